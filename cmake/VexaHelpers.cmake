@@ -1,0 +1,61 @@
+# Helpers that keep each test, fuzz target and library one short call.
+
+include_guard(GLOBAL)
+
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+
+set(VEXA_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots)
+file(MAKE_DIRECTORY ${VEXA_SCREENSHOT_DIR})
+
+# vexa_add_gtest(engine_test SOURCES a_test.cpp b_test.cpp LIBS vexa::engine)
+# One GoogleTest executable; every row of every suite becomes its own CTest entry.
+function(vexa_add_gtest name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main vexa::options)
+  target_compile_definitions(${name} PRIVATE VEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+                                             VEXA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
+
+# vexa_add_qtest(mathcalc_test SOURCES mathcalc_test.cpp LIBS vexa::calculator_ui)
+# One Qt Test executable, run headless on the offscreen platform.
+function(vexa_add_qtest name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} Qt6::Test Qt6::Widgets vexa::options)
+  target_compile_definitions(${name} PRIVATE VEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+                                             VEXA_SCREENSHOT_DIR="${VEXA_SCREENSHOT_DIR}"
+                                             VEXA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
+
+# vexa_add_fuzz(fuzz_engine SOURCES fuzz_engine.cpp LIBS vexa::engine)
+# Under VEXA_FUZZ a libFuzzer target; otherwise the same entry point linked with a
+# small replay main, run by CTest over fuzz/corpus/<name>/ so old findings stay found.
+function(vexa_add_fuzz name)
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  if(VEXA_FUZZ)
+    add_executable(${name} ${arg_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  else()
+    add_executable(${name} ${arg_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+    if(BUILD_TESTING)
+      add_test(NAME ${name}_replay COMMAND ${name} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+    endif()
+  endif()
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} vexa::options)
+endfunction()

@@ -1,0 +1,56 @@
+// The application object's error box and message seam.
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+void DefaultMessageBox(TMessageKind kind, const QString& caption, const QString& text)
+{
+    const auto icon = kind == mkError ? QMessageBox::Critical
+        : kind == mkWarning            ? QMessageBox::Warning
+                                       : QMessageBox::Information;
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+TMessageBoxHook& Hook()
+{
+    static TMessageBoxHook hook = DefaultMessageBox;
+    return hook;
+}
+
+} // namespace
+
+namespace Application {
+
+QString Title() { return QStringLiteral("Vexa Calculator"); }
+
+void SetMessageBoxHook(TMessageBoxHook hook) { Hook() = std::move(hook); }
+void ResetMessageBoxHook() { Hook() = DefaultMessageBox; }
+
+void MessageBox(TMessageKind kind, const QString& text) { Hook()(kind, Title(), text); }
+
+QString ExceptionText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowException(const std::exception& error)
+{
+    MessageBox(mkError, ExceptionText(QString::fromUtf8(error.what())));
+}
+
+void Protect(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+} // namespace Application

@@ -1,0 +1,41 @@
+// The application object: the title, the standard error box and the one seam for message boxes.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+enum TMessageKind { mkInformation, mkWarning, mkError };
+
+// Every message box of the program goes through this hook; tests install their own so
+// that nothing blocks on a modal loop.
+using TMessageBoxHook = std::function<void(TMessageKind kind, const QString& caption, const QString& text)>;
+
+namespace Application {
+
+QString Title(); // "Vexa Calculator"
+
+void SetMessageBoxHook(TMessageBoxHook hook);
+void ResetMessageBoxHook();
+
+// A modal box with the title as caption and a single OK button.
+void MessageBox(TMessageKind kind, const QString& text);
+
+// The standard error box: the message, with a full stop added when its last character
+// sorts after '.', as letters and digits do.
+void ShowException(const std::exception& error);
+QString ExceptionText(const QString& message);
+
+// Runs one event handler; an exception that leaves it is shown in the standard error
+// box and the program goes on. Qt must never see an exception unwind through its frames.
+void Protect(const std::function<void()>& handler);
+
+// Wraps a handler for connect(): connect(button, &QPushButton::clicked, this, Guard([this] { ... })).
+template <class F> auto Guard(F handler)
+{
+    return [handler = std::move(handler)]() { Protect(handler); };
+}
+
+} // namespace Application

@@ -1,0 +1,1 @@
+// Placeholder until the INI profile functions and the safe file writer land.

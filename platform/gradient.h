@@ -1,0 +1,19 @@
+// A background of horizontal colour bands, from one colour at the top to another at the bottom.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class TGradient : public QWidget {
+public:
+    static constexpr int BandCount = 16;
+
+    explicit TGradient(QWidget* parent = nullptr, QColor top = QColor(0, 0, 255), QColor bottom = QColor(0, 0, 128));
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor FTop;
+    QColor FBottom;
+};

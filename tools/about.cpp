@@ -1,0 +1,4 @@
+// Placeholder until the about box lands.
+#include "tools/about.h"
+
+void ShowAboutBox(QWidget*) { }
