@@ -1,0 +1,9 @@
+// Our help viewer: shows the help document at the topic of a context number.
+#pragma once
+
+class QString;
+class QWidget;
+
+// Opens (or raises) the viewer on the topic with the given context number; a missing or
+// unreadable file gives a clear message naming it, through the application object.
+void ShowHelp(const QString& helpFileName, int context, QWidget* owner);
