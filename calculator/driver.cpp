@@ -1,12 +1,73 @@
-// Placeholder until the driver lands.
+// The keystroke path: typed text -> radix literals -> evaluator -> the seven result texts.
 #include "calculator/driver.h"
 
-TRegionalSettings TRegionalSettings::Us() { return {}; }
-TRegionalSettings TRegionalSettings::System() { return {}; }
+#include "calculator/formats.h"
+#include "calculator/messages.h"
+#include "calculator/radix.h"
 
-TResultTexts CalculateResults(const std::string& text, TVexaParser&, TResultFormat, int, const TRegionalSettings&)
+#include <algorithm>
+
+namespace {
+
+const std::string ErrorText = "Error";
+
+// The bases the custom box accepts; a hand-edited settings file may hold anything.
+constexpr int MinCustomBase = 2;
+constexpr int MaxCustomBase = 32;
+
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+void SetSmallBoxes(TResultTexts& texts, const std::string& text)
+{
+    texts.Bin = texts.Oct = texts.Dec = texts.Hex = texts.Curr = texts.Cust = text;
+}
+
+} // namespace
+
+TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format, int customBase,
+                              const TRegionalSettings& regional)
 {
     TResultTexts texts;
-    texts.IsEmpty = text.empty();
+    if (IsBlank(text)) {
+        texts.IsEmpty = true;
+        return texts;
+    }
+    parser.SetActive(false);
+    parser.SetExpression(ConvertRadixLiterals(text)); // untrimmed: the evaluator reports what it sees
+    parser.SetActive(true);                            // a floating-point failure leaves from here
+
+    if (parser.ErrorCode() != peNone) {
+        texts.Result = ErrorMessage(parser.ErrorCode());
+        texts.IsError = true;
+        SetSmallBoxes(texts, ErrorText);
+        return texts;
+    }
+    const Real48 value = parser.Value();
+    texts.Result = FormatGeneral(value, regional);
+    // Rounding is one step for all six boxes: outside the 32-bit range every box says
+    // "Error", the currency box too, and the main box keeps the float text in every format.
+    const auto rounded = RoundToInt32(value);
+    if (!rounded) {
+        SetSmallBoxes(texts, ErrorText);
+        return texts;
+    }
+    const auto base = static_cast<std::uint8_t>(std::clamp(customBase, MinCustomBase, MaxCustomBase));
+    texts.Bin = IntToRadix(*rounded, 2);
+    texts.Oct = IntToRadix(*rounded, 8);
+    texts.Dec = IntToRadix(*rounded, 10);
+    texts.Hex = IntToRadix(*rounded, 16);
+    texts.Curr = FormatCurrency(value, regional);
+    texts.Cust = IntToRadix(*rounded, base);
+    switch (format) {
+    case rfBin: texts.Result = texts.Bin; break;
+    case rfOct: texts.Result = texts.Oct; break;
+    case rfHex: texts.Result = texts.Hex; break;
+    case rfCurr: texts.Result = texts.Curr; break;
+    case rfCust: texts.Result = texts.Cust; break;
+    default: break; // Dec, or no selection: the float text stays
+    }
     return texts;
 }
