@@ -1,1 +1,0 @@
-// Placeholder until the INI profile functions and the safe file writer land.
