@@ -1,11 +1,156 @@
-// Placeholder until the options dialog lands.
+// TOptionsDlg: the options dialog's controls and its Execute.
 #include "settings/ui/options.h"
 
+#include "platform/spinedit.h"
 #include "settings/globals.h"
 
-TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent) : QDialog(parent), FGlobals(globals)
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace {
+
+// The ranges the dialog keeps the three numbers in; the settings file may hold anything.
+constexpr int MinCustomBase = 2, MaxCustomBase = 32;
+constexpr int MinHistorySize = 2, MaxHistorySize = 99;
+constexpr int MinWeekStart = 0, MaxWeekStart = 6;
+
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const QRect& place)
 {
-    setWindowTitle(QStringLiteral("Options"));
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(QLatin1String(name));
+    check->setGeometry(place);
+    // The caption of the recalc box has a doubled blank that a screen reader would speak.
+    check->setAccessibleName(caption.simplified());
+    return check;
 }
 
-bool TOptionsDlg::Execute() { return false; }
+TSpinEdit* MakeSpin(QWidget* parent, const char* name, int minValue, int maxValue, const QRect& place,
+                    const QString& accessibleName)
+{
+    auto* spin = new TSpinEdit(minValue, maxValue, parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setGeometry(place);
+    spin->setAlignment(Qt::AlignCenter);
+    spin->setAccessibleName(accessibleName);
+    return spin;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPoint place)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap glyph,
+                        const QRect& place)
+{
+    auto* button = new QPushButton(parent->style()->standardIcon(glyph), caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+} // namespace
+
+TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , FGlobals(globals)
+{
+    setObjectName(QStringLiteral("OptionsDlg"));
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(429, 220);
+    // The sans face of 11 pixels that the layout was measured in; every caption fits with DejaVu Sans.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+
+    // Created first so that it stays behind the controls it frames.
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::Box);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 409, 169);
+
+    AutoSaveChk = MakeCheck(this, "AutoSaveChk", QStringLiteral("AutoSave/Load expressions history to file"),
+                            QRect(24, 24, 377, 17));
+    ToTrayChk = MakeCheck(this, "ToTrayChk", QStringLiteral("Minimize to tray"), QRect(24, 48, 377, 17));
+    AutoRecalcChk = MakeCheck(this, "AutoRecalcChk", QStringLiteral("Recalc after any changes in  formula"),
+                              QRect(24, 72, 377, 17));
+    AutoRecalcChk->setEnabled(false); // shown for information: evaluation always follows each change
+    CutomBaseSpin = MakeSpin(this, "CutomBaseSpin", MinCustomBase, MaxCustomBase, QRect(19, 142, 48, 21),
+                             QStringLiteral("Base for custom numeric system"));
+    MaxHistorySpin = MakeSpin(this, "MaxHistorySpin", MinHistorySize, MaxHistorySize, QRect(19, 110, 48, 21),
+                              QStringLiteral("Maximum expressions history size"));
+    WeekStartSpin = MakeSpin(this, "WeekStartSpin", MinWeekStart, MaxWeekStart, QRect(283, 110, 39, 21),
+                             QStringLiteral("Week start day (for calendar)"));
+    WeekStartSpin->setAccessibleDescription(QStringLiteral("0 Sunday, 1 Monday, up to 6 Saturday"));
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Base for custom numeric system"), QPoint(73, 145));
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Maximum expressions history size"), QPoint(73, 113));
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Week start day"), QPoint(329, 105));
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("(for calendar)"), QPoint(335, 122));
+    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("OK"), QStyle::SP_DialogOkButton, QRect(106, 188, 89, 25));
+    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton,
+                         QRect(234, 188, 89, 25));
+    BitBtn1->setDefault(true);
+
+    // Tab visits the base box before the history box that stands above it.
+    setTabOrder(AutoSaveChk, ToTrayChk);
+    setTabOrder(ToTrayChk, AutoRecalcChk);
+    setTabOrder(AutoRecalcChk, CutomBaseSpin);
+    setTabOrder(CutomBaseSpin, MaxHistorySpin);
+    setTabOrder(MaxHistorySpin, WeekStartSpin);
+    setTabOrder(WeekStartSpin, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TOptionsDlg::Execute()
+{
+    AutoSaveChk->setChecked(FGlobals.AutoSave);
+    ToTrayChk->setChecked(FGlobals.MinToTray);
+    AutoRecalcChk->setChecked(FGlobals.AlwaysRecalc);
+    CutomBaseSpin->SetValue(FGlobals.CustomBase);
+    MaxHistorySpin->SetValue(FGlobals.MaxHistorySize);
+    WeekStartSpin->SetValue(FGlobals.WeekStart);
+    AutoSaveChk->setFocus();
+
+    if (exec() != QDialog::Accepted)
+        return false;
+
+    FGlobals.AutoSave = AutoSaveChk->isChecked();
+    FGlobals.MinToTray = ToTrayChk->isChecked();
+    FGlobals.AlwaysRecalc = AutoRecalcChk->isChecked();
+    // Value() brings the text into range, also when Enter accepted with the focus still in a box.
+    FGlobals.CustomBase = static_cast<std::uint8_t>(CutomBaseSpin->Value());
+    FGlobals.MaxHistorySize = static_cast<std::uint8_t>(MaxHistorySpin->Value());
+    FGlobals.WeekStart = static_cast<std::uint8_t>(WeekStartSpin->Value());
+    SaveSettings(FGlobals);
+    return true;
+}
+
+void TOptionsDlg::showEvent(QShowEvent* event)
+{
+    // QDialog places a dialog over its parent only on the first showing; this one is
+    // centred on the screen every time.
+    QDialog::showEvent(event);
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen && !event->spontaneous()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

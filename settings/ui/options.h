@@ -4,6 +4,11 @@
 #include <QDialog>
 
 struct TGlobals;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class TSpinEdit;
 
 class TOptionsDlg : public QDialog {
 public:
@@ -13,6 +18,24 @@ public:
     // settings (ESettingsWriteError passes out) and returns true.
     bool Execute();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     TGlobals& FGlobals;
+
+    // In tab order; the bevel is only a frame behind the six setting controls.
+    QFrame* Bevel1;
+    QCheckBox* AutoSaveChk;
+    QCheckBox* ToTrayChk;
+    QCheckBox* AutoRecalcChk;
+    TSpinEdit* CutomBaseSpin;
+    TSpinEdit* MaxHistorySpin;
+    TSpinEdit* WeekStartSpin;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
 };
