@@ -1,0 +1,212 @@
+// vexa_eval: evaluates expressions exactly as the calculator's expression box does.
+#include "calculator/driver.h"
+#include "engine/matherror.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitSomeFailed = 1;
+constexpr int ExitUsage = 2;
+
+constexpr std::string_view HelpText = R"(Usage: vexa_eval [OPTION]... [EXPRESSION]...
+Evaluate each EXPRESSION as the expression box of Vexa Calculator does, and print one
+line per expression. Without EXPRESSION, read standard input, one expression per line.
+
+  --format bin|oct|dec|hex|curr|cust
+                      the result format of the main result box (default dec: the value
+                      with 15 significant digits; bin, oct, hex and cust the value rounded
+                      to a 32-bit integer, curr the currency amount)
+  --custom-base N     the base of the cust format, 2 to 32 (default 32)
+  --regional us|system
+                      decimal separator and currency settings: the fixed United States
+                      form, or the user's locale from LC_ALL, LC_NUMERIC, LC_MONETARY and
+                      LANG (default system)
+  --tsv               print TAB-separated fields per expression instead:
+                      1 status: ok, error, empty (a blank text) or failure
+                      2 ok: the Real48 value as 12 hex digits, exponent byte first;
+                        error: the error code; failure: its message; empty: nothing
+                      3 the main result box; 4 to 9 the boxes Bin, Oct, Dec, Hex, Curr,
+                        Cust (3 to 9 are empty for empty and failure)
+  --help              show this help and exit
+  --                  every argument after this one is an expression
+
+Expressions use the point as decimal separator, accept $ff, 0xff, 0o17 and 0b101
+literals, and may end in one dangling operator, which is dropped. An expression that
+begins with a minus sign is taken as an expression, not as an option.
+
+Exit status: 0 when every expression evaluated without error, 1 when any gave an error
+message or a floating-point failure, 2 for a usage error.
+)";
+
+struct TOptions {
+    TResultFormat Format = rfDec;
+    int CustomBase = 32;
+    bool UsRegional = false;
+    bool Tsv = false;
+    bool Help = false;
+    std::vector<std::string> Expressions;
+};
+
+std::optional<TResultFormat> ParseFormat(std::string_view name)
+{
+    static constexpr std::string_view Names[] = { "bin", "oct", "dec", "hex", "curr", "cust" };
+    for (int i = 0; i < 6; ++i)
+        if (name == Names[i])
+            return static_cast<TResultFormat>(i);
+    return std::nullopt;
+}
+
+struct TUsageError {
+    std::string Message;
+};
+
+// Options are words beginning with "--"; a value follows as the next argument or after "=".
+TOptions ParseArguments(int argc, char** argv)
+{
+    TOptions options;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnded || arg.substr(0, 2) != "--") {
+            options.Expressions.emplace_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string_view name = arg, value;
+        bool hasValue = false;
+        if (const auto eq = arg.find('='); eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            hasValue = true;
+        }
+        const bool takesValue = name == "--format" || name == "--custom-base" || name == "--regional";
+        if (!takesValue && hasValue)
+            throw TUsageError { "option " + std::string(name) + " takes no value" };
+        if (takesValue && !hasValue) {
+            if (i + 1 >= argc)
+                throw TUsageError { "option " + std::string(name) + " needs a value" };
+            value = argv[++i];
+        }
+        if (name == "--help")
+            options.Help = true;
+        else if (name == "--tsv")
+            options.Tsv = true;
+        else if (name == "--format") {
+            const auto format = ParseFormat(value);
+            if (!format)
+                throw TUsageError { "unknown format '" + std::string(value) + "' (bin, oct, dec, hex, curr or cust)" };
+            options.Format = *format;
+        } else if (name == "--custom-base") {
+            int base = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), base);
+            if (ec != std::errc() || end != value.data() + value.size() || base < 2 || base > 32)
+                throw TUsageError { "custom base '" + std::string(value) + "' is not a whole number from 2 to 32" };
+            options.CustomBase = base;
+        } else if (name == "--regional") {
+            if (value != "us" && value != "system")
+                throw TUsageError { "unknown regional settings '" + std::string(value) + "' (us or system)" };
+            options.UsRegional = value == "us";
+        } else
+            throw TUsageError { "unknown option " + std::string(name) };
+    }
+    return options;
+}
+
+std::string HexBytes(const Real48& value)
+{
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string out;
+    for (const auto b : value.Bytes) {
+        out.push_back(Digits[b >> 4]);
+        out.push_back(Digits[b & 15]);
+    }
+    return out;
+}
+
+class TEvaluator {
+public:
+    explicit TEvaluator(const TOptions& options)
+        : FOptions(options)
+        , FRegional(options.UsRegional ? TRegionalSettings::Us() : TRegionalSettings::System())
+    {
+    }
+
+    // One line of output; false when the expression gave an error message or a failure.
+    bool Run(const std::string& text, std::string& line)
+    {
+        TResultTexts texts;
+        try {
+            texts = CalculateResults(text, FParser, FOptions.Format, FOptions.CustomBase, FRegional);
+        } catch (const EMathError& failure) {
+            line = FOptions.Tsv ? "failure\t" + std::string(failure.what()) + std::string(7, '\t') : failure.what();
+            return false;
+        }
+        if (!FOptions.Tsv) {
+            line = texts.Result;
+            return !texts.IsError;
+        }
+        if (texts.IsEmpty)
+            line = "empty" + std::string(8, '\t');
+        else if (texts.IsError)
+            line = "error\t" + std::to_string(FParser.ErrorCode());
+        else
+            line = "ok\t" + HexBytes(FParser.Value());
+        if (!texts.IsEmpty)
+            for (const std::string* field :
+                 { &texts.Result, &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust })
+                line.append("\t").append(*field);
+        return !texts.IsError;
+    }
+
+private:
+    const TOptions& FOptions;
+    TRegionalSettings FRegional;
+    TVexaParser FParser;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TOptions options;
+    try {
+        options = ParseArguments(argc, argv);
+    } catch (const TUsageError& error) {
+        std::cerr << "vexa_eval: " << error.Message << "\nTry 'vexa_eval --help' for more information.\n";
+        return ExitUsage;
+    }
+    if (options.Help) {
+        std::cout << HelpText;
+        return ExitOk;
+    }
+    TEvaluator evaluator(options);
+    bool allOk = true;
+    std::string line;
+    if (!options.Expressions.empty()) {
+        for (const auto& text : options.Expressions) {
+            allOk = evaluator.Run(text, line) && allOk;
+            std::cout << line << '\n';
+        }
+    } else {
+        std::string text;
+        while (std::getline(std::cin, text)) {
+            if (!text.empty() && text.back() == '\r')
+                text.pop_back();
+            allOk = evaluator.Run(text, line) && allOk;
+            std::cout << line << '\n' << std::flush; // a line at a time, for use through a pipe
+        }
+    }
+    std::cout.flush();
+    return allOk ? ExitOk : ExitSomeFailed;
+}

@@ -1,0 +1,166 @@
+// vexa_eval end to end: its process, arguments, standard input, output and exit status.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <locale.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct TRun {
+    int Status = -1;
+    std::string Out, Err;
+};
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the built vexa_eval with the arguments, the text on its standard input and only
+// the given environment, in a scratch directory of its own.
+TRun RunEval(const std::vector<std::string>& args, const std::string& input = "",
+             const std::vector<std::string>& environment = { "LC_ALL=C" })
+{
+    char pattern[] = "/tmp/vexa_eval_test.XXXXXX";
+    const std::filesystem::path dir = mkdtemp(pattern);
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    const std::string program = std::string(VEXA_BIN_DIR) + "/vexa_eval";
+    std::vector<char*> argv { const_cast<char*>(program.c_str()) };
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const auto& e : environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const int in = open((dir / "in").c_str(), O_RDONLY);
+        const int out = open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        execve(program.c_str(), argv.data(), envp.data());
+        _exit(127);
+    }
+    TRun run;
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Out = ReadAll(dir / "out");
+    run.Err = ReadAll(dir / "err");
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+TEST(VexaEval, ArgumentsOneLineEach)
+{
+    const TRun run = RunEval({ "--regional", "us", "1+2", "0.1", "-2^2", "$ff" });
+    EXPECT_EQ(run.Out, "3\n0.100000000000023\n4\n255\n"); // -2^2 is 4: the sign binds first
+    EXPECT_EQ(run.Status, 0);
+}
+
+TEST(VexaEval, AnErrorMakesStatusOne)
+{
+    const TRun run = RunEval({ "--regional=us", "1/0", "2" });
+    EXPECT_EQ(run.Out, "Division by 0\n2\n");
+    EXPECT_EQ(run.Status, 1);
+}
+
+TEST(VexaEval, FailurePrintsItsMessage)
+{
+    const TRun run = RunEval({ "ROUND(3E9)", "1E39" });
+    EXPECT_EQ(run.Out, "Invalid floating point operation\nFloating point overflow\n");
+    EXPECT_EQ(run.Status, 1);
+}
+
+TEST(VexaEval, StandardInputLinesWithCarriageReturns)
+{
+    const TRun run = RunEval({}, "1+1\r\n\n  \r\n2*3"); // the last line has no line end
+    EXPECT_EQ(run.Out, "2\n\n\n6\n");
+    EXPECT_EQ(run.Status, 0); // blank lines are no error
+}
+
+TEST(VexaEval, FormatsAndCustomBase)
+{
+    EXPECT_EQ(RunEval({ "--format", "hex", "255", "-255" }).Out, "FF\n-FF\n");
+    EXPECT_EQ(RunEval({ "--format=bin", "5" }).Out, "101\n");
+    EXPECT_EQ(RunEval({ "--format", "oct", "8" }).Out, "10\n");
+    EXPECT_EQ(RunEval({ "--format", "curr", "--regional", "us", "-1234.5" }).Out, "($1,234.50)\n");
+    EXPECT_EQ(RunEval({ "--format", "cust", "35" }).Out, "13\n"); // base 32 by default
+    EXPECT_EQ(RunEval({ "--format", "cust", "--custom-base", "2", "35" }).Out, "100011\n");
+    EXPECT_EQ(RunEval({ "--format", "dec", "3E9" }).Out, "3000000000\n");
+}
+
+TEST(VexaEval, TsvFields)
+{
+    const TRun run = RunEval({ "--tsv", "--regional", "us", "255", "1/0", " ", "ROUND(3E9)", "3E9", "-" });
+    EXPECT_EQ(run.Out, "ok\t88000000007f\t255\t11111111\t377\t255\tFF\t$255.00\t7V\n"
+                       "error\t9\tDivision by 0\tError\tError\tError\tError\tError\tError\n"
+                       "empty\t\t\t\t\t\t\t\t\n"
+                       "failure\tInvalid floating point operation\t\t\t\t\t\t\t\n"
+                       "ok\ta000005ed032\t3000000000\tError\tError\tError\tError\tError\tError\n"
+                       "error\t6\tEmpty expression\tError\tError\tError\tError\tError\tError\n");
+    EXPECT_EQ(run.Status, 1);
+}
+
+TEST(VexaEval, TsvMainBoxFollowsFormat)
+{
+    EXPECT_EQ(RunEval({ "--tsv", "--format", "hex", "-1" }).Out,
+              "ok\t810000000080\t-1\t-1\t-1\t-1\t-1\t($1.00)\t-1\n");
+}
+
+TEST(VexaEval, DoubleDashEndsOptions)
+{
+    const TRun run = RunEval({ "--", "--5" });
+    EXPECT_EQ(run.Out, "5\n"); // minus minus five
+    EXPECT_EQ(run.Status, 0);
+}
+
+TEST(VexaEval, UsageErrors)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
+             { "--format", "float", "1" }, { "--format" }, { "--custom-base", "33", "1" }, { "--custom-base", "1" },
+             { "--custom-base", "12x", "1" }, { "--regional", "fr", "1" }, { "--bogus" }, { "--tsv=yes" } }) {
+        const TRun run = RunEval(args);
+        EXPECT_EQ(run.Status, 2) << args[0];
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err.find("vexa_eval: "), std::string::npos) << run.Err;
+    }
+}
+
+TEST(VexaEval, Help)
+{
+    const TRun run = RunEval({ "--help", "1/0" });
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind("Usage: vexa_eval", 0), 0u);
+    for (const char* word : { "--format", "--custom-base", "--regional", "--tsv", "Exit status" })
+        EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+}
+
+TEST(VexaEval, SystemRegionalFromEnvironment)
+{
+    EXPECT_EQ(RunEval({ "--format", "curr", "1/2" }, "", { "LC_ALL=C" }).Out, "$0.50\n");
+    if (locale_t probe = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t(0)))
+        freelocale(probe);
+    else
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    EXPECT_EQ(RunEval({ "1/2" }, "", { "LANG=de_DE.UTF-8" }).Out, "0,5\n");
+    EXPECT_EQ(RunEval({ "--regional", "us", "1/2" }, "", { "LANG=de_DE.UTF-8" }).Out, "0.5\n");
+}
+
+} // namespace
