@@ -1,4 +1,253 @@
-// Placeholder until the help viewer lands.
+// The help window: one reused browser over the help document, a topic list and back/forward.
 #include "platform/helpviewer.h"
 
-void ShowHelp(const QString&, int, QWidget*) { }
+#include "platform/application.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QString>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace {
+
+// The document marks each topic with <a name="context-N">; N is the number the program asks for.
+const QString ContextPrefix = QStringLiteral("context-");
+constexpr int ContentsContext = 15;
+
+QString ContextAnchor(int context) { return ContextPrefix + QString::number(context); }
+
+// Reads the document, or returns false with the message for the user. Only regular files are
+// opened, so a FIFO or a device standing in the file's place cannot hang the program.
+bool ReadHelpFile(const QString& fileName, QString& text, QString& problem)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        problem = QStringLiteral("The help file \"%1\" was not found. Put vexa_calc.hlp beside the program "
+                                 "or reinstall the program.")
+                      .arg(fileName);
+        return false;
+    }
+    QFile file(fileName);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("The help file \"%1\" cannot be read.").arg(fileName);
+        return false;
+    }
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+class THelpViewer : public QWidget {
+public:
+    explicit THelpViewer(QWidget* owner);
+
+    // text is the document as read just now; a context it does not hold shows the contents.
+    void ShowTopic(const QString& fileName, const QString& text, int context);
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+
+    void BrowserAnchorClicked(const QUrl& url);
+    void BrowserSourceChanged(const QUrl& url);
+    void TopicsItemClicked(QListWidgetItem* item);
+    void GoToContext(int context);
+    void FillTopics();
+
+    QPushButton* BackBtn = nullptr;
+    QPushButton* ForwardBtn = nullptr;
+    QPushButton* ContentsBtn = nullptr;
+    QListWidget* Topics = nullptr;
+    QTextBrowser* Browser = nullptr;
+    QString FFileName;
+};
+
+THelpViewer::THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    CreateControls();
+    ConnectHandlers();
+}
+
+void THelpViewer::CreateControls()
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Vexa Calculator Help"));
+    setAccessibleName(windowTitle());
+    resize(820, 580);
+
+    BackBtn = new QPushButton(QStringLiteral("< &Back"), this);
+    BackBtn->setObjectName(QStringLiteral("BackBtn"));
+    BackBtn->setAccessibleName(QStringLiteral("Back"));
+    BackBtn->setToolTip(QStringLiteral("Back to the previous topic (Alt+Left)"));
+    BackBtn->setEnabled(false);
+
+    ForwardBtn = new QPushButton(QStringLiteral("&Forward >"), this);
+    ForwardBtn->setObjectName(QStringLiteral("ForwardBtn"));
+    ForwardBtn->setAccessibleName(QStringLiteral("Forward"));
+    ForwardBtn->setToolTip(QStringLiteral("Forward to the next topic (Alt+Right)"));
+    ForwardBtn->setEnabled(false);
+
+    ContentsBtn = new QPushButton(QStringLiteral("&Contents"), this);
+    ContentsBtn->setObjectName(QStringLiteral("ContentsBtn"));
+    ContentsBtn->setAccessibleName(QStringLiteral("Contents"));
+    ContentsBtn->setToolTip(QStringLiteral("The list of all topics"));
+
+    Topics = new QListWidget(this);
+    Topics->setObjectName(QStringLiteral("HelpTopics"));
+    Topics->setAccessibleName(QStringLiteral("Help topics"));
+
+    Browser = new QTextBrowser(this);
+    Browser->setObjectName(QStringLiteral("HelpText"));
+    Browser->setAccessibleName(QStringLiteral("Help text"));
+    // Every click comes to BrowserAnchorClicked, which decides what may be followed here.
+    Browser->setOpenLinks(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BackBtn);
+    buttons->addWidget(ForwardBtn);
+    buttons->addWidget(ContentsBtn);
+    buttons->addStretch();
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(Topics);
+    splitter->addWidget(Browser);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({210, 610});
+    splitter->setChildrenCollapsible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(buttons);
+    layout->addWidget(splitter, 1);
+}
+
+void THelpViewer::ConnectHandlers()
+{
+    connect(BackBtn, &QPushButton::clicked, Browser, &QTextBrowser::backward);
+    connect(ForwardBtn, &QPushButton::clicked, Browser, &QTextBrowser::forward);
+    connect(ContentsBtn, &QPushButton::clicked, this, [this] { GoToContext(ContentsContext); });
+    connect(Browser, &QTextBrowser::backwardAvailable, BackBtn, &QPushButton::setEnabled);
+    connect(Browser, &QTextBrowser::forwardAvailable, ForwardBtn, &QPushButton::setEnabled);
+    connect(Browser, &QTextBrowser::anchorClicked, this, &THelpViewer::BrowserAnchorClicked);
+    connect(Browser, &QTextBrowser::sourceChanged, this, &THelpViewer::BrowserSourceChanged);
+    connect(Topics, &QListWidget::itemClicked, this, &THelpViewer::TopicsItemClicked);
+    connect(Topics, &QListWidget::itemActivated, this, &THelpViewer::TopicsItemClicked);
+
+    connect(new QShortcut(QKeySequence::Back, this), &QShortcut::activated, Browser, &QTextBrowser::backward);
+    connect(new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, Browser, &QTextBrowser::forward);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void THelpViewer::ShowTopic(const QString& fileName, const QString& text, int context)
+{
+    if (fileName != FFileName) {
+        FFileName = fileName;
+        Browser->clearHistory();
+        Topics->clear();
+    }
+    if (!text.contains(QStringLiteral("name=\"%1\"").arg(ContextAnchor(context))))
+        context = ContentsContext;
+    GoToContext(context);
+    if (Topics->count() == 0)
+        FillTopics();
+    show();
+    raise();
+    activateWindow();
+}
+
+void THelpViewer::GoToContext(int context)
+{
+    QUrl url = QUrl::fromLocalFile(FFileName);
+    url.setFragment(ContextAnchor(context));
+    Browser->setSource(url, QTextDocument::HtmlResource);
+}
+
+void THelpViewer::FillTopics()
+{
+    // A heading may carry its anchor twice (as name and as id); one entry per heading.
+    for (QTextBlock block = Browser->document()->begin(); block.isValid(); block = block.next()) {
+        QString anchor;
+        for (auto it = block.begin(); !it.atEnd() && anchor.isEmpty(); ++it) {
+            for (const QString& name : it.fragment().charFormat().anchorNames()) {
+                if (name.startsWith(ContextPrefix)) {
+                    anchor = name;
+                    break;
+                }
+            }
+        }
+        if (anchor.isEmpty())
+            continue;
+        auto* item = new QListWidgetItem(block.text().trimmed(), Topics);
+        item->setData(Qt::UserRole, anchor);
+    }
+    BrowserSourceChanged(Browser->source());
+}
+
+void THelpViewer::BrowserAnchorClicked(const QUrl& url)
+{
+    const QUrl target = Browser->source().resolved(url);
+    const QString scheme = target.scheme();
+    if (scheme == QLatin1String("file")) {
+        // Only topics of this document are shown here; other local files are not opened.
+        if (target.adjusted(QUrl::RemoveFragment) == QUrl::fromLocalFile(FFileName))
+            Browser->setSource(target, QTextDocument::HtmlResource);
+        return;
+    }
+    // Web pages and mail links belong to the user's own programs, never to this window.
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
+        QDesktopServices::openUrl(target);
+}
+
+void THelpViewer::BrowserSourceChanged(const QUrl& url)
+{
+    const QString anchor = url.fragment();
+    const QSignalBlocker blocker(Topics);
+    Topics->clearSelection();
+    for (int row = 0; row < Topics->count(); ++row) {
+        if (Topics->item(row)->data(Qt::UserRole).toString() == anchor) {
+            Topics->setCurrentRow(row);
+            Topics->scrollToItem(Topics->item(row));
+            break;
+        }
+    }
+}
+
+void THelpViewer::TopicsItemClicked(QListWidgetItem* item)
+{
+    QUrl url = QUrl::fromLocalFile(FFileName);
+    url.setFragment(item->data(Qt::UserRole).toString());
+    Browser->setSource(url, QTextDocument::HtmlResource);
+}
+
+} // namespace
+
+void ShowHelp(const QString& helpFileName, int context, QWidget* owner)
+{
+    const QString fileName = QFileInfo(helpFileName).absoluteFilePath();
+    QString text;
+    QString problem;
+    if (!ReadHelpFile(fileName, text, problem)) {
+        Application::MessageBox(mkError, problem);
+        return;
+    }
+    // One window for the whole run; it goes with its owner, so a later call makes a new one.
+    static QPointer<THelpViewer> viewer;
+    QWidget* const window = owner ? owner->window() : nullptr;
+    if (viewer && viewer->parentWidget() != window)
+        delete viewer;
+    if (!viewer)
+        viewer = new THelpViewer(window);
+    viewer->ShowTopic(fileName, text, context);
+}

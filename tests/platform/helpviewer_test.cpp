@@ -1,0 +1,258 @@
+// The help viewer: opening at a topic, moving between topics, links, unreadable files, the shipped document.
+#include "platform/application.h"
+#include "platform/helpviewer.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+namespace {
+
+const QString ShippedHelp = QStringLiteral(VEXA_TEST_DATA_DIR "/../../help/vexa_calc.hlp");
+
+QWidget* Viewer()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HelpViewer"))
+            return widget;
+    return nullptr;
+}
+
+int ViewerCount()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += widget->objectName() == QLatin1String("HelpViewer");
+    return count;
+}
+
+QTextBrowser* Browser() { return Viewer()->findChild<QTextBrowser*>(QStringLiteral("HelpText")); }
+
+// The heading at the top of the visible part of the text.
+QString TopicAtTop()
+{
+    return Browser()->cursorForPosition(QPoint(8, 4)).block().text();
+}
+
+// Three topics, each followed by enough text that scrolling to the next one is visible.
+QString FixtureDocument()
+{
+    QString filler;
+    for (int line = 0; line < 80; ++line)
+        filler += QStringLiteral("<p>Filler line %1.</p>\n").arg(line);
+    return QStringLiteral("<html><body>"
+                          "<h1><a name=\"context-15\">Topic contents</a></h1>"
+                          "<p><a href=\"#context-20\">twenty</a> <a href=\"#context-30\">thirty</a></p>%1"
+                          "<h2><a name=\"context-20\">Topic twenty</a></h2>%1"
+                          "<h2><a name=\"context-30\">Topic thirty</a></h2>%1"
+                          "</body></html>")
+        .arg(filler);
+}
+
+} // namespace
+
+class THelpViewerTest : public QObject {
+    Q_OBJECT
+
+public slots:
+    void OpenUrl(const QUrl& url) { FOpenedUrls << url; }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void OpensAtTheContextsTopic_data();
+    void OpensAtTheContextsTopic();
+    void MovesBetweenTopicsWithLinksListAndHistory();
+    void FollowsOnlyLinksIntoTheDocument_data();
+    void FollowsOnlyLinksIntoTheDocument();
+    void UnreadableFileGivesMessageNamingIt_data();
+    void UnreadableFileGivesMessageNamingIt();
+    void ShippedDocumentLinksResolveAndRender();
+
+private:
+    void ShowFixture(int context);
+
+    QTemporaryDir FDir;
+    QString FFixture;
+    QList<QPair<TMessageKind, QString>> FMessages;
+    QList<QUrl> FOpenedUrls;
+};
+
+void THelpViewerTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(FDir.isValid());
+    FFixture = FDir.filePath(QStringLiteral("vexa_calc.hlp"));
+    QFile file(FFixture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(FixtureDocument().toUtf8());
+    file.close();
+    Application::SetMessageBoxHook(
+        [this](TMessageKind kind, const QString&, const QString& text) { FMessages.append({kind, text}); });
+    for (const char* scheme : {"http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "OpenUrl");
+}
+
+void THelpViewerTest::cleanupTestCase()
+{
+    for (const char* scheme : {"http", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    Application::ResetMessageBoxHook();
+}
+
+void THelpViewerTest::init()
+{
+    FMessages.clear();
+    FOpenedUrls.clear();
+}
+
+void THelpViewerTest::cleanup() { delete Viewer(); }
+
+void THelpViewerTest::ShowFixture(int context)
+{
+    ShowHelp(FFixture, context, nullptr);
+    QVERIFY(Viewer());
+    QVERIFY(QTest::qWaitForWindowExposed(Viewer()));
+}
+
+void THelpViewerTest::OpensAtTheContextsTopic_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("contents") << 15 << "context-15" << "Topic contents";
+    QTest::newRow("middle topic") << 20 << "context-20" << "Topic twenty";
+    QTest::newRow("unknown context shows contents") << 999 << "context-15" << "Topic contents";
+}
+
+void THelpViewerTest::OpensAtTheContextsTopic()
+{
+    QFETCH(int, context);
+    QFETCH(QString, anchor);
+    QFETCH(QString, topic);
+    ShowFixture(context);
+    QCOMPARE(Viewer()->windowTitle(), QStringLiteral("Vexa Calculator Help"));
+    QVERIFY(Viewer()->isVisible());
+    QCOMPARE(Browser()->source().fragment(), anchor);
+    QTRY_COMPARE(TopicAtTop(), topic);
+    auto* topics = Viewer()->findChild<QListWidget*>(QStringLiteral("HelpTopics"));
+    QCOMPARE(topics->count(), 3);
+    QCOMPARE(topics->currentItem()->text(), topic);
+}
+
+void THelpViewerTest::MovesBetweenTopicsWithLinksListAndHistory()
+{
+    ShowFixture(15);
+    auto* back = Viewer()->findChild<QPushButton*>(QStringLiteral("BackBtn"));
+    auto* forward = Viewer()->findChild<QPushButton*>(QStringLiteral("ForwardBtn"));
+    auto* topics = Viewer()->findChild<QListWidget*>(QStringLiteral("HelpTopics"));
+    QVERIFY(!back->isEnabled());
+
+    emit Browser()->anchorClicked(QUrl(QStringLiteral("#context-30")));
+    QTRY_COMPARE(TopicAtTop(), QStringLiteral("Topic thirty"));
+    QCOMPARE(topics->currentItem()->text(), QStringLiteral("Topic thirty"));
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTRY_COMPARE(TopicAtTop(), QStringLiteral("Topic contents"));
+    QVERIFY(forward->isEnabled());
+    QTest::mouseClick(forward, Qt::LeftButton);
+    QTRY_COMPARE(TopicAtTop(), QStringLiteral("Topic thirty"));
+
+    QListWidgetItem* twenty = topics->item(1);
+    QTest::mouseClick(topics->viewport(), Qt::LeftButton, {}, topics->visualItemRect(twenty).center());
+    QTRY_COMPARE(TopicAtTop(), QStringLiteral("Topic twenty"));
+
+    // A second request reuses the one window and moves it to the asked topic.
+    ShowHelp(FFixture, 15, nullptr);
+    QCOMPARE(ViewerCount(), 1);
+    QTRY_COMPARE(TopicAtTop(), QStringLiteral("Topic contents"));
+}
+
+void THelpViewerTest::FollowsOnlyLinksIntoTheDocument_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("handedToDesktop");
+    QTest::newRow("web page") << "https://example.org/calc" << true;
+    QTest::newRow("plain web page") << "http://example.org/" << true;
+    QTest::newRow("mail") << "mailto:someone@example.org" << true;
+    QTest::newRow("other local file") << "other.html" << false;
+    QTest::newRow("other scheme") << "ftp://example.org/file" << false;
+}
+
+void THelpViewerTest::FollowsOnlyLinksIntoTheDocument()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, handedToDesktop);
+    ShowFixture(20);
+    const QUrl before = Browser()->source();
+    emit Browser()->anchorClicked(QUrl(link));
+    QCOMPARE(Browser()->source(), before);
+    QCOMPARE(TopicAtTop(), QStringLiteral("Topic twenty"));
+    QCOMPARE(FOpenedUrls.size(), handedToDesktop ? 1 : 0);
+    if (handedToDesktop)
+        QCOMPARE(FOpenedUrls.first(), QUrl(link));
+}
+
+void THelpViewerTest::UnreadableFileGivesMessageNamingIt_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("makeDirectory");
+    const QString dir = FDir.path();
+    QTest::newRow("missing") << dir + "/absent/vexa_calc.hlp" << QString();
+    QTest::newRow("directory in its place") << dir + "/dir/vexa_calc.hlp" << dir + "/dir/vexa_calc.hlp";
+    // The fixture is a regular file, so nothing can stand below it; this holds for root too.
+    QTest::newRow("parent is a file") << FFixture + "/vexa_calc.hlp" << QString();
+}
+
+void THelpViewerTest::UnreadableFileGivesMessageNamingIt()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, makeDirectory);
+    if (!makeDirectory.isEmpty())
+        QVERIFY(QDir().mkpath(makeDirectory));
+    ShowHelp(fileName, 15, nullptr);
+    QCOMPARE(FMessages.size(), 1);
+    QCOMPARE(FMessages.first().first, mkError);
+    QVERIFY2(FMessages.first().second.contains(fileName), qPrintable(FMessages.first().second));
+    QVERIFY(!Viewer() || !Viewer()->isVisible());
+}
+
+void THelpViewerTest::ShippedDocumentLinksResolveAndRender()
+{
+    QFile file(ShippedHelp);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QSet<QString> names;
+    for (const auto& match : QRegularExpression(QStringLiteral("name=\"([^\"]+)\"")).globalMatch(text))
+        names << match.captured(1);
+    QVERIFY(names.contains(QStringLiteral("context-15")));
+    for (const auto& match : QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(text))
+        QVERIFY2(names.contains(match.captured(1)), qPrintable("broken link #" + match.captured(1)));
+
+    ShowHelp(ShippedHelp, 15, nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(Viewer()));
+    QVERIFY(FMessages.isEmpty());
+    auto* topics = Viewer()->findChild<QListWidget*>(QStringLiteral("HelpTopics"));
+    QCOMPARE(topics->count(), names.size());
+    QVERIFY(Viewer()->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/help.png")));
+    ShowHelp(ShippedHelp, 40, nullptr);
+    QTRY_COMPARE(Browser()->source().fragment(), QStringLiteral("context-40"));
+    QVERIFY(Viewer()->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/help_operators.png")));
+}
+
+QTEST_MAIN(THelpViewerTest)
+#include "helpviewer_test.moc"
