@@ -3,54 +3,48 @@
 
 #include "engine/matherror.h"
 
-#include <cmath>
-
 namespace {
 
-constexpr int ExponentBias = 129;
-constexpr std::uint64_t HiddenBit = std::uint64_t { 1 } << 39;
+constexpr int ExtendedBias = 16383;
+constexpr int Real48Bias = 129;
+
+struct ExtendedBits {
+    std::uint64_t Significand;
+    std::uint16_t SignExponent;
+};
 
 } // namespace
+
+void ThrowReal48Overflow() { throw EOverflow(); }
 
 long double Real48ToExtended(Real48 value)
 {
     const auto& b = value.Bytes;
     if (b[0] == 0)
         return 0.0L;
-    std::uint64_t fraction = std::uint64_t(b[5] & 0x7F);
+    std::uint64_t fraction = b[5] & 0x7F;
     for (int i = 4; i >= 1; --i)
         fraction = (fraction << 8) | b[i];
-    // (1 + fraction / 2^39) * 2^(e - 129) is the 40-bit integer (2^39 + fraction) scaled by 2^(e - 129 - 39).
-    const long double magnitude = std::ldexp(static_cast<long double>(HiddenBit | fraction), b[0] - ExponentBias - 39);
-    return (b[5] & 0x80) ? -magnitude : magnitude;
+    // The 39 fraction bits sit right below the explicit integer bit of the extended significand.
+    ExtendedBits bits { (std::uint64_t { 1 } << 63) | (fraction << 24),
+                        static_cast<std::uint16_t>((b[5] & 0x80 ? 0x8000 : 0) | (b[0] - Real48Bias + ExtendedBias)) };
+    long double result = 0.0L;
+    std::memcpy(&result, &bits, 10);
+    return result;
 }
 
 Real48 ExtendedToReal48(long double value)
 {
-    if (std::isnan(value) || std::isinf(value))
-        throw EOverflow();
+    const long double rounded = RoundToReal48(value);
     Real48 result;
-    if (value == 0.0L)
-        return result;
-    int exponent = 0;
-    const long double mantissa = std::frexp(std::fabs(value), &exponent); // in [0.5, 1)
-    // mantissa * 2^64 is exact: it is the 64-bit significand with its top bit set.
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(mantissa, 64));
-    std::uint64_t rounded = (significand >> 24) + ((significand >> 23) & 1);
-    if (rounded >> 40) { // the carry ran out of the top: 1.111...1 became 10.000...0
-        rounded >>= 1;
-        ++exponent;
-    }
-    // |value| = rounded / 2^39 * 2^(exponent - 1), so the biased exponent is exponent - 1 + 129.
-    const int biased = exponent - 1 + ExponentBias;
-    if (biased <= 0)
-        return result;
-    if (biased > 255)
-        throw EOverflow();
-    const std::uint64_t fraction = rounded - HiddenBit;
-    result.Bytes[0] = static_cast<std::uint8_t>(biased);
+    if (rounded == 0.0L)
+        return result; // the single zero: all six bytes 0, sign dropped
+    ExtendedBits bits;
+    std::memcpy(&bits, &rounded, 10);
+    const std::uint64_t fraction = (bits.Significand >> 24) & ((std::uint64_t { 1 } << 39) - 1);
+    result.Bytes[0] = static_cast<std::uint8_t>((bits.SignExponent & 0x7FFF) - ExtendedBias + Real48Bias);
     for (int i = 1; i <= 4; ++i)
         result.Bytes[i] = static_cast<std::uint8_t>(fraction >> (8 * (i - 1)));
-    result.Bytes[5] = static_cast<std::uint8_t>(((fraction >> 32) & 0x7F) | (std::signbit(value) ? 0x80 : 0));
+    result.Bytes[5] = static_cast<std::uint8_t>((fraction >> 32) | (bits.SignExponent & 0x8000 ? 0x80 : 0));
     return result;
 }

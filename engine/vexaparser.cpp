@@ -1,31 +1,36 @@
-// Placeholder until the scanner and grammar land: every text is empty.
+// The evaluator object: the Active switch around EvaluateExpression, and the information hook.
 #include "engine/vexaparser.h"
 
+#include "engine/builtins.h"
+#include "engine/functiontable.h"
+
 namespace {
-std::uint8_t GParserError = peNone;
+
+// Room for the 25 built-ins and more; the table never fills.
+constexpr std::int32_t FunctionTableCapacity = 80;
+
 TInfoMessageHook GInfoHook;
+
 } // namespace
 
-std::uint8_t ParserError() { return GParserError; }
-std::int32_t ParserPosition() { return 0; }
-Real48 EvaluateExpression(const std::string&)
-{
-    GParserError = peEmpty;
-    return {};
-}
 void SetInfoMessageHook(TInfoMessageHook hook) { GInfoHook = std::move(hook); }
 
-TVexaParser::TVexaParser() = default;
+TVexaParser::TVexaParser()
+{
+    InitFunctionTable(FunctionTableCapacity);
+    RegisterBuiltins();
+}
 
 void TVexaParser::SetActive(bool state)
 {
     if (state == FActive)
-        return;
+        return; // writing true again does not evaluate again
     if (FActive) {
         FActive = false;
         return;
     }
     FErrorCode = peNone;
+    // A floating-point failure leaves from here with ErrorCode 0, Value untouched, inactive.
     FValue = EvaluateExpression(FExpression);
     if (FOnCalculate)
         FOnCalculate(*this);

@@ -33,7 +33,8 @@ enum TParseError : std::uint8_t {
 std::uint8_t ParserError();
 
 // Where the scanner stood when the last evaluation stopped: the 1-based index of the
-// current character in the expression text (one past its end at the end of the text).
+// current character in the expression text (one past its end at the end of the text);
+// 0 when the text was rejected for unequal parentheses before any scanning.
 std::int32_t ParserPosition();
 
 // Evaluates one text; clears ParserError first and returns 0 when it ends with an error.
