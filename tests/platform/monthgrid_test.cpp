@@ -1,0 +1,194 @@
+// Tests of TMonthGrid: the date properties and their ignore rules, the layout of a month,
+// the cell sizes and which clicks select and notify.
+#include "platform/monthgrid.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+class TMonthGridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void dateProperties_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QDate>("expected");
+        QTest::addColumn<bool>("refused");
+
+        const QDate jan31(2024, 1, 31);
+        const QDate leapDay(2024, 2, 29);
+        QTest::newRow("year below one ignored") << jan31 << "Year" << 0 << jan31 << false;
+        QTest::newRow("negative year ignored") << jan31 << "Year" << -50 << jan31 << false;
+        QTest::newRow("month zero ignored") << jan31 << "Month" << 0 << jan31 << false;
+        QTest::newRow("month thirteen ignored") << jan31 << "Month" << 13 << jan31 << false;
+        QTest::newRow("day beyond the month ignored") << leapDay << "Day" << 30 << leapDay << false;
+        QTest::newRow("day zero ignored") << jan31 << "Day" << 0 << jan31 << false;
+        QTest::newRow("same year does nothing") << leapDay << "Year" << 2024 << leapDay << false;
+        QTest::newRow("day changes") << jan31 << "Day" << 15 << QDate(2024, 1, 15) << false;
+        QTest::newRow("last year allowed") << jan31 << "Year" << 9999 << QDate(9999, 1, 31) << false;
+        QTest::newRow("first year allowed") << jan31 << "Year" << 1 << QDate(1, 1, 31) << false;
+        QTest::newRow("year above 9999 refused") << jan31 << "Year" << 10000 << jan31 << true;
+        QTest::newRow("31 January to February refused") << jan31 << "Month" << 2 << jan31 << true;
+        QTest::newRow("leap day to a common year refused") << leapDay << "Year" << 2023 << leapDay << true;
+        QTest::newRow("leap day to 1900 refused") << leapDay << "Year" << 1900 << leapDay << true; // no leap year
+        QTest::newRow("leap day to 2000 allowed") << leapDay << "Year" << 2000 << QDate(2000, 2, 29) << false;
+    }
+
+    void dateProperties()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QString, property);
+        QFETCH(int, value);
+        QFETCH(QDate, expected);
+        QFETCH(bool, refused);
+
+        TMonthGrid grid(nullptr, start);
+        const std::function<void()> set = property == "Year" ? std::function<void()>([&] { grid.SetYear(value); })
+            : property == "Month"                            ? std::function<void()>([&] { grid.SetMonth(value); })
+                                                             : std::function<void()>([&] { grid.SetDay(value); });
+        bool thrown = false;
+        try {
+            set();
+        } catch (const EDateEncodeError& error) {
+            thrown = true;
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Invalid argument to date encode"));
+        }
+        QCOMPARE(thrown, refused);
+        QCOMPARE(grid.Date(), expected);
+    }
+
+    // March 2026 begins on a Sunday and has 31 days; February 2026 fills exactly four weeks.
+    void monthLayout_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("startOfWeek");
+        QTest::addColumn<QString>("firstHeader");
+        QTest::addColumn<QPoint>("cellOfFirst");
+        QTest::addColumn<QPoint>("cellOfLast");
+
+        QTest::newRow("Sunday start, 1st in the first cell")
+            << QDate(2026, 3, 10) << 0 << "Sun" << QPoint(0, 1) << QPoint(2, 5);
+        QTest::newRow("Monday start, 1st in the last column")
+            << QDate(2026, 3, 10) << 1 << "Mon" << QPoint(6, 1) << QPoint(1, 6);
+        QTest::newRow("Saturday start") << QDate(2026, 3, 10) << 6 << "Sat" << QPoint(1, 1) << QPoint(3, 5);
+        QTest::newRow("four full weeks") << QDate(2026, 2, 1) << 0 << "Sun" << QPoint(0, 1) << QPoint(6, 4);
+    }
+
+    void monthLayout()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, startOfWeek);
+        QFETCH(QString, firstHeader);
+        QFETCH(QPoint, cellOfFirst);
+        QFETCH(QPoint, cellOfLast);
+
+        TMonthGrid grid(nullptr, date);
+        grid.SetStartOfWeek(startOfWeek);
+        QCOMPARE(grid.HeaderText(0), firstHeader);
+        QCOMPARE(grid.DayAt(cellOfFirst.x(), cellOfFirst.y()), 1);
+        QCOMPARE(grid.DayAt(cellOfLast.x(), cellOfLast.y()), date.daysInMonth());
+        int shown = 0;
+        for (int row = 0; row < TMonthGrid::Rows; ++row)
+            for (int column = 0; column < TMonthGrid::Columns; ++column)
+                shown += grid.DayAt(column, row) > 0;
+        QCOMPARE(shown, date.daysInMonth()); // every other cell, the header included, is blank
+    }
+
+    void headerGoesOnInWeekdayOrder()
+    {
+        TMonthGrid grid(nullptr, QDate(2026, 3, 10));
+        grid.SetStartOfWeek(4);
+        QStringList headers;
+        for (int column = 0; column < TMonthGrid::Columns; ++column)
+            headers << grid.HeaderText(column);
+        QCOMPARE(headers, QStringList({"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"}));
+        grid.SetStartOfWeek(7);
+        QCOMPARE(grid.StartOfWeek(), 4);
+    }
+
+    // The client area less six lines, divided by seven, so a doubled grid has about doubled
+    // cells, all of one size.
+    void equalCells_data()
+    {
+        QTest::addColumn<QSize>("gridSize");
+        QTest::addColumn<QSize>("cellSize");
+        QTest::newRow("design size") << QSize(130, 100) << QSize(17, 13);
+        QTest::newRow("enlarged") << QSize(260, 200) << QSize(36, 27);
+    }
+
+    void equalCells()
+    {
+        QFETCH(QSize, gridSize);
+        QFETCH(QSize, cellSize);
+        TMonthGrid grid(nullptr, QDate(2026, 3, 10));
+        grid.resize(gridSize);
+        for (int row = 0; row < TMonthGrid::Rows; ++row)
+            for (int column = 0; column < TMonthGrid::Columns; ++column) {
+                const QRect cell = grid.CellRect(column, row);
+                QCOMPARE(cell.size(), cellSize);
+                QVERIFY(grid.rect().contains(cell));
+                QCOMPARE(grid.CellAt(cell.center()), QPoint(column, row));
+            }
+    }
+
+    void clicks_data()
+    {
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("expectedDay");
+        QTest::addColumn<int>("notifications");
+
+        // Sunday start in March 2026: row 3, column 2 is the 17th; row 6 is blank.
+        QTest::newRow("day cell selects and notifies") << QPoint(2, 3) << Qt::LeftButton << 17 << 1;
+        QTest::newRow("blank cell notifies only") << QPoint(3, 6) << Qt::LeftButton << 10 << 1;
+        QTest::newRow("header does neither") << QPoint(2, 0) << Qt::LeftButton << 10 << 0;
+        QTest::newRow("right button does neither") << QPoint(2, 3) << Qt::RightButton << 10 << 0;
+    }
+
+    void clicks()
+    {
+        QFETCH(QPoint, cell);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, expectedDay);
+        QFETCH(int, notifications);
+
+        TMonthGrid grid(nullptr, QDate(2026, 3, 10));
+        grid.SetStartOfWeek(0);
+        grid.resize(130, 100);
+        QSignalSpy clicked(&grid, &TMonthGrid::Clicked);
+        QTest::mouseClick(&grid, button, {}, grid.CellRect(cell.x(), cell.y()).center());
+        QCOMPARE(grid.Day(), expectedDay);
+        QCOMPARE(clicked.count(), notifications);
+    }
+
+    void keysMoveWithinTheMonth_data()
+    {
+        QTest::addColumn<int>("startDay");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expectedDay");
+        QTest::newRow("right") << 10 << int(Qt::Key_Right) << 11;
+        QTest::newRow("down a week") << 10 << int(Qt::Key_Down) << 17;
+        QTest::newRow("up stops at the 1st") << 3 << int(Qt::Key_Up) << 1;
+        QTest::newRow("down stops at the last") << 28 << int(Qt::Key_Down) << 31;
+        QTest::newRow("end") << 3 << int(Qt::Key_End) << 31;
+    }
+
+    void keysMoveWithinTheMonth()
+    {
+        QFETCH(int, startDay);
+        QFETCH(int, key);
+        QFETCH(int, expectedDay);
+        TMonthGrid grid(nullptr, QDate(2026, 3, startDay));
+        QTest::keyClick(&grid, Qt::Key(key));
+        QCOMPARE(grid.Date(), QDate(2026, 3, expectedDay));
+    }
+};
+
+QTEST_MAIN(TMonthGridTest)
+#include "monthgrid_test.moc"
