@@ -1,7 +1,264 @@
-// Placeholder until the main window lands.
+// The main window: creation, the wiring of every handler, the commands and the window events.
 #include "calculator/ui/mathcalc.h"
 
-TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent) : QWidget(parent), FGlobals(globals)
+#include "calculator/ui/mathcalc_tables.h"
+
+#include "engine/vexaparser.h"
+#include "platform/appicon.h"
+#include "platform/application.h"
+#include "platform/formplacement.h"
+#include "platform/helpviewer.h"
+#include "platform/trayicon.h"
+#include "settings/globals.h"
+#include "settings/ui/options.h"
+#include "tools/about.h"
+#include "tools/charmap.h"
+#include "tools/mainyear.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWindowStateChangeEvent>
+
+#include "platform/gradient.h"
+
+using Application::Guard;
+using namespace MathCalcTables;
+
+TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      FGlobals(globals), FRegional(TRegionalSettings::System()), RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
+    setObjectName(QStringLiteral("MathCalcDlg"));
     setWindowTitle(QStringLiteral("Vexa Calculator   Version 1.02"));
+    setWindowIcon(AppIcon());
+    setAccessibleName(Application::Title());
+    // Design client size; the size mode applied below usually replaces it.
+    setFixedSize(590, 248);
+    CreateControls();
+
+    RxTrayIcon1->SetHint(Application::Title());
+    RxTrayIcon1->SetIcon(AppIcon());
+    RxTrayIcon1->SetPopupMenu(PopupMenu1);
+    FormPlacement1 = new TFormPlacement(this, TFormPlacement::DefaultFileName(), QStringLiteral("TMathCalcDlg"));
+
+    ConnectHandlers();
+    FormCreate();
+    FormulaEdit1->setFocus();
+}
+
+TMathCalcDlg::~TMathCalcDlg() = default;
+
+void TMathCalcDlg::ConnectHandlers()
+{
+    connect(MiniCalcBtn, &QToolButton::clicked, this, Guard([this] { MiniCalcBtnClick(); }));
+    connect(MidiCalcBtn, &QToolButton::clicked, this, Guard([this] { MidiCalcBtnClick(); }));
+    connect(MaxiCalcBtn, &QToolButton::clicked, this, Guard([this] { MaxiCalcBtnClick(); }));
+    connect(SpeedButton20, &QToolButton::clicked, this, Guard([this] { HelpBtnClick(); }));
+    connect(SpeedButton21, &QToolButton::clicked, this, Guard([this] { About1Click(); }));
+    connect(SpeedButton22, &QToolButton::clicked, this, Guard([this] { OptionsBtnClick(); }));
+    connect(SpeedButton23, &QToolButton::clicked, this, Guard([this] { CalendarBtnClick(); }));
+    connect(SpeedButton24, &QToolButton::clicked, this, Guard([this] { CharMapBtnClick(); }));
+
+    // Only the user's own edits and choices recalculate; the program's setText does not.
+    connect(FormulaEdit1->lineEdit(), &QLineEdit::textEdited, this, Guard([this] { FormulaEdit1Change(); }));
+    connect(FormulaEdit1, &QComboBox::activated, this, Guard([this] { FormulaEdit1Change(); }));
+    FormulaEdit1->installEventFilter(this);
+    FormulaEdit1->lineEdit()->installEventFilter(this);
+    connect(RecalcBtn, &QPushButton::clicked, this, Guard([this] { RecalcBtnClick(); }));
+    connect(ResultEdit1, &QLineEdit::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu2->popup(ResultEdit1->mapToGlobal(at)); });
+    connect(ResultLabel, &QLabel::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu2->popup(ResultLabel->mapToGlobal(at)); });
+    ResultLabel->installEventFilter(this);
+
+    for (const auto& spec : FunctionButtons) {
+        auto* button = findChild<QPushButton*>(QLatin1String(spec.Name));
+        connect(button, &QPushButton::clicked, this, Guard([this, &spec] { FunctionBtnClick(spec); }));
+    }
+    connect(ResultFormatItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            Application::Protect([this] { ResultFormatClick(); });
+    });
+    for (auto* key : Keypad) {
+        connect(key, &QToolButton::clicked, this, Guard([this, key] { SpeedButton2Click(key->text()); }));
+    }
+
+    connect(MenuBtn, &QPushButton::clicked, this, Guard([this] { MenuBtnClick(); }));
+    connect(HelpBtn, &QPushButton::clicked, this, Guard([this] { HelpBtnClick(); }));
+    connect(OptionsBtn, &QPushButton::clicked, this, Guard([this] { OptionsBtnClick(); }));
+    connect(CopyBtn, &QPushButton::clicked, this, Guard([this] { CopyBtnClick(); }));
+    connect(BigCalculatorBtn, &QToolButton::clicked, this, Guard([this] { BigCalculatorBtnClick(); }));
+    connect(VexaSoftBtn, &QPushButton::clicked, this, Guard([this] { About1Click(); }));
+
+    connect(Restore1, &QAction::triggered, this, Guard([this] { RxTrayIcon1Click(); }));
+    connect(About1, &QAction::triggered, this, Guard([this] { About1Click(); }));
+    connect(Calendar1, &QAction::triggered, this, Guard([this] { CalendarBtnClick(); }));
+    connect(CharsMap1, &QAction::triggered, this, Guard([this] { CharMapBtnClick(); }));
+    connect(Exit1, &QAction::triggered, this, Guard([this] { Exit1Click(); }));
+    connect(PopupMenu2, &QMenu::aboutToShow, this, Guard([this] { PopupMenu2Popup(); }));
+    for (int index = 0; index < int(FormatItems.size()); ++index)
+        connect(FormatItems[index], &QAction::triggered, this, Guard([this, index] { SelectResultFormat(index); }));
+    connect(Copy1, &QAction::triggered, this, Guard([this] { CopyBtnClick(); }));
+    connect(CopyExpression1, &QAction::triggered, this, Guard([this] { CopyExpression1Click(); }));
+    RxTrayIcon1->OnClick = Guard([this] { RxTrayIcon1Click(); });
+}
+
+void TMathCalcDlg::FormCreate()
+{
+    // One wrapper for the whole step: a failed settings write in the size step is shown
+    // and skips the rest, as a failing creation step does, yet the window still opens.
+    Application::Protect([this] {
+        ::LoadSettings(FGlobals);
+        FParser = std::make_unique<TVexaParser>();
+        if (FGlobals.AutoSave)
+            LoadHistory(FGlobals.HistoryFileName());
+        switch (FGlobals.CalculatorSize) {
+        case 0:
+            MiniCalcBtn->setChecked(true);
+            MiniCalcBtnClick();
+            break;
+        case 1:
+            MidiCalcBtn->setChecked(true);
+            MidiCalcBtnClick();
+            break;
+        case 2:
+            MaxiCalcBtn->setChecked(true);
+            MaxiCalcBtnClick();
+            break;
+        default:
+            break; // the design size, MidiCalcBtn down, nothing saved
+        }
+        FOnMinimize = [this] { MinimizeApp(); };
+        FOnRestore = [this] { RestoreApp(); };
+    });
+    if (!FParser)
+        FParser = std::make_unique<TVexaParser>();
+}
+
+void TMathCalcDlg::SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar, TCharsForm* chars)
+{
+    FOptionsDlg = options;
+    FYearForm = calendar;
+    FCharsForm = chars;
+    for (QWidget* window : { static_cast<QWidget*>(calendar), static_cast<QWidget*>(chars) })
+        if (window)
+            window->installEventFilter(this);
+}
+
+void TMathCalcDlg::FocusExpression()
+{
+    activateWindow();
+    FormulaEdit1->setFocus();
+}
+
+void TMathCalcDlg::OptionsBtnClick()
+{
+    if (!FOptionsDlg)
+        return;
+    const bool accepted = FOptionsDlg->Execute();
+    FocusExpression();
+    if (accepted && FYearForm)
+        FYearForm->ApplyWeekStart();
+}
+
+void TMathCalcDlg::ShowSecondary(QWidget* window)
+{
+    if (!window)
+        return;
+    window->move(x() + 30, y() + 30);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TMathCalcDlg::CalendarBtnClick() { ShowSecondary(FYearForm); }
+
+void TMathCalcDlg::CharMapBtnClick() { ShowSecondary(FCharsForm); }
+
+void TMathCalcDlg::About1Click()
+{
+    ShowAboutBox(this);
+    FocusExpression();
+}
+
+void TMathCalcDlg::HelpBtnClick() { ShowHelp(QString::fromStdString(FGlobals.HelpFileName), 15, this); }
+
+void TMathCalcDlg::MenuBtnClick()
+{
+    // From the window's outer corner, as the frame is not taken into account.
+    PopupMenu1->popup(QPoint(x() + MenuBtn->x() + 20, y() + MenuBtn->y() + 40));
+}
+
+void TMathCalcDlg::Exit1Click() { close(); }
+
+void TMathCalcDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        const bool wasMinimized = old & Qt::WindowMinimized;
+        const bool isMinimized = windowState() & Qt::WindowMinimized;
+        if (isMinimized && !wasMinimized && FOnMinimize)
+            Application::Protect(FOnMinimize);
+        else if (!isMinimized && wasMinimized && FOnRestore)
+            Application::Protect(FOnRestore);
+    }
+    QWidget::changeEvent(event);
+}
+
+void TMathCalcDlg::closeEvent(QCloseEvent* event)
+{
+    // The secondary windows are top-level windows of their own; they end with the program.
+    for (QWidget* window : { static_cast<QWidget*>(FYearForm), static_cast<QWidget*>(FCharsForm) })
+        if (window)
+            window->hide();
+    RxTrayIcon1->SetActive(false);
+    event->accept();
+}
+
+void TMathCalcDlg::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+void TMathCalcDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Enter presses a focused text button, as on any dialog, and otherwise the default button.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused ? focused : RecalcBtn)->click();
+}
+
+void TMathCalcDlg::resizeEvent(QResizeEvent* event)
+{
+    Gradient1->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == FormulaEdit1 || watched == FormulaEdit1->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            RecalcBtn->click();
+            return true;
+        }
+    } else if (watched == ResultLabel && event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            Application::Protect([this] { ResultLabelClick(); });
+    } else if ((watched == FYearForm || watched == FCharsForm) && event->type() == QEvent::Hide) {
+        if (isVisible() && !isMinimized())
+            FocusExpression();
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,14 +1,171 @@
-// The main window.
+// The main window: expression box, result boxes, function rows, keypad, size modes and tray.
 #pragma once
+
+#include "calculator/regional.h"
 
 #include <QWidget>
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class TCharsForm;
+class TFormPlacement;
+class TGradient;
+class TOptionsDlg;
+class TTrayIcon;
+class TVexaParser;
+class TYearForm;
 struct TGlobals;
 
 class TMathCalcDlg : public QWidget {
 public:
+    // Builds the window and runs its creation step: the settings, the evaluator, the
+    // history, the stored size mode, the minimise and restore notifications.
     TMathCalcDlg(TGlobals& globals, QWidget* parent = nullptr);
+    ~TMathCalcDlg() override;
+
+    // The windows the commands open; created after this one, so handed over later.
+    void SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar, TCharsForm* chars);
+
+    // The regional settings for the result texts; the user's own by default.
+    void SetRegionalSettings(const TRegionalSettings& regional) { FRegional = regional; }
+
+    // Writes the seven result boxes from the expression box's text.
+    void Recalculate();
+
+    // The history is the expression box's drop-down list, oldest first.
+    void AddToHistory(const QString& text);
+    void LoadHistory(const std::string& fileName);
+    void SaveHistory(const std::string& fileName);
+
+    // The application's minimise and restore notifications.
+    void MinimizeApp();
+    void RestoreApp();
+
+    TTrayIcon& TrayIcon() { return *RxTrayIcon1; }
+
+    // One button of the function rows (mathcalc_tables.h).
+    struct TFunctionButton;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateControls();
+    void CreateMenus();
+    void ConnectHandlers();
+    void FormCreate();
+
+    // Driver and history (mathcalc_driver.cpp).
+    void FormulaEdit1Change();
+    void ResultFormatClick();
+    void RecalcBtnClick();
+    void PopupMenu2Popup();
+    void SelectResultFormat(int index);
+    void ResultLabelClick();
+    void FunctionBtnClick(const TFunctionButton& button);
+    void SpeedButton2Click(const QString& caption);
+    int ResultFormatIndex() const;
+    void WriteResult(QLineEdit* box, const QString& text);
+
+    // Commands (mathcalc.cpp).
+    void OptionsBtnClick();
+    void CalendarBtnClick();
+    void CharMapBtnClick();
+    void About1Click();
+    void HelpBtnClick();
+    void MenuBtnClick();
+    void Exit1Click();
+    void ShowSecondary(QWidget* window);
+    void FocusExpression();
+
+    // Size modes, tray and clipboard (mathcalc_sizes.cpp).
+    void MiniCalcBtnClick();
+    void MidiCalcBtnClick();
+    void MaxiCalcBtnClick();
+    void BigCalculatorBtnClick();
+    void RxTrayIcon1Click();
+    void CopyBtnClick();
+    void CopyExpression1Click();
+    void SetClientSize(int width, int height);
+    void FitResultEdit();
+    int NarrowWidth() const;
+    int WideWidth() const;
+    int LowHeight() const;
+    int FullHeight() const;
+
     TGlobals& FGlobals;
+    TRegionalSettings FRegional;
+    std::unique_ptr<TVexaParser> FParser;
+    // Set by an error message in ResultEdit1; the commit step then does nothing.
+    bool FResultIsError = false;
+    // The application's notifications, installed by the creation step.
+    std::function<void()> FOnMinimize;
+    std::function<void()> FOnRestore;
+    TOptionsDlg* FOptionsDlg = nullptr;
+    TYearForm* FYearForm = nullptr;
+    TCharsForm* FCharsForm = nullptr;
+
+    TGradient* Gradient1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* ResultLabel = nullptr;
+    QToolButton* MiniCalcBtn = nullptr;
+    QToolButton* MidiCalcBtn = nullptr;
+    QToolButton* MaxiCalcBtn = nullptr;
+    QButtonGroup* SizeButtons = nullptr;
+    QToolButton* SpeedButton20 = nullptr;
+    QToolButton* SpeedButton21 = nullptr;
+    QToolButton* SpeedButton22 = nullptr;
+    QToolButton* SpeedButton23 = nullptr;
+    QToolButton* SpeedButton24 = nullptr;
+    QComboBox* FormulaEdit1 = nullptr;
+    QPushButton* RecalcBtn = nullptr;
+    QLineEdit* ResultEdit1 = nullptr;
+    std::array<QFrame*, 4> FunctionRows {};
+    QFrame* Panel1 = nullptr;
+    QGroupBox* ResultFormat = nullptr;
+    QButtonGroup* ResultFormatItems = nullptr;
+    // ResultBin, ResultOct, ResultDec, ResultHex, ResultCurr, ResultCust: by format index.
+    std::array<QLineEdit*, 6> ResultBoxes {};
+    QPushButton* MenuBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* OptionsBtn = nullptr;
+    QPushButton* CopyBtn = nullptr;
+    QFrame* Panel4 = nullptr;
+    QToolButton* BigCalculatorBtn = nullptr;
+    QFrame* AddPanel = nullptr;
+    std::array<QToolButton*, 16> Keypad {};
+    QPushButton* VexaSoftBtn = nullptr;
+
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Restore1 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* Calendar1 = nullptr;
+    QAction* CharsMap1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    // Binary1, Octal1, Decimal1, Hexadecimal1, Currency1, Custom1: by format index.
+    std::array<QAction*, 6> FormatItems {};
+    QAction* Copy1 = nullptr;
+    QAction* CopyExpression1 = nullptr;
+
+    std::unique_ptr<TTrayIcon> RxTrayIcon1;
+    TFormPlacement* FormPlacement1 = nullptr;
 };

@@ -1,0 +1,349 @@
+// The main window's controls: places and sizes in pixels at 96 dpi, captions, hints, colours, fonts.
+#include "calculator/ui/buttonpictures.h"
+#include "calculator/ui/mathcalc.h"
+#include "calculator/ui/mathcalc_tables.h"
+
+#include "platform/gradient.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QValidator>
+
+using namespace MathCalcTables;
+
+namespace {
+
+const QColor Lime(0, 255, 0);
+const QColor Aqua(0, 255, 255);
+const QColor Navy(0, 0, 128);
+const QColor EditBlue(170, 221, 255);
+
+// Stand-in for the bold raster "System" font of the labels and the result-format group:
+// condensed so that "Expression" fits its 74 pixels.
+QFont SystemFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStretch(QFont::SemiCondensed);
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+// Stand-in for "MS Sans Serif" at 8 points (11 pixels) in the boxes and on the buttons.
+QFont SansSerifFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    // Set explicitly, or the bold condensed window font would pass through.
+    font.setBold(false);
+    font.setStretch(QFont::Unstretched);
+    return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void SetEditColours(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Base, EditBlue);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    widget->setPalette(palette);
+    widget->setFont(SansSerifFont());
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect place)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(place);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Navy);
+    palette.setColor(QPalette::Light, QColor(90, 90, 200));
+    palette.setColor(QPalette::Dark, QColor(0, 0, 60));
+    panel->setPalette(palette);
+    return panel;
+}
+
+QToolButton* MakePictureButton(QWidget* parent, const char* name, QRect place, TButtonPicture picture,
+                               const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setIcon(ButtonPicture(picture));
+    button->setIconSize(QSize(13, 13));
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    // Speed buttons never take the focus from the expression box.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QPushButton* MakeTextButton(QWidget* parent, const char* name, QRect place, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setFont(SansSerifFont());
+    // Reached with Tab; a click leaves the caret in the expression box.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Pasted or dropped text arrives as one line: each line break becomes a blank, so an
+// entry never holds one and the history file stays one entry per line.
+class TOneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        for (int i = 0; i < input.size(); ++i) {
+            if (input[i] != QLatin1Char('\r') && input[i] != QLatin1Char('\n'))
+                continue;
+            if (input[i] == QLatin1Char('\r') && i + 1 < input.size() && input[i + 1] == QLatin1Char('\n')) {
+                input.remove(i + 1, 1);
+                if (pos > i + 1)
+                    --pos;
+            }
+            input[i] = QLatin1Char(' ');
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void TMathCalcDlg::CreateControls()
+{
+    setFont(SystemFont());
+
+    Gradient1 = new TGradient(this);
+    Gradient1->setGeometry(0, 0, width(), height());
+
+    Label1 = new QLabel(QStringLiteral("Expression"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(17, 12, 74, 16);
+    SetColour(Label1, QPalette::WindowText, Lime);
+
+    ResultLabel = new QLabel(QStringLiteral("Result"), this);
+    ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
+    ResultLabel->setGeometry(471, 12, 42, 16);
+    ResultLabel->setCursor(Qt::PointingHandCursor);
+    ResultLabel->setContextMenuPolicy(Qt::CustomContextMenu);
+    ResultLabel->setToolTip(QStringLiteral("Click for the result formats"));
+    SetColour(ResultLabel, QPalette::WindowText, Lime);
+
+    MiniCalcBtn = MakePictureButton(this, "MiniCalcBtn", { 149, 13, 20, 17 }, bpMiniSize, QStringLiteral("Minimal Size"));
+    MidiCalcBtn = MakePictureButton(this, "MidiCalcBtn", { 171, 13, 20, 17 }, bpMidiSize, QStringLiteral("Medium Size"));
+    MaxiCalcBtn = MakePictureButton(this, "MaxiCalcBtn", { 194, 13, 20, 17 }, bpMaxiSize, QStringLiteral("Max Size"));
+    SizeButtons = new QButtonGroup(this);
+    SizeButtons->setExclusive(true);
+    for (auto* button : { MiniCalcBtn, MidiCalcBtn, MaxiCalcBtn }) {
+        button->setCheckable(true);
+        SizeButtons->addButton(button);
+    }
+    MidiCalcBtn->setChecked(true);
+    SpeedButton20 = MakePictureButton(this, "SpeedButton20", { 226, 13, 20, 17 }, bpHelp, QStringLiteral("Help"));
+    SpeedButton21 = MakePictureButton(this, "SpeedButton21", { 250, 13, 20, 17 }, bpAbout, QStringLiteral("About"));
+    SpeedButton22 = MakePictureButton(this, "SpeedButton22", { 274, 13, 20, 17 }, bpOptions, QStringLiteral("Options"));
+    SpeedButton23 = MakePictureButton(this, "SpeedButton23", { 306, 13, 20, 17 }, bpCalendar, QStringLiteral("Calendar"));
+    SpeedButton24 = MakePictureButton(this, "SpeedButton24", { 330, 13, 20, 17 }, bpCharsMap, QStringLiteral("Chars Map"));
+
+    FormulaEdit1 = new QComboBox(this);
+    FormulaEdit1->setObjectName(QStringLiteral("FormulaEdit1"));
+    FormulaEdit1->setEditable(true);
+    FormulaEdit1->setGeometry(16, 32, 427, 24);
+    // The list is the history, kept by our own rules: Enter adds nothing by itself, and no
+    // completion rewrites what the user types.
+    FormulaEdit1->setInsertPolicy(QComboBox::NoInsert);
+    FormulaEdit1->setCompleter(nullptr);
+    FormulaEdit1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FormulaEdit1->setMaxVisibleItems(16);
+    if (auto* list = qobject_cast<QListView*>(FormulaEdit1->view()))
+        list->setUniformItemSizes(true);
+    FormulaEdit1->setValidator(new TOneLineValidator(FormulaEdit1));
+    FormulaEdit1->setAccessibleName(QStringLiteral("Expression"));
+    SetEditColours(FormulaEdit1);
+
+    RecalcBtn = new QPushButton(this);
+    RecalcBtn->setObjectName(QStringLiteral("RecalcBtn"));
+    RecalcBtn->setGeometry(447, 34, 17, 20);
+    RecalcBtn->setIcon(ButtonPicture(bpRecalc));
+    RecalcBtn->setIconSize(QSize(13, 13));
+    RecalcBtn->setDefault(true);
+    RecalcBtn->setFocusPolicy(Qt::TabFocus);
+    RecalcBtn->setToolTip(QStringLiteral("Take the result (Enter)"));
+    RecalcBtn->setAccessibleName(QStringLiteral("Take the result"));
+
+    ResultEdit1 = new QLineEdit(this);
+    ResultEdit1->setObjectName(QStringLiteral("ResultEdit1"));
+    ResultEdit1->setGeometry(468, 32, 105, 24);
+    ResultEdit1->setFocusPolicy(Qt::ClickFocus); // editable, but no tab stop
+    ResultEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ResultEdit1->setAccessibleName(QStringLiteral("Result"));
+    SetEditColours(ResultEdit1);
+
+    for (int row = 0; row < 4; ++row) {
+        static constexpr const char* Names[] = { "Panel1", "Panel2", "Panel3", "" };
+        FunctionRows[row] = MakePanel(this, Names[row], { 16, 69 + 32 * row, 429, 25 });
+    }
+    Panel1 = FunctionRows[0];
+    // The buttons of a row share its width evenly, 3 pixels apart and from the edges.
+    std::array<int, 4> perRow {};
+    for (const auto& button : FunctionButtons)
+        ++perRow[button.Row];
+    std::array<int, 4> placed {};
+    for (const auto& spec : FunctionButtons) {
+        const int count = perRow[spec.Row];
+        const int span = 429 - 2 * 4 - (count - 1) * 3;
+        const int index = placed[spec.Row]++;
+        const int left = 4 + index * (span + 3) / count;
+        const int right = 4 + (index + 1) * (span + 3) / count - 3;
+        auto* button = MakeTextButton(FunctionRows[spec.Row], spec.Name, { left, 3, right - left, 19 },
+                                      QLatin1String(spec.Caption));
+        button->setToolTip(QLatin1String(spec.Hint));
+        button->setAccessibleName(QLatin1String(spec.Caption));
+        button->setAccessibleDescription(QLatin1String(spec.Hint));
+    }
+
+    ResultFormat = new QGroupBox(QStringLiteral("Result format"), this);
+    ResultFormat->setObjectName(QStringLiteral("ResultFormat"));
+    ResultFormat->setGeometry(468, 70, 105, 120);
+    ResultFormat->setAutoFillBackground(true);
+    {
+        QPalette palette = ResultFormat->palette();
+        palette.setColor(QPalette::Window, Navy);
+        palette.setColor(QPalette::WindowText, Aqua);
+        ResultFormat->setPalette(palette);
+        QFont font = SystemFont();
+        font.setPixelSize(12);
+        ResultFormat->setFont(font);
+    }
+    ResultFormatItems = new QButtonGroup(this);
+    for (int index = 0; index < int(ResultFormats.size()); ++index) {
+        auto* item = new QRadioButton(QLatin1String(ResultFormats[index].RadioCaption), ResultFormat);
+        item->setObjectName(QLatin1String(ResultFormats[index].RadioCaption) + QStringLiteral("Item"));
+        item->setGeometry(6, ResultFormats[index].BoxTop - 70, 52, 21);
+        item->setFocusPolicy(Qt::TabFocus);
+        item->setAccessibleName(QStringLiteral("Result format ") + QLatin1String(ResultFormats[index].MenuCaption));
+        ResultFormatItems->addButton(item, index);
+    }
+    ResultFormatItems->button(DesignFormat)->setChecked(true);
+
+    // The small boxes lie over the right half of the group, one beside each item.
+    for (int index = 0; index < int(ResultFormats.size()); ++index) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(ResultFormats[index].BoxName));
+        box->setGeometry(525, ResultFormats[index].BoxTop, 41, 21);
+        box->setEnabled(false);
+        box->setToolTip(QLatin1String(ResultFormats[index].BoxHint));
+        box->setAccessibleName(QLatin1String(ResultFormats[index].BoxHint));
+        SetEditColours(box);
+        ResultBoxes[index] = box;
+    }
+
+    MenuBtn = MakeTextButton(this, "MenuBtn", { 42, 207, 103, 25 }, QStringLiteral("&Menu"));
+    MenuBtn->setIcon(ButtonPicture(bpMenu));
+    HelpBtn = MakeTextButton(this, "HelpBtn", { 173, 207, 112, 25 }, QStringLiteral("&Help"));
+    HelpBtn->setIcon(ButtonPicture(bpHelp));
+    OptionsBtn = MakeTextButton(this, "OptionsBtn", { 314, 206, 112, 25 }, QStringLiteral("&Options"));
+    OptionsBtn->setIcon(ButtonPicture(bpOptions));
+    CopyBtn = MakeTextButton(this, "CopyBtn", { 470, 207, 75, 25 }, QStringLiteral("&Copy"));
+    CopyBtn->setIcon(ButtonPicture(bpCopy));
+    CopyBtn->setToolTip(QStringLiteral("Copy to clipboard"));
+    CopyBtn->setAccessibleDescription(QStringLiteral("Copy to clipboard"));
+
+    Panel4 = MakePanel(this, "Panel4", { 548, 206, 24, 25 });
+    BigCalculatorBtn = new QToolButton(Panel4);
+    BigCalculatorBtn->setObjectName(QStringLiteral("BigCalculatorBtn"));
+    BigCalculatorBtn->setGeometry(4, 5, 17, 17);
+    BigCalculatorBtn->setText(QStringLiteral(">>"));
+    {
+        QFont font = SansSerifFont();
+        font.setPixelSize(9); // ">>" in a 17-pixel button
+        font.setBold(true);
+        BigCalculatorBtn->setFont(font);
+    }
+    BigCalculatorBtn->setCheckable(true);
+    BigCalculatorBtn->setFocusPolicy(Qt::NoFocus);
+    BigCalculatorBtn->setToolTip(QStringLiteral("Additional Panel"));
+    BigCalculatorBtn->setAccessibleName(QStringLiteral("Additional Panel"));
+
+    AddPanel = MakePanel(this, "AddPanel", { 592, 72, 107, 118 });
+    for (int key = 0; key < int(KeypadCaptions.size()); ++key) {
+        static constexpr int Lefts[] = { 8, 32, 56, 80 };
+        static constexpr int Tops[] = { 8, 34, 63, 90 };
+        auto* button = new QToolButton(AddPanel);
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(key + 2));
+        button->setGeometry(Lefts[key % 4], Tops[key / 4], 20, 19);
+        button->setText(QLatin1String(KeypadCaptions[key]));
+        QFont font = SansSerifFont();
+        font.setBold(true);
+        button->setFont(font);
+        // The caret must stay where it is in the expression box.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(key == 14 ? QStringLiteral("Backspace") : QLatin1String(KeypadCaptions[key]));
+        Keypad[key] = button;
+    }
+
+    VexaSoftBtn = MakeTextButton(this, "VexaSoftBtn", { 594, 207, 103, 25 }, QStringLiteral("&Vexa-Soft"));
+    VexaSoftBtn->setIcon(ButtonPicture(bpWeb));
+
+    CreateMenus();
+}
+
+void TMathCalcDlg::CreateMenus()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // Only while the window is hidden in the tray: some desktops never pass the tray
+    // icon's left click on, and this item is then the only way back.
+    Restore1 = PopupMenu1->addAction(QStringLiteral("&Restore"));
+    Restore1->setObjectName(QStringLiteral("Restore1"));
+    Restore1->setVisible(false);
+    About1 = PopupMenu1->addAction(QStringLiteral("&About"));
+    About1->setObjectName(QStringLiteral("About1"));
+    PopupMenu1->addSeparator();
+    Calendar1 = PopupMenu1->addAction(QStringLiteral("&Calendar"));
+    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    CharsMap1 = PopupMenu1->addAction(QStringLiteral("Chars &Map"));
+    CharsMap1->setObjectName(QStringLiteral("CharsMap1"));
+    PopupMenu1->addSeparator();
+    Exit1 = PopupMenu1->addAction(QStringLiteral("&Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    PopupMenu2->addAction(QStringLiteral("ResultFormat :"))->setEnabled(false);
+    PopupMenu2->addSeparator();
+    for (int index = 0; index < int(ResultFormats.size()); ++index) {
+        FormatItems[index] = PopupMenu2->addAction(QLatin1String(ResultFormats[index].MenuCaption));
+        FormatItems[index]->setObjectName(QLatin1String(ResultFormats[index].MenuName));
+        FormatItems[index]->setCheckable(true);
+    }
+    PopupMenu2->addSeparator();
+    Copy1 = PopupMenu2->addAction(QStringLiteral("Copy Result"));
+    Copy1->setObjectName(QStringLiteral("Copy1"));
+    CopyExpression1 = PopupMenu2->addAction(QStringLiteral("Copy Expression"));
+    CopyExpression1->setObjectName(QStringLiteral("CopyExpression1"));
+}

@@ -1,0 +1,97 @@
+// The three size modes and the ">>" toggle, hiding in the tray, and the two copy commands.
+#include "calculator/ui/mathcalc.h"
+
+#include "platform/gradient.h"
+#include "platform/trayicon.h"
+#include "settings/globals.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+// Every size follows from where the controls stand now, so moving a control moves the edge.
+int TMathCalcDlg::NarrowWidth() const { return Panel4->x() + Panel4->width() + FormulaEdit1->x(); }
+int TMathCalcDlg::WideWidth() const { return AddPanel->x() + AddPanel->width() + FormulaEdit1->x(); }
+int TMathCalcDlg::LowHeight() const { return Panel1->y() - 3; }
+int TMathCalcDlg::FullHeight() const { return MenuBtn->y() + MenuBtn->height() + Label1->y(); }
+
+// The border is not resizable, so the client size is also the fixed size.
+void TMathCalcDlg::SetClientSize(int width, int height) { setFixedSize(width, height); }
+
+void TMathCalcDlg::FitResultEdit()
+{
+    ResultEdit1->resize(width() - ResultEdit1->x() - FormulaEdit1->x(), ResultEdit1->height());
+}
+
+void TMathCalcDlg::MiniCalcBtnClick()
+{
+    BigCalculatorBtn->setChecked(false);
+    SetClientSize(NarrowWidth(), LowHeight());
+    FitResultEdit();
+    FGlobals.CalculatorSize = 0;
+    SaveSettings(FGlobals);
+}
+
+void TMathCalcDlg::MidiCalcBtnClick()
+{
+    BigCalculatorBtn->setChecked(false);
+    SetClientSize(NarrowWidth(), FullHeight());
+    FitResultEdit();
+    FGlobals.CalculatorSize = 1;
+    SaveSettings(FGlobals);
+}
+
+void TMathCalcDlg::MaxiCalcBtnClick()
+{
+    BigCalculatorBtn->setChecked(true);
+    SetClientSize(WideWidth(), FullHeight());
+    FitResultEdit();
+    FGlobals.CalculatorSize = 2;
+    SaveSettings(FGlobals);
+}
+
+// Only the width: the mode, its button and the settings stay as they are.
+void TMathCalcDlg::BigCalculatorBtnClick()
+{
+    SetClientSize(BigCalculatorBtn->isChecked() ? WideWidth() : NarrowWidth(), height());
+    FitResultEdit();
+}
+
+void TMathCalcDlg::MinimizeApp()
+{
+    if (!FGlobals.MinToTray)
+        return;
+    RxTrayIcon1->SetActive(true);
+    // Without a notification area the icon stays off; hiding the window then would leave
+    // the user no way back to it, so it stays minimised on the task bar.
+    if (!RxTrayIcon1->Active())
+        return;
+    Restore1->setVisible(true);
+    hide();
+}
+
+void TMathCalcDlg::RestoreApp()
+{
+    RxTrayIcon1->SetActive(false);
+    Restore1->setVisible(false);
+}
+
+void TMathCalcDlg::RxTrayIcon1Click()
+{
+    showNormal();
+    raise();
+    FocusExpression();
+}
+
+void TMathCalcDlg::CopyBtnClick() { QGuiApplication::clipboard()->setText(ResultEdit1->text()); }
+
+void TMathCalcDlg::CopyExpression1Click()
+{
+    QGuiApplication::clipboard()->setText(FormulaEdit1->currentText() + QStringLiteral(" = ") + ResultEdit1->text());
+}

@@ -1,0 +1,79 @@
+// The tables behind the main window's function rows, keypad and result formats.
+#pragma once
+
+#include "calculator/ui/mathcalc.h"
+
+#include <QString>
+
+#include <array>
+
+struct TMathCalcDlg::TFunctionButton {
+    const char* Name;
+    const char* Caption;
+    const char* Hint;
+    // The new text is Before, the whole old text, then After.
+    const char* Before;
+    const char* After;
+    bool Recalculates;
+    int Row;
+};
+
+namespace MathCalcTables {
+
+inline constexpr std::array<TMathCalcDlg::TFunctionButton, 25> FunctionButtons = { {
+    { "ArcTanBtn", "ArcTan", "ArcTan(X)", "ArcTan(", ")", true, 0 },
+    { "CosBtn", "Cos", "Cos(X)", "Cos(", ")", true, 0 },
+    { "DegBtn", "Deg", "Deg(X)", "Deg(", ")", true, 0 },
+    { "PiBtn", "Pi", "3.141592...", "", " +Pi", true, 0 },
+    { "RadBtn", "Rad", "Rad(X)", "Rad(", ")", true, 0 },
+    { "SinBtn", "Sin", "Sin(X)", "Sin(", ")", true, 0 },
+    { "TanBtn", "Tan", "Tan(X)", "Tan(", ")", true, 0 },
+    { "AbsBtn", "Abs", "Abs(X)", "Abs(", ")", true, 1 },
+    { "ExpBtn", "Exp", "Exp(X)", "Exp(", ")", true, 1 },
+    { "E_Btn", "E", "2.718281...", "", " +E", true, 1 },
+    { "LnBtn", "Ln", "Ln(X)", "Ln(", ")", true, 1 },
+    { "LogBtn", "Log", "Log(X)", "Log(", ")", true, 1 },
+    { "SqrBtn", "Sqr", "Sqr(X) == X*X", "Sqr(", ")", true, 1 },
+    { "SqrtBtn", "Sqrt", "Sqrt(X)", "Sqrt(", ")", true, 1 },
+    { "FracBtn", "Frac", "Frac(X)", "Frac(", ")", true, 2 },
+    { "IntBtn", "Int", "Int(X)", "Int(", ")", true, 2 },
+    { "MaxBtn", "Max", "Max(x1,x2,x3...)", "Max(", ")", true, 2 },
+    { "MinBtn", "Min", "Min(x1,x2,x3...)", "Min(", ")", true, 2 },
+    { "RoundBtn", "Round", "Round(X)", "Round(", ")", true, 2 },
+    { "SgnBtn", "Sgn", "Sgn(X)", "Sgn(", ")", true, 2 },
+    // The logical row leaves the result boxes alone until the next change.
+    { "AndBtn", "And", "And(bool1,bool2,bool3...)", "AND(", ")", false, 3 },
+    { "FalseBtn", "False", "False==0", "", " False", false, 3 },
+    { "OrBtn", "Or", "Or(bool1,bool2,bool3...)", "OR(", ")", false, 3 },
+    { "TrueBtn", "True", "True==1", "", " True", false, 3 },
+    { "XorBtn", "Xor", "Xor(bool1,bool2)", "XOR(", ")", false, 3 },
+} };
+
+// SpeedButton2 .. SpeedButton17, row by row.
+inline constexpr std::array<const char*, 16> KeypadCaptions = {
+    "7", "8", "9", "+", "4", "5", "6", "-", "1", "2", "3", "*", "0", ".", "<-", "/",
+};
+
+struct TResultFormatItem {
+    const char* RadioCaption;
+    const char* MenuName;
+    const char* MenuCaption;
+    const char* BoxName;
+    const char* BoxHint;
+    int BoxTop;
+    // Put before the result by the commit step, so the taken text reads back in its base.
+    const char* CommitPrefix;
+};
+
+inline constexpr std::array<TResultFormatItem, 6> ResultFormats = { {
+    { "Bin", "Binary1", "Binary", "ResultBin", "Binary", 84, "0b" },
+    { "Oct", "Octal1", "Octal", "ResultOct", "Octal", 100, "0o" },
+    { "Dec", "Decimal1", "Decimal (Float)", "ResultDec", "Decimal", 118, "" },
+    { "Hex", "Hexadecimal1", "Hexadecimal", "ResultHex", "Hexadecimal", 136, "0x" },
+    { "Curr", "Currency1", "Currency", "ResultCurr", "Currency", 152, "" },
+    { "Cust", "Custom1", "Custom", "ResultCust", "Custom", 169, "" },
+} };
+
+inline constexpr int DesignFormat = 2; // "Dec"
+
+} // namespace MathCalcTables

@@ -1,0 +1,80 @@
+// Renders the main window in the states worth seeing to the screenshot directory.
+#include "mathcalc_fixture.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+
+class TMathCalcScreenshotTest : public QObject, TMathCalcFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Setup(); }
+
+    void init()
+    {
+        NewDataDir();
+        Start();
+        Window->move(0, 0);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+    }
+    void cleanup() { Stop(); }
+
+    void Shots_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("medium, empty") << "MidiCalcBtn" << "" << "";
+        QTest::newRow("minimal, result") << "MiniCalcBtn" << "2+3*4" << "";
+        QTest::newRow("medium, result") << "MidiCalcBtn" << "2+3*4" << "";
+        QTest::newRow("maximal, result") << "MaxiCalcBtn" << "1234.5*2" << "";
+        QTest::newRow("maximal, error") << "MaxiCalcBtn" << "1/0" << "";
+        QTest::newRow("medium, hex") << "MidiCalcBtn" << "255" << "HexItem";
+    }
+    void Shots()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, expression);
+        QFETCH(QString, format);
+        Click(mode.toLatin1().constData());
+        if (!format.isEmpty())
+            Click(format.toLatin1().constData());
+        if (!expression.isEmpty())
+            Type(expression);
+        QString name = QString::fromLatin1(QTest::currentDataTag());
+        name.replace(QStringLiteral(", "), QStringLiteral("_"));
+        QVERIFY(Window->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/mathcalc_%1.png").arg(name)));
+    }
+
+    // Every caption must fit its control with the fonts chosen from what is installed.
+    void CaptionsFit()
+    {
+        Click("MaxiCalcBtn");
+        for (auto* label : Window->findChildren<QLabel*>()) {
+            QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
+        }
+        for (auto* button : Window->findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty())
+                continue;
+            QFontMetrics metrics(button->font());
+            QString caption = button->text();
+            caption.remove(QLatin1Char('&'));
+            int room = button->width() - 4;
+            if (!button->icon().isNull())
+                room -= button->iconSize().width() + 4;
+            if (qobject_cast<QRadioButton*>(button))
+                room -= 20; // the indicator
+            QVERIFY2(metrics.horizontalAdvance(caption) <= room, qPrintable(caption));
+        }
+    }
+};
+
+QTEST_MAIN(TMathCalcScreenshotTest)
+#include "mathcalc_screenshot_test.moc"
