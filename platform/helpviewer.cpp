@@ -35,9 +35,9 @@ bool ReadHelpFile(const QString& fileName, QString& text, QString& problem)
 {
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        problem = QStringLiteral("The help file \"%1\" was not found. Put vexa_calc.hlp beside the program "
+        problem = QStringLiteral("The help file \"%1\" was not found. Put %2 beside the program "
                                  "or reinstall the program.")
-                      .arg(fileName);
+                      .arg(fileName, info.fileName());
         return false;
     }
     QFile file(fileName);
@@ -176,7 +176,7 @@ void THelpViewer::GoToContext(int context)
 
 void THelpViewer::FillTopics()
 {
-    // A heading may carry its anchor twice (as name and as id); one entry per heading.
+    // A block is one topic entry, named by its first context anchor, whatever else it carries.
     for (QTextBlock block = Browser->document()->begin(); block.isValid(); block = block.next()) {
         QString anchor;
         for (auto it = block.begin(); !it.atEnd() && anchor.isEmpty(); ++it) {
