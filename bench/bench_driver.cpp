@@ -113,8 +113,11 @@ struct TPhase {
 };
 
 const TPhase Phases[] = {
-    { "engine", EnginePass, false },    { "driver", DriverPass, false },     { "convert", ConvertPass, false },
-    { "format", FormatPass, true },     { "snprintf", SnprintfPass, true },
+    { "engine", EnginePass, false },
+    { "driver", DriverPass, false },
+    { "convert", ConvertPass, false },
+    { "format", FormatPass, true },
+    { "snprintf", SnprintfPass, true },
 };
 
 // The one function callgrind collects in (--toggle-collect), so start-up and the warm-up
@@ -130,8 +133,8 @@ void RunPass(benchmark::State& state, const TPhase& phase)
     for (auto _ : state)
         phase.Pass(parser);
     const double count = double(phase.PerValue ? Values.size() : Corpus.size());
-    state.counters["per_item"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate
-                                                               | benchmark::Counter::kInvert);
+    state.counters["per_item"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Wall-clock drifts on shared machines, so the driver and the engine alone are timed in
@@ -189,12 +192,12 @@ void CountInstructions()
     if (!mkdtemp(pattern))
         return;
     const std::filesystem::path dir = pattern;
-    std::printf("\nInstructions (callgrind), per %zu corpus lines or per %zu evaluated values:\n", Corpus.size(),
-                Values.size());
+    std::printf("\nInstructions (callgrind), per %zu corpus lines or per %zu evaluated values:\n",
+        Corpus.size(), Values.size());
     for (const auto& phase : Phases) {
         const std::string out = "--callgrind-out-file=" + (dir / phase.Name).string();
-        std::vector<std::string> args { "valgrind", "--tool=callgrind", "--toggle-collect=VexaCountedPass", out, self,
-                                        "--phase", phase.Name };
+        std::vector<std::string> args { "valgrind", "--tool=callgrind", "--toggle-collect=VexaCountedPass",
+            out, self, "--phase", phase.Name };
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
@@ -206,7 +209,7 @@ void CountInstructions()
         pid_t child = 0;
         int status = 0;
         const bool ran = posix_spawnp(&child, "valgrind", &actions, nullptr, argv.data(), environ) == 0
-                      && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         posix_spawn_file_actions_destroy(&actions);
         const double total = ran ? CallgrindTotal(dir / phase.Name) : -1;
         if (total < 0) {

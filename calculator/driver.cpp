@@ -27,8 +27,8 @@ void SetSmallBoxes(TResultTexts& texts, const std::string& text)
 
 } // namespace
 
-TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format, int customBase,
-                              const TRegionalSettings& regional)
+TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format,
+    int customBase, const TRegionalSettings& regional)
 {
     TResultTexts texts;
     if (IsBlank(text)) {
@@ -37,7 +37,7 @@ TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TRes
     }
     parser.SetActive(false);
     parser.SetExpression(ConvertRadixLiterals(text)); // untrimmed: the evaluator reports what it sees
-    parser.SetActive(true);                            // a floating-point failure leaves from here
+    parser.SetActive(true); // a floating-point failure leaves from here
 
     if (parser.ErrorCode() != peNone) {
         texts.Result = ErrorMessage(parser.ErrorCode());
@@ -62,12 +62,23 @@ TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TRes
     texts.Curr = FormatCurrency(value, regional);
     texts.Cust = IntToRadix(*rounded, base);
     switch (format) {
-    case rfBin: texts.Result = texts.Bin; break;
-    case rfOct: texts.Result = texts.Oct; break;
-    case rfHex: texts.Result = texts.Hex; break;
-    case rfCurr: texts.Result = texts.Curr; break;
-    case rfCust: texts.Result = texts.Cust; break;
-    default: break; // Dec, or no selection: the float text stays
+    case rfBin:
+        texts.Result = texts.Bin;
+        break;
+    case rfOct:
+        texts.Result = texts.Oct;
+        break;
+    case rfHex:
+        texts.Result = texts.Hex;
+        break;
+    case rfCurr:
+        texts.Result = texts.Curr;
+        break;
+    case rfCust:
+        texts.Result = texts.Cust;
+        break;
+    default:
+        break; // Dec, or no selection: the float text stays
     }
     return texts;
 }

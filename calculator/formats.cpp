@@ -32,7 +32,10 @@ TDecoded Decode(Real48 value)
     return d;
 }
 
-bool IsZero(Real48 value) { return value.Bytes[0] == 0; }
+bool IsZero(Real48 value)
+{
+    return value.Bytes[0] == 0;
+}
 
 // 5^0 .. 5^27: 5^27 is the largest power of five below 2^64.
 constexpr auto Pow5 = [] {
@@ -53,7 +56,10 @@ constexpr auto Pow10 = [] {
 
 // floor(x * log10(2)) for |x| up to well over a thousand: 78913 / 2^18 is log10(2) to
 // seven digits, close enough that no x in the range lands on the wrong side of an integer.
-int FloorLog10Pow2(int x) { return (x * 78913) >> 18; }
+int FloorLog10Pow2(int x)
+{
+    return (x * 78913) >> 18;
+}
 
 // Three 64-bit words, least significant first: room for a 40-bit significand times 5^57.
 struct TWide {
@@ -152,12 +158,25 @@ std::string GroupDigits(std::string_view digits, const std::string& grouping, co
 // S the symbol, N the number; the rest stands as written.
 constexpr std::string_view PositiveCurrencyPatterns[] = { "SN", "NS", "S N", "N S" };
 constexpr std::string_view NegativeCurrencyPatterns[] = {
-    "(SN)", "-SN", "S-N", "SN-", "(NS)", "-NS", "N-S", "NS-",
-    "-N S", "-S N", "N S-", "S N-", "S -N", "N- S", "(S N)", "(N S)",
+    "(SN)",
+    "-SN",
+    "S-N",
+    "SN-",
+    "(NS)",
+    "-NS",
+    "N-S",
+    "NS-",
+    "-N S",
+    "-S N",
+    "N S-",
+    "S N-",
+    "S -N",
+    "N- S",
+    "(S N)",
+    "(N S)",
 };
 
-template <std::size_t N>
-std::string_view PickPattern(const std::string_view (&patterns)[N], int index)
+template <std::size_t N> std::string_view PickPattern(const std::string_view (&patterns)[N], int index)
 {
     return patterns[index >= 0 && std::size_t(index) < N ? std::size_t(index) : 0];
 }
@@ -243,8 +262,9 @@ std::string FormatCurrency(Real48 value, const TRegionalSettings& regional)
     }
     // The sign follows the rounded amount: -0.001 is $0.00, not ($0.00).
     const bool negative = d.Negative && scaled != 0;
-    const std::string_view pattern = negative ? PickPattern(NegativeCurrencyPatterns, regional.NegativeCurrencyFormat)
-                                              : PickPattern(PositiveCurrencyPatterns, regional.PositiveCurrencyFormat);
+    const std::string_view pattern = negative
+        ? PickPattern(NegativeCurrencyPatterns, regional.NegativeCurrencyFormat)
+        : PickPattern(PositiveCurrencyPatterns, regional.PositiveCurrencyFormat);
     std::string out;
     for (const char c : pattern) {
         if (c == 'S')

@@ -86,7 +86,8 @@ std::string IntToRadix(std::int32_t value, std::uint8_t base)
 {
     const std::uint32_t radix = std::clamp<std::uint32_t>(base, 2, 36);
     // Unsigned negation keeps the magnitude of -2147483648, which no int32 can hold.
-    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    std::uint32_t magnitude
+        = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     char buffer[33]; // a sign and 32 binary digits
     char* p = buffer + sizeof buffer;
     do {

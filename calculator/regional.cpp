@@ -52,7 +52,11 @@ int NegativePattern(char csPrecedes, char sepBySpace, char signPosition)
     // the symbol, 4 right after it. Columns: symbol first without and with a blank, then
     // symbol last without and with a blank.
     static constexpr int Patterns[5][4] = {
-        { 0, 14, 4, 15 }, { 1, 9, 5, 8 }, { 3, 11, 7, 10 }, { 1, 9, 6, 13 }, { 2, 12, 7, 10 },
+        { 0, 14, 4, 15 },
+        { 1, 9, 5, 8 },
+        { 3, 11, 7, 10 },
+        { 1, 9, 6, 13 },
+        { 2, 12, 7, 10 },
     };
     const int row = signPosition >= 0 && signPosition <= 4 ? signPosition : 1;
     const int column = (csPrecedes == 0 ? 2 : 0) + (space ? 1 : 0);
@@ -101,7 +105,8 @@ TRegionalSettings TRegionalSettings::System()
         settings.CurrencySymbol = ToUtf8(lc->currency_symbol, codeset);
         settings.CurrencyDecimals = lc->frac_digits;
         settings.PositiveCurrencyFormat = PositivePattern(lc->p_cs_precedes, lc->p_sep_by_space);
-        settings.NegativeCurrencyFormat = NegativePattern(lc->n_cs_precedes, lc->n_sep_by_space, lc->n_sign_posn);
+        settings.NegativeCurrencyFormat
+            = NegativePattern(lc->n_cs_precedes, lc->n_sep_by_space, lc->n_sign_posn);
     }
     uselocale(previous);
     freelocale(locale);

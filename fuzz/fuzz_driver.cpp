@@ -38,8 +38,8 @@ std::string ReferenceConvert(std::string text)
             for (;; ++next) {
                 const char c = next < text.size() ? text[next] : '\0';
                 const std::uint32_t d = c >= '0' && c <= '9' ? std::uint32_t(c - '0')
-                                      : c >= 'A' && c <= 'F' ? std::uint32_t(c - 'A' + 10)
-                                                              : 99;
+                    : c >= 'A' && c <= 'F'                   ? std::uint32_t(c - 'A' + 10)
+                                                             : 99;
                 if (d >= pass.Base)
                     break;
                 v = v * pass.Base + d;
@@ -71,7 +71,8 @@ TRegionalSettings Preset(std::uint8_t choice)
         r.PositiveCurrencyFormat = choice - 100;
         r.NegativeCurrencyFormat = choice;
         break;
-    default: break;
+    default:
+        break;
     }
     return r;
 }
@@ -141,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Every radix box reads back as the same integer in its base.
     Check(ReadInt(t.Bin, 2) == *rounded && ReadInt(t.Oct, 8) == *rounded && ReadInt(t.Dec, 10) == *rounded
-          && ReadInt(t.Hex, 16) == *rounded);
+        && ReadInt(t.Hex, 16) == *rounded);
     Check(ReadInt(t.Cust, customBase < 2 ? 2 : customBase > 32 ? 32 : customBase) == *rounded);
     if (format == rfDec) {
         const std::string general = FormatGeneral(value, TRegionalSettings::Us());

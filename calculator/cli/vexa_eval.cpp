@@ -105,13 +105,15 @@ TOptions ParseArguments(int argc, char** argv)
         else if (name == "--format") {
             const auto format = ParseFormat(value);
             if (!format)
-                throw TUsageError { "unknown format '" + std::string(value) + "' (bin, oct, dec, hex, curr or cust)" };
+                throw TUsageError { "unknown format '" + std::string(value)
+                    + "' (bin, oct, dec, hex, curr or cust)" };
             options.Format = *format;
         } else if (name == "--custom-base") {
             int base = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), base);
             if (ec != std::errc() || end != value.data() + value.size() || base < 2 || base > 32)
-                throw TUsageError { "custom base '" + std::string(value) + "' is not a whole number from 2 to 32" };
+                throw TUsageError { "custom base '" + std::string(value)
+                    + "' is not a whole number from 2 to 32" };
             options.CustomBase = base;
         } else if (name == "--regional") {
             if (value != "us" && value != "system")
@@ -149,7 +151,8 @@ public:
         try {
             texts = CalculateResults(text, FParser, FOptions.Format, FOptions.CustomBase, FRegional);
         } catch (const EMathError& failure) {
-            line = FOptions.Tsv ? "failure\t" + std::string(failure.what()) + std::string(7, '\t') : failure.what();
+            line = FOptions.Tsv ? "failure\t" + std::string(failure.what()) + std::string(7, '\t')
+                                : failure.what();
             return false;
         }
         if (!FOptions.Tsv) {
@@ -164,7 +167,7 @@ public:
             line = "ok\t" + HexBytes(FParser.Value());
         if (!texts.IsEmpty)
             for (const std::string* field :
-                 { &texts.Result, &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust })
+                { &texts.Result, &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust })
                 line.append("\t").append(*field);
         return !texts.IsError;
     }

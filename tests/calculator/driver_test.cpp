@@ -13,7 +13,7 @@ namespace {
 class DriverTest : public testing::Test {
 protected:
     TResultTexts Run(const std::string& text, TResultFormat format = rfDec, int customBase = 32,
-                     const TRegionalSettings& regional = TRegionalSettings::Us())
+        const TRegionalSettings& regional = TRegionalSettings::Us())
     {
         return CalculateResults(text, Parser, format, customBase, regional);
     }
@@ -61,7 +61,10 @@ struct TDisplayCase {
     const char* Dec;
 };
 
-void PrintTo(const TDisplayCase& row, std::ostream* out) { *out << row.Name; }
+void PrintTo(const TDisplayCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
 
 class DriverDisplayTest : public DriverTest, public testing::WithParamInterface<TDisplayCase> { };
 
@@ -73,10 +76,8 @@ TEST_P(DriverDisplayTest, Shows)
     EXPECT_FALSE(t.IsError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, DriverDisplayTest,
-    testing::Values(
-        TDisplayCase { "PointOneRoundingVisible", "0.1", rfDec, "0.100000000000023", "0" },
+INSTANTIATE_TEST_SUITE_P(Values, DriverDisplayTest,
+    testing::Values(TDisplayCase { "PointOneRoundingVisible", "0.1", rfDec, "0.100000000000023", "0" },
         TDisplayCase { "Pi", "PI", rfDec, "3.1415926535883", "3" },
         TDisplayCase { "E", "E", rfDec, "2.71828182846002", "3" },
         TDisplayCase { "TenToThe14", "1E14", rfDec, "100000000000000", "Error" },
@@ -114,7 +115,10 @@ struct TErrorCase {
     const char* Message;
 };
 
-void PrintTo(const TErrorCase& row, std::ostream* out) { *out << row.Name; }
+void PrintTo(const TErrorCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
 
 class DriverErrorTest : public DriverTest, public testing::WithParamInterface<TErrorCase> { };
 
@@ -126,16 +130,16 @@ TEST_P(DriverErrorTest, ShowsMessage)
     ExpectSixErrors(t);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, DriverErrorTest,
-    testing::Values(TErrorCase { "LonePlusIsEmpty", "+", "Empty expression" }, // the operator is dropped first
-                    TErrorCase { "DivisionByZero", "1/0", "Division by 0" },
-                    TErrorCase { "UnknownName", "FOO", "Undefinite function or parameter" },
-                    TErrorCase { "MalformedHexLiteral", "0xG", "Undefinite function or parameter" },
-                    TErrorCase { "Parenthesis", "(1", "Need \")\" or \"(\"" },
-                    TErrorCase { "BadNumber", "1.2.3", "Error in expression" },
-                    TErrorCase { "NestedTooDeeply", std::string(300, '(') + "1" + std::string(300, ')'),
-                                 "Expression nested too deeply" }),
+INSTANTIATE_TEST_SUITE_P(Values, DriverErrorTest,
+    testing::Values(
+        TErrorCase { "LonePlusIsEmpty", "+", "Empty expression" }, // the operator is dropped first
+        TErrorCase { "DivisionByZero", "1/0", "Division by 0" },
+        TErrorCase { "UnknownName", "FOO", "Undefinite function or parameter" },
+        TErrorCase { "MalformedHexLiteral", "0xG", "Undefinite function or parameter" },
+        TErrorCase { "Parenthesis", "(1", "Need \")\" or \"(\"" },
+        TErrorCase { "BadNumber", "1.2.3", "Error in expression" },
+        TErrorCase { "NestedTooDeeply", std::string(300, '(') + "1" + std::string(300, ')'),
+            "Expression nested too deeply" }),
     [](const testing::TestParamInfo<TErrorCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(DriverTest, FloatingPointFailuresPassOut)
@@ -157,9 +161,9 @@ TEST_F(DriverTest, FloatingPointFailuresPassOut)
 
 TEST_F(DriverTest, CustomBaseBroughtIntoRange)
 {
-    EXPECT_EQ(Run("35", rfCust, 0).Cust, "100011");  // below 2: base 2
+    EXPECT_EQ(Run("35", rfCust, 0).Cust, "100011"); // below 2: base 2
     EXPECT_EQ(Run("35", rfCust, -7).Cust, "100011");
-    EXPECT_EQ(Run("35", rfCust, 36).Cust, "13");     // above 32: base 32
+    EXPECT_EQ(Run("35", rfCust, 36).Cust, "13"); // above 32: base 32
     EXPECT_EQ(Run("35", rfCust, 1000).Cust, "13");
     EXPECT_EQ(Run("35", rfCust, 16).Result, "23");
 }
@@ -178,12 +182,25 @@ TEST_F(DriverTest, RegionalDecimalSeparator)
 TEST(ErrorMessage, EveryCode)
 {
     const char* const expected[] = {
-        "Error in expression", "Error in expression", "Undefinite function or parameter", "Need \")\" or \"(\"",
-        "Must be whole number", "TAN((2n+1)*PI/2) is infinity", "Empty expression",
-        "Argument LN(x) or LOG(x) must be > 0", "Argument SQRT(x) must be >= 0", "Division by 0",
-        "Error in expression", "Overflow or Underflow", "Illegal char in function name", "Error in expression",
-        "Must be boolean expression", "Invalid function parameters", "Expression nested too deeply",
-        "Error in expression", "Error in expression",
+        "Error in expression",
+        "Error in expression",
+        "Undefinite function or parameter",
+        "Need \")\" or \"(\"",
+        "Must be whole number",
+        "TAN((2n+1)*PI/2) is infinity",
+        "Empty expression",
+        "Argument LN(x) or LOG(x) must be > 0",
+        "Argument SQRT(x) must be >= 0",
+        "Division by 0",
+        "Error in expression",
+        "Overflow or Underflow",
+        "Illegal char in function name",
+        "Error in expression",
+        "Must be boolean expression",
+        "Invalid function parameters",
+        "Expression nested too deeply",
+        "Error in expression",
+        "Error in expression",
     };
     for (int code = 0; code <= 18; ++code)
         EXPECT_EQ(ErrorMessage(code), expected[code]) << code;

@@ -12,7 +12,10 @@
 
 namespace {
 
-Real48 R(long double value) { return ExtendedToReal48(value); }
+Real48 R(long double value)
+{
+    return ExtendedToReal48(value);
+}
 
 TRegionalSettings CommaPreset()
 {
@@ -20,8 +23,8 @@ TRegionalSettings CommaPreset()
     r.DecimalSeparator = ",";
     r.ThousandSeparator = ".";
     r.CurrencySymbol = "\xE2\x82\xAC"; // the euro sign in UTF-8
-    r.PositiveCurrencyFormat = 3;      // 1 €
-    r.NegativeCurrencyFormat = 8;      // -1 €
+    r.PositiveCurrencyFormat = 3; // 1 €
+    r.NegativeCurrencyFormat = 8; // -1 €
     return r;
 }
 
@@ -31,22 +34,30 @@ struct TFormatCase {
     const char* Expected;
 };
 
-void PrintTo(const TFormatCase& row, std::ostream* out) { *out << row.Name; }
+void PrintTo(const TFormatCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
 
-std::string RowName(const testing::TestParamInfo<TFormatCase>& info) { return info.param.Name; }
+std::string RowName(const testing::TestParamInfo<TFormatCase>& info)
+{
+    return info.param.Name;
+}
 
 class FormatGeneralTest : public testing::TestWithParam<TFormatCase> { };
 
-TEST_P(FormatGeneralTest, Us) { EXPECT_EQ(FormatGeneral(GetParam().Value, TRegionalSettings::Us()), GetParam().Expected); }
+TEST_P(FormatGeneralTest, Us)
+{
+    EXPECT_EQ(FormatGeneral(GetParam().Value, TRegionalSettings::Us()), GetParam().Expected);
+}
 
 // (2^39 + 1) / 32 is 17179869184.03125 exactly: its 16th digit is a true half.
 const Real48 HalfAt16thDigit = R((549755813888.0L + 1) / 32);
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FormatGeneralTest,
-    testing::Values(
-        TFormatCase { "Zero", Real48 {}, "0" },
-        TFormatCase { "PointOneShowsRounding", R(0.1L), "0.100000000000023" }, // held as 0.10000000000002273...
+INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralTest,
+    testing::Values(TFormatCase { "Zero", Real48 {}, "0" },
+        TFormatCase {
+            "PointOneShowsRounding", R(0.1L), "0.100000000000023" }, // held as 0.10000000000002273...
         TFormatCase { "Pi", R(3.14159265358979323846L), "3.1415926535883" },
         TFormatCase { "E", R(2.71828182845904523536L), "2.71828182846002" },
         TFormatCase { "TenToThe14Fixed", R(1e14L), "100000000000000" },
@@ -54,13 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
         TFormatCase { "TenToThe15Scientific", R(1e15L), "1E15" },
         TFormatCase { "TwoToThe50Scientific", R(1125899906842624.0L), "1.12589990684262E15" },
         TFormatCase { "TenThousandthHeldBelow", R(0.0001L), "9.9999999999989E-5" },
-        TFormatCase { "KMinus3Fixed", R(0.0001220703125L), "0.0001220703125" },             // 2^-13
-        TFormatCase { "KMinus4Scientific", R(0.00006103515625L), "6.103515625E-5" },         // 2^-14
-        TFormatCase { "NegativeScientificNoPlus", R(-1180591620717411303424.0L), "-1.18059162071741E21" }, // -2^70
+        TFormatCase { "KMinus3Fixed", R(0.0001220703125L), "0.0001220703125" }, // 2^-13
+        TFormatCase { "KMinus4Scientific", R(0.00006103515625L), "6.103515625E-5" }, // 2^-14
+        TFormatCase {
+            "NegativeScientificNoPlus", R(-1180591620717411303424.0L), "-1.18059162071741E21" }, // -2^70
         TFormatCase { "NegativeFixed", R(-2.5L), "-2.5" },
         TFormatCase { "HalfRoundsAwayFromZero", HalfAt16thDigit, "17179869184.0313" },
-        TFormatCase { "NegativeHalfAwayFromZero", R(-Real48ToExtended(HalfAt16thDigit)), "-17179869184.0313" },
-        TFormatCase { "LargestReal48", Real48 { { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F } }, "1.70141183460314E38" },
+        TFormatCase {
+            "NegativeHalfAwayFromZero", R(-Real48ToExtended(HalfAt16thDigit)), "-17179869184.0313" },
+        TFormatCase {
+            "LargestReal48", Real48 { { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F } }, "1.70141183460314E38" },
         TFormatCase { "SmallestReal48", Real48 { { 0x01, 0, 0, 0, 0, 0 } }, "2.93873587705572E-39" }),
     RowName);
 
@@ -166,19 +180,21 @@ TEST(FormatGeneral, MatchesExactDecimalExpansionOverRandomValues)
 
 class FormatCurrencyTest : public testing::TestWithParam<TFormatCase> { };
 
-TEST_P(FormatCurrencyTest, Us) { EXPECT_EQ(FormatCurrency(GetParam().Value, TRegionalSettings::Us()), GetParam().Expected); }
+TEST_P(FormatCurrencyTest, Us)
+{
+    EXPECT_EQ(FormatCurrency(GetParam().Value, TRegionalSettings::Us()), GetParam().Expected);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FormatCurrencyTest,
-    testing::Values(
-        TFormatCase { "Positive", R(1234.5L), "$1,234.50" }, TFormatCase { "NegativeInParentheses", R(-1234.5L), "($1,234.50)" },
+INSTANTIATE_TEST_SUITE_P(Values, FormatCurrencyTest,
+    testing::Values(TFormatCase { "Positive", R(1234.5L), "$1,234.50" },
+        TFormatCase { "NegativeInParentheses", R(-1234.5L), "($1,234.50)" },
         TFormatCase { "Zero", Real48 {}, "$0.00" }, TFormatCase { "Small", R(123.0L), "$123.00" },
         TFormatCase { "TwoGroups", R(1234567.0L), "$1,234,567.00" },
         TFormatCase { "TinyNegativeHasNoSign", R(-0.001L), "$0.00" },
         TFormatCase { "ExactHalfCentAwayFromZero", R(0.125L), "$0.13" },
         TFormatCase { "NegativeHalfCentAwayFromZero", R(-0.125L), "($0.13)" },
-        TFormatCase { "BinaryValueDecides", R(2.675L), "$2.67" },   // held as 2.67499999999927...
-        TFormatCase { "HalfCentHeldAbove", R(0.005L), "$0.01" },    // held as 0.00500000000000255...
+        TFormatCase { "BinaryValueDecides", R(2.675L), "$2.67" }, // held as 2.67499999999927...
+        TFormatCase { "HalfCentHeldAbove", R(0.005L), "$0.01" }, // held as 0.00500000000000255...
         TFormatCase { "EighteenDigitsStayCurrency", R(1e18L), "$999,999,999,999,737,856.00" }, // below 10^18
         TFormatCase { "NineteenDigitsGeneral18", R(2e18L), "1.99999999999947571E18" },
         TFormatCase { "NegativeNineteenDigits", R(-1e20L), "-9.99999999999486198E19" }),
@@ -201,9 +217,9 @@ TEST(FormatCurrency, PlacementPatterns)
         const char* Minus;
     };
     for (const TRow row : { TRow { 1, 1, "1.50$", "-$1.50" }, TRow { 2, 8, "$ 1.50", "-1.50 $" },
-                            TRow { 3, 14, "1.50 $", "($ 1.50)" }, TRow { 0, 15, "$1.50", "(1.50 $)" },
-                            TRow { 0, 12, "$1.50", "$ -1.50" }, TRow { 0, 13, "$1.50", "1.50- $" },
-                            TRow { 9, 99, "$1.50", "($1.50)" } }) { // out of range: the first pattern
+             TRow { 3, 14, "1.50 $", "($ 1.50)" }, TRow { 0, 15, "$1.50", "(1.50 $)" },
+             TRow { 0, 12, "$1.50", "$ -1.50" }, TRow { 0, 13, "$1.50", "1.50- $" },
+             TRow { 9, 99, "$1.50", "($1.50)" } }) { // out of range: the first pattern
         r.PositiveCurrencyFormat = row.Positive;
         r.NegativeCurrencyFormat = row.Negative;
         EXPECT_EQ(FormatCurrency(R(1.5L), r), row.Plus) << row.Positive;
@@ -268,22 +284,27 @@ struct TRoundCase {
     std::optional<std::int32_t> Expected;
 };
 
-void PrintTo(const TRoundCase& row, std::ostream* out) { *out << row.Name; }
+void PrintTo(const TRoundCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
 
 class RoundToInt32Test : public testing::TestWithParam<TRoundCase> { };
 
-TEST_P(RoundToInt32Test, HalvesToEven) { EXPECT_EQ(RoundToInt32(R(GetParam().Value)), GetParam().Expected); }
+TEST_P(RoundToInt32Test, HalvesToEven)
+{
+    EXPECT_EQ(RoundToInt32(R(GetParam().Value)), GetParam().Expected);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RoundToInt32Test,
+INSTANTIATE_TEST_SUITE_P(Values, RoundToInt32Test,
     testing::Values(TRoundCase { "TwoPointFiveDown", 2.5L, 2 }, TRoundCase { "ThreePointFiveUp", 3.5L, 4 },
-                    TRoundCase { "MinusTwoPointFive", -2.5L, -2 }, TRoundCase { "JustAboveHalf", 2.5000001L, 3 },
-                    TRoundCase { "PointOne", 0.1L, 0 }, TRoundCase { "IntMax", 2147483647.0L, 2147483647 },
-                    TRoundCase { "BelowIntMaxHalf", 2147483647.25L, 2147483647 },
-                    TRoundCase { "IntMaxHalfRoundsOut", 2147483647.5L, std::nullopt }, // to the even 2^31
-                    TRoundCase { "IntMinHalfRoundsIn", -2147483648.5L, -2147483647 - 1 },
-                    TRoundCase { "BelowIntMinRoundsOut", -2147483648.75L, std::nullopt },
-                    TRoundCase { "ThreeBillion", 3e9L, std::nullopt }),
+        TRoundCase { "MinusTwoPointFive", -2.5L, -2 }, TRoundCase { "JustAboveHalf", 2.5000001L, 3 },
+        TRoundCase { "PointOne", 0.1L, 0 }, TRoundCase { "IntMax", 2147483647.0L, 2147483647 },
+        TRoundCase { "BelowIntMaxHalf", 2147483647.25L, 2147483647 },
+        TRoundCase { "IntMaxHalfRoundsOut", 2147483647.5L, std::nullopt }, // to the even 2^31
+        TRoundCase { "IntMinHalfRoundsIn", -2147483648.5L, -2147483647 - 1 },
+        TRoundCase { "BelowIntMinRoundsOut", -2147483648.75L, std::nullopt },
+        TRoundCase { "ThreeBillion", 3e9L, std::nullopt }),
     [](const testing::TestParamInfo<TRoundCase>& info) { return std::string(info.param.Name); });
 
 // Runs with the named locale in the environment; false when it is not installed here.

@@ -31,7 +31,7 @@ std::string ReadAll(const std::filesystem::path& path)
 // Runs the built vexa_eval with the arguments, the text on its standard input and only
 // the given environment, in a scratch directory of its own.
 TRun RunEval(const std::vector<std::string>& args, const std::string& input = "",
-             const std::vector<std::string>& environment = { "LC_ALL=C" })
+    const std::vector<std::string>& environment = { "LC_ALL=C" })
 {
     char pattern[] = "/tmp/vexa_eval_test.XXXXXX";
     const std::filesystem::path dir = mkdtemp(pattern);
@@ -109,19 +109,20 @@ TEST(VexaEval, FormatsAndCustomBase)
 TEST(VexaEval, TsvFields)
 {
     const TRun run = RunEval({ "--tsv", "--regional", "us", "255", "1/0", " ", "ROUND(3E9)", "3E9", "-" });
-    EXPECT_EQ(run.Out, "ok\t88000000007f\t255\t11111111\t377\t255\tFF\t$255.00\t7V\n"
-                       "error\t9\tDivision by 0\tError\tError\tError\tError\tError\tError\n"
-                       "empty\t\t\t\t\t\t\t\t\n"
-                       "failure\tInvalid floating point operation\t\t\t\t\t\t\t\n"
-                       "ok\ta000005ed032\t3000000000\tError\tError\tError\tError\tError\tError\n"
-                       "error\t6\tEmpty expression\tError\tError\tError\tError\tError\tError\n");
+    EXPECT_EQ(run.Out,
+        "ok\t88000000007f\t255\t11111111\t377\t255\tFF\t$255.00\t7V\n"
+        "error\t9\tDivision by 0\tError\tError\tError\tError\tError\tError\n"
+        "empty\t\t\t\t\t\t\t\t\n"
+        "failure\tInvalid floating point operation\t\t\t\t\t\t\t\n"
+        "ok\ta000005ed032\t3000000000\tError\tError\tError\tError\tError\tError\n"
+        "error\t6\tEmpty expression\tError\tError\tError\tError\tError\tError\n");
     EXPECT_EQ(run.Status, 1);
 }
 
 TEST(VexaEval, TsvMainBoxFollowsFormat)
 {
     EXPECT_EQ(RunEval({ "--tsv", "--format", "hex", "-1" }).Out,
-              "ok\t810000000080\t-1\t-1\t-1\t-1\t-1\t($1.00)\t-1\n");
+        "ok\t810000000080\t-1\t-1\t-1\t-1\t-1\t($1.00)\t-1\n");
 }
 
 TEST(VexaEval, DoubleDashEndsOptions)
@@ -133,9 +134,10 @@ TEST(VexaEval, DoubleDashEndsOptions)
 
 TEST(VexaEval, UsageErrors)
 {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
-             { "--format", "float", "1" }, { "--format" }, { "--custom-base", "33", "1" }, { "--custom-base", "1" },
-             { "--custom-base", "12x", "1" }, { "--regional", "fr", "1" }, { "--bogus" }, { "--tsv=yes" } }) {
+    for (const std::vector<std::string>& args :
+        std::vector<std::vector<std::string>> { { "--format", "float", "1" }, { "--format" },
+            { "--custom-base", "33", "1" }, { "--custom-base", "1" }, { "--custom-base", "12x", "1" },
+            { "--regional", "fr", "1" }, { "--bogus" }, { "--tsv=yes" } }) {
         const TRun run = RunEval(args);
         EXPECT_EQ(run.Status, 2) << args[0];
         EXPECT_EQ(run.Out, "");
