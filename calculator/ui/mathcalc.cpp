@@ -249,8 +249,17 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == FormulaEdit1 || watched == FormulaEdit1->lineEdit()) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain) {
             RecalcBtn->click();
+            return true;
+        }
+        // With no entry chosen yet, Up fetches the newest entry and Down the oldest; from
+        // there the box steps through the list itself.
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && plain && FormulaEdit1->currentIndex() < 0 &&
+            FormulaEdit1->count() > 0) {
+            FormulaEdit1->setCurrentIndex(key->key() == Qt::Key_Up ? FormulaEdit1->count() - 1 : 0);
+            Application::Protect([this] { FormulaEdit1Change(); });
             return true;
         }
     } else if (watched == ResultLabel && event->type() == QEvent::MouseButtonRelease) {

@@ -1,0 +1,363 @@
+// The main window driven as a user does: typing, the result formats, committing, the
+// function rows, the keypad, the history list and the result menu.
+#include "mathcalc_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+class TMathCalcTest : public QObject, TMathCalcFixture {
+    Q_OBJECT
+
+private:
+    QStringList SmallBoxes() const
+    {
+        return { Text("ResultBin"), Text("ResultOct"), Text("ResultDec"),
+                 Text("ResultHex"), Text("ResultCurr"), Text("ResultCust") };
+    }
+    void Choose(const char* menuItem) { Find<QAction>(menuItem)->trigger(); }
+
+private slots:
+    void initTestCase() { Setup(); }
+    void init()
+    {
+        NewDataDir();
+        Start();
+        Window->move(40, 40);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowActive(Window.get()));
+    }
+    void cleanup() { Stop(); }
+
+    void StartsEmptyWithTheFocusInTheExpressionBox()
+    {
+        QCOMPARE(QApplication::focusWidget(), Formula());
+        QCOMPARE(Text("ResultEdit1"), QString());
+        QCOMPARE(Formula()->count(), 0);
+    }
+
+    void TypingFillsEveryBox()
+    {
+        Type(QStringLiteral("2+3*4"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("14"));
+        QCOMPARE(SmallBoxes(), QStringList({ "1110", "16", "14", "E", "$14.00", "E" }));
+        // Blanks only empty every box again.
+        Type(QStringLiteral("   "));
+        QCOMPARE(Text("ResultEdit1"), QString());
+        QCOMPARE(SmallBoxes(), QStringList({ "", "", "", "", "", "" }));
+    }
+
+    void FormatFromRadioAndPopup()
+    {
+        Type(QStringLiteral("255"));
+        Click("HexItem");
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("FF"));
+        Choose("Decimal1");
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("255"));
+        // The popup's check marks follow the group.
+        Find<QMenu>("PopupMenu2")->popup(Window->mapToGlobal(QPoint(470, 40)));
+        QVERIFY(Find<QAction>("Decimal1")->isChecked());
+        QVERIFY(!Find<QAction>("Hexadecimal1")->isChecked());
+        Find<QMenu>("PopupMenu2")->hide();
+        // Choosing the format already selected does not evaluate again.
+        Find<QLineEdit>("ResultEdit1")->setText(QStringLiteral("untouched"));
+        Choose("Decimal1");
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("untouched"));
+        Type(QStringLiteral("-1"));
+        Choose("Hexadecimal1");
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("-1"));
+    }
+
+    void OutOfIntegerRangeShowsTheFloat()
+    {
+        Click("HexItem");
+        Type(QStringLiteral("3E9"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("3000000000"));
+        QCOMPARE(SmallBoxes(), QStringList({ "Error", "Error", "Error", "Error", "Error", "Error" }));
+        // No failed evaluation: the commit takes it, with the format's prefix.
+        Enter();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("0x3000000000"));
+        QCOMPARE(History(), QStringList({ "3E9" }));
+    }
+
+    void FloatingPointFailureKeepsTheBoxes()
+    {
+        Type(QStringLiteral("1+1"));
+        // Pasted in one piece, so no part of it is evaluated on the way.
+        QGuiApplication::clipboard()->setText(QStringLiteral("ROUND(3E9)"));
+        Formula()->lineEdit()->selectAll();
+        QTest::keySequence(Formula(), QKeySequence::Paste);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("ROUND(3E9)"));
+        QCOMPARE(int(Messages().size()), 1);
+        QCOMPARE(Messages()[0].Kind, mkError);
+        QCOMPARE(Messages()[0].Text, QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("2"));
+        QCOMPARE(SmallBoxes(), QStringList({ "10", "2", "2", "2", "$2.00", "2" }));
+        // The program goes on: the next change evaluates again.
+        QTest::keyClick(Formula(), Qt::Key_Backspace);
+        QVERIFY(Text("ResultEdit1") != QStringLiteral("2"));
+    }
+
+    void FailedEvaluationCommitsNothing()
+    {
+        Type(QStringLiteral("1/0"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Division by 0"));
+        QCOMPARE(SmallBoxes(), QStringList({ "Error", "Error", "Error", "Error", "Error", "Error" }));
+        Enter();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1/0"));
+        QCOMPARE(Formula()->count(), 0);
+    }
+
+    void ErrorPositionInTheToolTip_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("unknown name") << "1+foo(2)" << "at character 6";
+        QTest::newRow("radix literal moved the text") << "$ff+foo" << "";
+        QTest::newRow("no error") << "1+2" << "";
+    }
+    void ErrorPositionInTheToolTip()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, tip);
+        Type(expression);
+        QCOMPARE(Find<QLineEdit>("ResultEdit1")->toolTip(), tip);
+        if (!tip.isEmpty())
+            QCOMPARE(Text("ResultEdit1"), QStringLiteral("Undefinite function or parameter"));
+    }
+
+    void CommitTakesTheResult_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("hex") << "255" << "HexItem" << "0xFF";
+        QTest::newRow("negative hex") << "-255" << "HexItem" << "0x-FF";
+        QTest::newRow("binary") << "5" << "BinItem" << "0b101";
+        QTest::newRow("octal") << "8" << "OctItem" << "0o10";
+        QTest::newRow("decimal float") << "1/4" << "DecItem" << "0.25";
+        QTest::newRow("currency") << "1234.5" << "CurrItem" << "$1,234.50";
+        QTest::newRow("custom") << "31" << "CustItem" << "V";
+    }
+    void CommitTakesTheResult()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, format);
+        QFETCH(QString, taken);
+        Click(format.toLatin1().constData());
+        Type(expression);
+        const QString shown = Text("ResultEdit1");
+        Enter();
+        QCOMPARE(Formula()->currentText(), taken);
+        QCOMPARE(History(), QStringList({ expression }));
+        // Set by the program: no evaluation until the user changes the text.
+        QCOMPARE(Text("ResultEdit1"), shown);
+    }
+
+    void NegativeHexDoesNotReadBack()
+    {
+        Click("HexItem");
+        Type(QStringLiteral("-255"));
+        Enter();
+        QTest::keyClick(Formula(), Qt::Key_End);
+        QTest::keyClicks(Formula(), QStringLiteral(" "));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Undefinite function or parameter"));
+    }
+
+    void FunctionButtons_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("recalculates");
+        QTest::newRow("sin on empty") << "" << QStringList { "SinBtn" } << "Sin()" << true;
+        QTest::newRow("pi on empty") << "" << QStringList { "PiBtn" } << " +Pi" << true;
+        QTest::newRow("sin twice") << "0.5" << QStringList { "SinBtn", "SinBtn" } << "Sin(Sin(0.5))" << true;
+        QTest::newRow("e appended") << "2*3" << QStringList { "E_Btn" } << "2*3 +E" << true;
+        QTest::newRow("sqrt") << "16" << QStringList { "SqrtBtn" } << "Sqrt(16)" << true;
+        QTest::newRow("and") << "1,0" << QStringList { "AndBtn" } << "AND(1,0)" << false;
+        QTest::newRow("true appended") << "1" << QStringList { "TrueBtn" } << "1 True" << false;
+        QTest::newRow("xor") << "1,1" << QStringList { "XorBtn" } << "XOR(1,1)" << false;
+    }
+    void FunctionButtons()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, after);
+        QFETCH(bool, recalculates);
+        Type(QStringLiteral("7"));
+        Type(before);
+        // A selection plays no part: the whole text is wrapped.
+        Formula()->lineEdit()->setSelection(0, 1);
+        const QString previous = Text("ResultEdit1");
+        for (const auto& button : buttons)
+            Click(button.toLatin1().constData());
+        QCOMPARE(Formula()->currentText(), after);
+        if (recalculates)
+            QVERIFY(Text("ResultEdit1") != previous);
+        else
+            QCOMPARE(Text("ResultEdit1"), previous);
+        QCOMPARE(QApplication::focusWidget(), Formula());
+    }
+
+    void FunctionButtonResults()
+    {
+        Type(QStringLiteral("16"));
+        Click("SqrtBtn");
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("4"));
+        Type(QString());
+        Click("PiBtn");
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("3.1415926535883"));
+    }
+
+    void KeypadTypesAtTheCaret()
+    {
+        Type(QStringLiteral("12345"));
+        QLineEdit* edit = Formula()->lineEdit();
+        edit->setSelection(1, 2); // "23"
+        Click("SpeedButton16"); // "<-"
+        QCOMPARE(Formula()->currentText(), QStringLiteral("145"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("145"));
+        Click("SpeedButton5"); // "+"
+        Click("SpeedButton11"); // "2"
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+245"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("246"));
+        edit->setCursorPosition(0);
+        Click("SpeedButton16");
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+245"));
+        QCOMPARE(QApplication::focusWidget(), Formula());
+    }
+
+    void PastedLineBreaksBecomeBlanks()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2\n*3"));
+        QTest::keySequence(Formula(), QKeySequence::Paste);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+ 2 *3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
+    }
+
+    void CommitsBuildTheHistory()
+    {
+        Globals.MaxHistorySize = 3;
+        for (const char* expression : { "1+1", "1+1", "2+2", "1+1", "3+3" }) {
+            Type(QLatin1String(expression));
+            Enter();
+        }
+        QCOMPARE(History(), QStringList({ "2+2", "1+1", "3+3" }));
+        QCOMPARE(ReadFile("vexa_calc.hst"), QByteArray("2+2\r\n1+1\r\n3+3\r\n"));
+    }
+
+    void ChoosingAnEntryEvaluatesIt()
+    {
+        for (const char* expression : { "6*7", "5*5" }) {
+            Type(QLatin1String(expression));
+            Enter();
+        }
+        Type(QStringLiteral("1"));
+        // The arrow keys in the closed box step through the list, Up from the newest.
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("5*5"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("25"));
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("6*7"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("42"));
+    }
+
+    void HistoryFromTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("repeats") << QByteArray("a\r\na\r\nb\r\nb\r\na\r\n") << 32 << QStringList { "a", "b", "a" };
+        QTest::newRow("empty lines") << QByteArray("\r\na\r\n\r\nb") << 32 << QStringList { "a", "", "b" };
+        QTest::newRow("capacity") << QByteArray("1\r\n2\r\n3\r\n") << 2 << QStringList { "2", "3" };
+        QTest::newRow("ansi") << QByteArray("\x80 5\r\n") << 32 << QStringList { QString::fromUtf8("\u20AC 5") };
+    }
+    void HistoryFromTheFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, capacity);
+        QFETCH(QStringList, entries);
+        WriteFile("vexa_calc.hst", file);
+        WriteFile("vexa_calc.ini", "[Environ]\r\nMaxHistorySize=" + QByteArray::number(capacity) + "\r\n");
+        Start();
+        QCOMPARE(History(), entries);
+        QCOMPARE(Formula()->currentText(), QString());
+    }
+
+    void HistoryOffWithoutAutoSave()
+    {
+        WriteFile("vexa_calc.hst", "a\r\n");
+        WriteFile("vexa_calc.ini", "[Environ]\r\nAutoSave=0\r\n");
+        Start();
+        QCOMPARE(Formula()->count(), 0);
+        Type(QStringLiteral("1+1"));
+        Enter();
+        QCOMPARE(ReadFile("vexa_calc.hst"), QByteArray("a\r\n"));
+    }
+
+    void MissingFileThenFirstCommitCreatesIt()
+    {
+        QCOMPARE(Formula()->count(), 0);
+        QVERIFY(Messages().empty());
+        Type(QStringLiteral("1+1"));
+        Enter();
+        QCOMPARE(ReadFile("vexa_calc.hst"), QByteArray("1+1\r\n"));
+    }
+
+    void LoweredCapacityKeepsTheLengthUntilRestart()
+    {
+        QByteArray file;
+        for (int i = 1; i <= 32; ++i)
+            file += QByteArray::number(i) + "\r\n";
+        WriteFile("vexa_calc.hst", file);
+        Start();
+        QCOMPARE(Formula()->count(), 32);
+        Globals.MaxHistorySize = 5; // as the options dialog would leave it
+        Type(QStringLiteral("5*5"));
+        Enter();
+        QCOMPARE(Formula()->count(), 32);
+        QCOMPARE(History().front(), QStringLiteral("2"));
+        QCOMPARE(History().back(), QStringLiteral("5*5"));
+        WriteFile("vexa_calc.ini", "[Environ]\r\nMaxHistorySize=5\r\n");
+        Start();
+        QCOMPARE(History(), QStringList({ "29", "30", "31", "32", "5*5" }));
+    }
+
+    void MenusOpenAtTheirPoints()
+    {
+        Window->move(100, 100);
+        Click("MenuBtn");
+        auto* menu1 = Find<QMenu>("PopupMenu1");
+        QTRY_VERIFY(menu1->isVisible());
+        QCOMPARE(menu1->pos(), QPoint(100 + 42 + 20, 100 + 207 + 40));
+        menu1->hide();
+        QTest::mouseClick(Find<QWidget>("ResultLabel"), Qt::LeftButton);
+        auto* menu2 = Find<QMenu>("PopupMenu2");
+        QTRY_VERIFY(menu2->isVisible());
+        QCOMPARE(menu2->pos(), QPoint(100 + 471 + 20, 100 + 12 + 20));
+        menu2->hide();
+    }
+
+    void EveryControlHasAnAccessibleName()
+    {
+        for (auto* widget : Window->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                qobject_cast<QComboBox*>(widget);
+            if (!control || widget->parentWidget() == Formula())
+                continue;
+            const QString name = widget->accessibleName().isEmpty() ? widget->property("text").toString()
+                                                                      : widget->accessibleName();
+            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+        }
+        Type(QStringLiteral("6*7"));
+        QCOMPARE(Find<QLineEdit>("ResultEdit1")->accessibleDescription(), QStringLiteral("42"));
+        QCOMPARE(Find<QLineEdit>("ResultHex")->accessibleDescription(), QStringLiteral("2A"));
+    }
+};
+
+QTEST_MAIN(TMathCalcTest)
+#include "mathcalc_test.moc"
