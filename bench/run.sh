@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Runs every benchmark of the given build directory.
+# Runs every benchmark of the given build directory, then the engine's instruction counts.
 set -euo pipefail
 build=${1:-build-bench}
+build=$(cd "$build" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 for b in "$build"/bin/bench_*; do
   [ -x "$b" ] || continue
   echo "== $b"
-  (cd "$(dirname "$0")" && "$OLDPWD/$b")
+  (cd "$here" && "$b")
 done
+if [ -x "$build/bin/bench_engine" ]; then
+  echo "== callgrind: bench_engine"
+  "$here/callgrind.sh" "$build"
+fi

@@ -27,7 +27,8 @@ constexpr std::int64_t ExtendedRangeDigits = 5000; // 10^5000 is beyond extended
 
 } // namespace
 
-bool ConvertDecimal(const char* begin, const char* end, long double& value)
+// The general conversion: any number of digits, any exponent.
+static bool ConvertGeneral(const char* begin, const char* end, long double& value)
 {
     const char* p = begin;
     // Significant digits: leading zeros dropped, at most KeptDigits kept.
@@ -86,13 +87,12 @@ bool ConvertDecimal(const char* begin, const char* end, long double& value)
         return true;
     }
     scale += exponent;
-    // Trailing zeros move into the scale, which widens the fast path ("1500" is 15 * 10^2).
+    // Trailing zeros move into the scale, which widens the exact path ("1E30" written out).
     while (kept > 1 && digits[kept - 1] == '0' && !cutNonzero) {
         --kept;
         ++scale;
     }
     if (kept <= 19 && !cutNonzero && scale >= -MaxExactPower && scale <= MaxExactPower) {
-        // Both operands exact, one correctly rounded operation.
         std::uint64_t m = 0;
         for (int i = 0; i < kept; ++i)
             m = m * 10 + static_cast<std::uint64_t>(digits[i] - '0');
@@ -124,5 +124,63 @@ bool ConvertDecimal(const char* begin, const char* end, long double& value)
     if (result.ec == std::errc::result_out_of_range)
         x = magnitude > 0 ? std::numeric_limits<long double>::infinity() : 0.0L;
     value = x;
+    return true;
+}
+
+bool ConvertDecimal(const char* begin, const char* end, long double& value)
+{
+    // Up to 19 significant digits fit a 64-bit integer exactly; with a power of ten of at most
+    // 10^27 one correctly rounded multiplication or division gives the result. Typed numbers
+    // take this path; everything else goes the general way.
+    std::uint64_t m = 0;
+    int significant = 0;
+    std::int64_t scale = 0;
+    bool point = false;
+    const char* p = begin;
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (IsDigit(c)) {
+            if (significant == 19)
+                return ConvertGeneral(begin, end, value);
+            if (m != 0 || c != '0') {
+                m = m * 10 + static_cast<std::uint64_t>(c - '0');
+                ++significant;
+            }
+            scale -= point;
+        } else if (c == '.') {
+            if (point)
+                return false;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (p != end) {
+        if (*p != 'E' && *p != 'e')
+            return false;
+        ++p;
+        bool negative = false;
+        if (p != end && (*p == '+' || *p == '-'))
+            negative = *p++ == '-';
+        if (p == end)
+            return false;
+        int exponent = 0;
+        for (; p != end; ++p) {
+            if (!IsDigit(*p))
+                return false;
+            if (exponent > 100000)
+                return ConvertGeneral(begin, end, value);
+            exponent = exponent * 10 + (*p - '0');
+        }
+        scale += negative ? -exponent : exponent;
+    }
+    if (m == 0) {
+        value = 0.0L;
+        return true;
+    }
+    if (scale < -MaxExactPower || scale > MaxExactPower)
+        return ConvertGeneral(begin, end, value);
+    const long double x = static_cast<long double>(m);
+    value = scale >= 0 ? x * PowersOfTen[scale] : x / PowersOfTen[-scale];
     return true;
 }
