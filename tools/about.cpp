@@ -1,4 +1,238 @@
-// Placeholder until the about box lands.
+// The about box: picture, name and version, credit line, the two links and the mail line.
 #include "tools/about.h"
 
-void ShowAboutBox(QWidget*) { }
+#include "platform/application.h"
+#include "platform/appicon.h"
+#include "platform/shadowlabel.h"
+#include "tools/fonts.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <qdrawutil.h>
+
+#include <functional>
+#include <utility>
+
+const QString TAboutBox::MakerAddress = QStringLiteral("vexa@example.org");
+const QString TAboutBox::ProgramAddress = QStringLiteral("calc@example.org");
+const QString TAboutBox::MakerHomePage = QStringLiteral("https://www.example.org/");
+const QString TAboutBox::ProgramPage = QStringLiteral("https://www.example.org/calculator/");
+
+namespace {
+
+constexpr int ClientWidth = 396;
+constexpr int ClientHeight = 191;
+constexpr int PictureWidth = 243;
+constexpr int PictureHeight = 110;
+
+const QString NoBrowserMessage = QStringLiteral("Error: Not found any HTML browser !");
+const QColor Navy(0, 0, 128);
+
+// A panel framed by a lowered outer and a raised inner bevel, one pixel each.
+class TBevelPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+    }
+};
+
+// Runs a handler when a left click ends over the watched control.
+class TClickFilter : public QObject {
+public:
+    TClickFilter(QWidget* control, std::function<void()> handler) : QObject(control), FHandler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const auto* control = static_cast<QWidget*>(watched);
+            if (mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint())) {
+                Application::Protect(FHandler);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FHandler;
+};
+
+QIcon CheckMarkIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
+    return QIcon(pixmap);
+}
+
+QLabel* MakeLink(QLabel* label, const QString& target)
+{
+    label->setCursor(Qt::PointingHandCursor);
+    label->setToolTip(target);
+    label->setAccessibleDescription(target);
+    return label;
+}
+
+} // namespace
+
+void ShowAboutBox(QWidget* parent)
+{
+    TAboutBox box(parent);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
+    box.exec();
+}
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    CreateControls();
+    ConnectHandlers();
+}
+
+QImage TAboutBox::RenderPicture()
+{
+    QImage picture(PictureWidth, PictureHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, PictureHeight);
+    sky.setColorAt(0, QColor(0, 0, 255));
+    sky.setColorAt(1, Navy);
+    painter.fillRect(picture.rect(), sky);
+    painter.drawImage(QPoint(10, 11), RenderAppIcon(88));
+
+    QFont title = StandInFont(dfSansSerif, 38);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.setPen(QColor(0, 0, 64));
+    painter.drawText(QRect(110, 14, 130, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vexa"));
+    painter.setPen(QColor(0, 255, 255));
+    painter.drawText(QRect(108, 12, 130, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vexa"));
+    painter.setFont(FitFont(StandInFont(dfSansSerif, 20), QStringLiteral("Calculator"), 128));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(110, 62, 130, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Calculator"));
+    return picture;
+}
+
+void TAboutBox::CreateControls()
+{
+    setWindowTitle(QStringLiteral("Vexa Calculator  Version 1.02"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(StandInFont(dfSystem, 13));
+
+    Panel1 = new TBevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(10, 8, 375, 140);
+
+    ProgramIcon = MakeLink(new QLabel(Panel1), MakerHomePage);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(9, 8, 198, 90);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(QPixmap::fromImage(RenderPicture()));
+    ProgramIcon->setAccessibleName(QStringLiteral("Vexa Soft home page"));
+
+    const QString credit = QStringLiteral("Free software by Vexa Soft, made with Qt");
+    rxLabel7 = new QLabel(credit, Panel1);
+    rxLabel7->setObjectName(QStringLiteral("rxLabel7"));
+    rxLabel7->setGeometry(10, 101, 351, 16);
+    rxLabel7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont creditFont = StandInFont(dfSystem, 13);
+    creditFont.setUnderline(true);
+    rxLabel7->setFont(FitFont(creditFont, credit, rxLabel7->width()));
+    QPalette creditColours = rxLabel7->palette();
+    creditColours.setColor(QPalette::WindowText, Navy);
+    rxLabel7->setPalette(creditColours);
+
+    const QString mail = QStringLiteral("e-mail : %1,   %2").arg(MakerAddress, ProgramAddress);
+    rxLabel1 = new TShadowLabel(mail, Panel1);
+    rxLabel1->setObjectName(QStringLiteral("rxLabel1"));
+    rxLabel1->setGeometry(13, 120, 348, 13);
+    rxLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont mailFont = StandInFont(dfSansSerif, 11);
+    mailFont.setBold(true);
+    rxLabel1->setFont(FitFont(mailFont, mail, rxLabel1->width() - rxLabel1->ShadowSize()));
+    rxLabel1->setCursor(Qt::PointingHandCursor);
+    rxLabel1->setToolTip(QStringLiteral("Send letter to me .."));
+    rxLabel1->setAccessibleName(mail);
+    rxLabel1->setAccessibleDescription(rxLabel1->toolTip());
+
+    // One serif size for the three captions, the largest at which the widest fits the panel.
+    const QString homeCaption = QStringLiteral("Home Page : ...click me ");
+    const QFont serif = FitFont(StandInFont(dfTimesNewRoman, 13), homeCaption, Panel1->width() - 216 - 4);
+    const auto makeCaption = [this, &serif](const char* name, const QString& caption, int top) {
+        auto* label = new QLabel(caption, Panel1);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(serif);
+        label->move(216, top);
+        label->adjustSize();
+        return label;
+    };
+    Label1 = makeCaption("Label1", QStringLiteral("Programm   : Calculator"), 16);
+    Label2 = makeCaption("Label2", QStringLiteral("Version       : 1.02"), 32);
+    Label3 = MakeLink(makeCaption("Label3", homeCaption, 52), ProgramPage);
+    Label3->setAccessibleName(QStringLiteral("Home Page"));
+
+    BitBtn1 = new QPushButton(CheckMarkIcon(), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(74, 158, 103, 26);
+    BitBtn1->setDefault(true);
+    BitBtn1->setFocus();
+
+    GoToWeb1.SetBrowserState(gwMaximized);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void TAboutBox::ConnectHandlers()
+{
+    new TClickFilter(ProgramIcon, [this] { ProgramIconClick(); });
+    new TClickFilter(Label3, [this] { Label3Click(); });
+    new TClickFilter(rxLabel1, [this] { rxLabel1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Each link opens the very address its tool tip shows.
+void TAboutBox::ProgramIconClick() { OpenPage(ProgramIcon->toolTip()); }
+void TAboutBox::Label3Click() { OpenPage(Label3->toolTip()); }
+
+void TAboutBox::OpenPage(const QString& address)
+{
+    if (!GoToWeb1.HasBrowser()) {
+        Application::MessageBox(mkInformation, NoBrowserMessage);
+        return;
+    }
+    GoToWeb1.SetUrl(address);
+    GoToWeb1.OpenUrl();
+}
+
+void TAboutBox::rxLabel1Click()
+{
+    if (!GoToWeb1.HasBrowser()) {
+        Application::MessageBox(mkInformation, NoBrowserMessage);
+        return;
+    }
+    GoToWeb1.SetEMail(MakerAddress + QStringLiteral("; ") + ProgramAddress);
+    GoToWeb1.OpenEMail();
+}

@@ -1,4 +1,183 @@
-// Placeholder until the character map lands.
+// The character map window: the code table, the preview, the font list and "Copy".
 #include "tools/charmap.h"
 
-TCharsForm::TCharsForm(QWidget* parent) : QWidget(parent, Qt::Dialog) { setWindowTitle(QStringLiteral("Chars Map")); }
+#include "platform/application.h"
+#include "platform/gradient.h"
+#include "tools/chargrid.h"
+#include "tools/fonts.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFontComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+constexpr int ClientWidth = 538;
+constexpr int ClientHeight = 348;
+constexpr int GridCells = 17; // the header and sixteen codes, each way
+constexpr int CellSize = 18;
+constexpr int PreviewPixels = 75;
+constexpr int GridPixels = 11;
+
+const QColor Navy(0, 0, 128);
+const QColor Blue(0, 0, 255);
+const QColor Aqua(0, 255, 255);
+
+// Codes 128 to 159 of Windows-1252, the single-byte set the table was made for; a zero is
+// one of the five codes that set leaves unassigned.
+constexpr std::array<char16_t, 32> Windows1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// Codes 1 to 31, which have no glyph of their own: the symbols a PC's text screen and the
+// fixed-pitch terminal fonts draw for them (smiley, card suits, arrows ...).
+constexpr std::array<char16_t, 32> ControlGlyphs = {
+    0,      0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+constexpr char16_t DeleteGlyph = 0x2302; // the house those fonts draw for code 127
+constexpr int Delete = 127;
+
+QString HexDigit(int value) { return QString::number(value, 16).toUpper(); }
+
+void SetColours(QWidget* widget, QPalette::ColorRole background, QColor backgroundColour, QPalette::ColorRole text,
+                QColor textColour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(background, backgroundColour);
+    colours.setColor(text, textColour);
+    widget->setPalette(colours);
+}
+
+} // namespace
+
+// Text is Unicode here, so each code is read as Windows-1252: ASCII below 128, the table
+// above for 128 to 159 and Latin-1, which agrees with Windows-1252, from 160 to 255. The
+// control codes 1 to 31 and 127 show, and copy, as the symbols the fixed-pitch design font
+// draws for them, so no cell holds an invisible control character. Code 0 and the five
+// codes Windows-1252 leaves unassigned have no character: the empty text.
+QString TCharsForm::CharOfCode(int code)
+{
+    if (code <= 0 || code >= CodeCount)
+        return {};
+    if (code < 0x20)
+        return QString(QChar(ControlGlyphs[code]));
+    if (code == Delete)
+        return QString(QChar(DeleteGlyph));
+    if (code < 0x80 || code >= 0xA0)
+        return QString(QChar(char16_t(code)));
+    const char16_t mapped = Windows1252High[code - 0x80];
+    return mapped == 0 ? QString() : QString(QChar(mapped));
+}
+
+TCharsForm::TCharsForm(QWidget* parent)
+    : QWidget(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
+{
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+void TCharsForm::CreateControls()
+{
+    setWindowTitle(QStringLiteral("Chars Map"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(StandInFont(dfSansSerif, 11));
+
+    Gradient1 = new TGradient(this);
+    Gradient1->setObjectName(QStringLiteral("Gradient1"));
+    Gradient1->setGeometry(0, 0, ClientWidth, ClientHeight);
+
+    Label1 = new QLabel(QStringLiteral("La"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(368, 61, 153, 97);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setAutoFillBackground(true);
+    SetColours(Label1, QPalette::Window, Blue, QPalette::WindowText, Aqua);
+    Label1->setFont(StandInFont(dfTerminal, PreviewPixels));
+    Label1->setAccessibleName(QStringLiteral("Preview"));
+
+    StringGrid1 = new TStringGrid(GridCells, GridCells, CellSize, this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(16, 8, 329, 329);
+    SetColours(StringGrid1, QPalette::Base, Navy, QPalette::Text, Aqua);
+    StringGrid1->setFont(StandInFont(dfTerminal, GridPixels));
+    StringGrid1->setAccessibleName(QStringLiteral("Character table"));
+
+    FontComboBox1 = new QFontComboBox(this);
+    FontComboBox1->setObjectName(QStringLiteral("FontComboBox1"));
+    FontComboBox1->setGeometry(368, 24, 153, 20);
+    FontComboBox1->setEditable(false);
+    FontComboBox1->setCurrentFont(StringGrid1->font());
+    FontComboBox1->setAccessibleName(QStringLiteral("Font"));
+
+    Memo1 = new QPlainTextEdit(QStringLiteral("Text for example"), this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(368, 208, 153, 129);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetColours(Memo1, QPalette::Base, Navy, QPalette::Text, Aqua);
+    Memo1->setFont(StandInFont(dfTerminal, GridPixels));
+    Memo1->setAccessibleName(QStringLiteral("Sample text"));
+
+    BitBtn1 = new QPushButton(QStringLiteral("Copy"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(400, 174, 97, 25);
+
+    setTabOrder(StringGrid1, FontComboBox1);
+    setTabOrder(FontComboBox1, Memo1);
+    setTabOrder(Memo1, BitBtn1);
+}
+
+void TCharsForm::ConnectHandlers()
+{
+    using Application::Guard;
+    connect(StringGrid1, &TStringGrid::SelectCell, this,
+            [this](int col, int row) { Application::Protect([=, this] { StringGrid1SelectCell(col, row); }); });
+    connect(FontComboBox1, &QComboBox::activated, this, Guard([this] { FontComboBox1Change(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
+}
+
+void TCharsForm::FormCreate()
+{
+    for (int i = 0; i < 16; ++i)
+        StringGrid1->SetCell(i + 1, 0, HexDigit(i));
+    for (int j = 0; j < 16; ++j)
+        StringGrid1->SetCell(0, j + 1, HexDigit(j));
+    for (int code = 0; code < CodeCount; ++code)
+        StringGrid1->SetCell(code % 16 + 1, code / 16 + 1, CharOfCode(code));
+}
+
+void TCharsForm::StringGrid1SelectCell(int col, int row) { Label1->setText(StringGrid1->Cell(col, row)); }
+
+// Only the family changes; every control keeps its size, colour and style, and the grid
+// its cells.
+void TCharsForm::FontComboBox1Change()
+{
+    const QString family = FontComboBox1->currentFont().family();
+    for (QWidget* control : std::initializer_list<QWidget*> {StringGrid1, Memo1, Label1}) {
+        QFont font = control->font();
+        font.setFamily(family);
+        control->setFont(font);
+    }
+}
+
+void TCharsForm::BitBtn1Click() { QGuiApplication::clipboard()->setText(Label1->text()); }
+
+void TCharsForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit Closed();
+}

@@ -1,9 +1,215 @@
-// Placeholder until the year calendar lands.
+// The year calendar window: controls, the year steps and the zoom of a month grid.
 #include "tools/mainyear.h"
 
-TYearForm::TYearForm(const TGlobals& globals, QWidget* parent) : QWidget(parent, Qt::Dialog), FGlobals(globals)
+#include "platform/application.h"
+#include "platform/gradient.h"
+#include "platform/monthgrid.h"
+#include "settings/globals.h"
+#include "tools/fonts.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ClientWidth = 593;
+constexpr int ClientHeight = 395;
+constexpr int YearLabelHeight = 20;
+constexpr int MonthLabelWidth = 129;
+constexpr int MonthLabelHeight = 13;
+constexpr int LabelShownHeight = 11; // above the grid's top edge
+constexpr int GridWidth = 130;
+constexpr int GridHeight = 100;
+constexpr int FirstWeekday = 0;
+constexpr int LastWeekday = 6;
+
+const QColor Navy(0, 0, 128);
+const QColor GridBackground(170, 221, 255);
+
+// "Jule" is the caption the window has always shown for the seventh month.
+const std::array<const char*, TYearForm::MonthCount> MonthCaptions = {
+    "January", "February", "March", "April", "May", "June",
+    "Jule", "August", "September", "October", "November", "December",
+};
+
+// Grid corners of the three rows of four; each label sits one pixel right of and eleven
+// above its grid.
+QPoint GridCorner(int index)
 {
-    setWindowTitle(QStringLiteral("Vexa Calendar"));
+    static constexpr std::array<int, 4> lefts = {16, 160, 304, 448};
+    static constexpr std::array<int, 3> tops = {38, 160, 283};
+    return {lefts[index % 4], tops[index / 4]};
 }
 
-void TYearForm::ApplyWeekStart() { }
+bool InRightColumn(int index) { return index % 4 == 3; }
+bool InBottomRow(int index) { return index / 4 == 2; }
+
+} // namespace
+
+TYearForm::TYearForm(const TGlobals& globals, QWidget* parent, QDate today)
+    : QWidget(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint),
+      FGlobals(globals)
+{
+    CreateControls();
+    ConnectHandlers();
+    FormCreate(today.isValid() ? today : QDate::currentDate());
+}
+
+void TYearForm::CreateControls()
+{
+    setWindowTitle(QStringLiteral("Vexa Calendar"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(StandInFont(dfSansSerif, 11));
+
+    Gradient1 = new TGradient(this);
+    Gradient1->setObjectName(QStringLiteral("Gradient1"));
+    Gradient1->setGeometry(0, YearLabelHeight, ClientWidth, ClientHeight - YearLabelHeight);
+
+    YearLabel = new QLabel(this);
+    YearLabel->setObjectName(QStringLiteral("YearLabel"));
+    YearLabel->setGeometry(0, 0, ClientWidth, YearLabelHeight);
+    YearLabel->setAlignment(Qt::AlignCenter);
+    YearLabel->setAutoFillBackground(true);
+    QPalette yearColours = YearLabel->palette();
+    yearColours.setColor(QPalette::Window, Navy);
+    yearColours.setColor(QPalette::WindowText, Qt::red);
+    YearLabel->setPalette(yearColours);
+    YearLabel->setFont(StandInFont(dfSansSerif, 16));
+
+    // The step buttons leave the focus where it is, so the keys keep working in a month.
+    const auto makeStep = [this](const char* name, const char* caption, const char* hint, QRect place) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(place);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolTip(QString::fromLatin1(hint));
+        button->setAccessibleName(QString::fromLatin1(hint));
+        return button;
+    };
+    PrevYear = makeStep("PrevYear", "<", "Previous Year", {216, 1, 17, 17});
+    NextYear = makeStep("NextYear", ">", "Next Year", {362, 1, 17, 17});
+
+    for (int index = 0; index < MonthCount; ++index) {
+        auto* label = new QLabel(QString::fromLatin1(MonthCaptions[index]), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(index + 1));
+        label->setGeometry(GridCorner(index).x() + 1, GridCorner(index).y() - 11, MonthLabelWidth, MonthLabelHeight);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setAutoFillBackground(true);
+        // The grid covers the label's last two lines, so the caption keeps to the rest.
+        label->setFont(FitFont(font(), label->text(), MonthLabelWidth, LabelShownHeight));
+        MonthLabels[index] = label;
+    }
+
+    Prev10Btn = makeStep("Prev10Btn", "<<", "Year-10", {187, 1, 20, 17});
+    Next10Btn = makeStep("Next10Btn", ">>", "Year+10", {389, 1, 20, 17});
+    Prev100Btn = makeStep("Prev100Btn", "<<<", "Year-100", {148, 1, 30, 17});
+    Next100Btn = makeStep("Next100Btn", ">>>", "Year+100", {418, 1, 30, 17});
+    for (QPushButton* button : {PrevYear, NextYear, Prev10Btn, Next10Btn, Prev100Btn, Next100Btn})
+        button->setFont(FitFont(font(), button->text(), button->width() - 4));
+
+    for (int index = 0; index < MonthCount; ++index) {
+        auto* grid = new TMonthGrid(this);
+        grid->setObjectName(QStringLiteral("Calendar%1").arg(index + 1));
+        grid->setGeometry(QRect(GridCorner(index), QSize(GridWidth, GridHeight)));
+        QPalette colours = grid->palette();
+        colours.setColor(QPalette::Base, GridBackground);
+        grid->setPalette(colours);
+        grid->setAccessibleName(QLocale().standaloneMonthName(index + 1));
+        Calendars[index] = grid;
+    }
+}
+
+void TYearForm::ConnectHandlers()
+{
+    using Application::Guard;
+    connect(PrevYear, &QPushButton::clicked, this, Guard([this] { PrevYearClick(); }));
+    connect(NextYear, &QPushButton::clicked, this, Guard([this] { NextYearClick(); }));
+    connect(Prev10Btn, &QPushButton::clicked, this, Guard([this] { Prev10BtnClick(); }));
+    connect(Next10Btn, &QPushButton::clicked, this, Guard([this] { Next10BtnClick(); }));
+    connect(Prev100Btn, &QPushButton::clicked, this, Guard([this] { Prev100BtnClick(); }));
+    connect(Next100Btn, &QPushButton::clicked, this, Guard([this] { Next100BtnClick(); }));
+    for (TMonthGrid* grid : Calendars)
+        connect(grid, &TMonthGrid::Clicked, this, Guard([this, grid] { Calendar1Click(grid); }));
+}
+
+// Going through day 1 keeps each grid's date valid while year and month change; the last
+// step is ignored by a month that has no such day, which then keeps its 1st.
+void TYearForm::FormCreate(QDate today)
+{
+    YearLabel->setText(QStringLiteral("Year %1").arg(today.year()));
+    for (int index = 0; index < MonthCount; ++index) {
+        TMonthGrid* grid = Calendars[index];
+        grid->SetDay(1);
+        grid->SetYear(today.year());
+        grid->SetMonth(index + 1);
+        grid->SetDay(today.day());
+    }
+    ApplyWeekStart();
+}
+
+int TYearForm::ClampedWeekStart(int weekStart) { return std::clamp(weekStart, FirstWeekday, LastWeekday); }
+
+void TYearForm::ApplyWeekStart()
+{
+    for (TMonthGrid* grid : Calendars)
+        grid->SetStartOfWeek(ClampedWeekStart(FGlobals.WeekStart));
+}
+
+void TYearForm::UpdateYear()
+{
+    const int year = Calendars[0]->Year();
+    YearLabel->setText(QStringLiteral("Year %1").arg(year));
+    for (int index = 1; index < MonthCount; ++index) {
+        TMonthGrid* grid = Calendars[index];
+        // A 29 February moving into a common year becomes the 28th, the month's last day,
+        // so every grid takes the year.
+        grid->SetDay(std::min(grid->Day(), QDate(year, grid->Month(), 1).daysInMonth()));
+        grid->SetYear(year);
+    }
+}
+
+// Calendar1 refuses a year above 9999 with an exception, which ends the handler before
+// UpdateYear and reaches the standard error box; a year below 1 it ignores.
+void TYearForm::StepYear(int step)
+{
+    Calendars[0]->SetYear(Calendars[0]->Year() + step);
+    UpdateYear();
+}
+
+// A grid wider than a quarter of the window is enlarged and shrinks back to its corner;
+// otherwise it doubles, growing left in the right-hand column and up in the bottom row so
+// that it stays inside the window, and is raised over its neighbours.
+void TYearForm::Calendar1Click(TMonthGrid* sender)
+{
+    const int index = static_cast<int>(std::find(Calendars.begin(), Calendars.end(), sender) - Calendars.begin());
+    const int quarter = width() / 4;
+    QRect place = sender->geometry();
+    if (place.width() > quarter) {
+        place.setSize(QSize(place.width() / 2, place.height() / 2));
+        if (InRightColumn(index))
+            place.moveLeft(place.left() + place.width());
+        if (InBottomRow(index))
+            place.moveTop(place.top() + place.height());
+        sender->setGeometry(place);
+    } else {
+        if (InRightColumn(index))
+            place.moveLeft(place.left() - place.width());
+        if (InBottomRow(index))
+            place.moveTop(place.top() - place.height());
+        place.setSize(QSize(place.width() * 2, place.height() * 2));
+        sender->setGeometry(place);
+        sender->raise();
+    }
+}
+
+void TYearForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit Closed();
+}

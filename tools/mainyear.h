@@ -1,17 +1,66 @@
 // The year calendar: twelve month grids of one year.
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 
+#include <array>
+
 struct TGlobals;
+class QLabel;
+class QPushButton;
+class TGradient;
+class TMonthGrid;
 
 class TYearForm : public QWidget {
+    Q_OBJECT
+
 public:
-    TYearForm(const TGlobals& globals, QWidget* parent = nullptr);
+    static constexpr int MonthCount = 12;
+
+    // The grids start on today's date, read once here; tests pass a fixed date instead.
+    TYearForm(const TGlobals& globals, QWidget* parent = nullptr, QDate today = QDate());
 
     // Gives every month grid the WeekStart setting as its first day of the week.
     void ApplyWeekStart();
+    // Names the year of Calendar1 in YearLabel and hands it to the other eleven grids.
+    void UpdateYear();
+
+    // WeekStart comes from the settings file unchecked: anything above 6 means Saturday,
+    // as the options dialog shows such a value.
+    static int ClampedWeekStart(int weekStart);
+
+signals:
+    // The window was closed (it is only hidden); the owner may take the focus back.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateControls();
+    void ConnectHandlers();
+    void FormCreate(QDate today);
+
+    void StepYear(int step);
+    void PrevYearClick() { StepYear(-1); }
+    void NextYearClick() { StepYear(+1); }
+    void Prev10BtnClick() { StepYear(-10); }
+    void Next10BtnClick() { StepYear(+10); }
+    void Prev100BtnClick() { StepYear(-100); }
+    void Next100BtnClick() { StepYear(+100); }
+    void Calendar1Click(TMonthGrid* sender);
+
     const TGlobals& FGlobals;
+
+    TGradient* Gradient1 = nullptr;
+    QLabel* YearLabel = nullptr;
+    QPushButton* PrevYear = nullptr;
+    QPushButton* NextYear = nullptr;
+    std::array<QLabel*, MonthCount> MonthLabels {};
+    QPushButton* Prev10Btn = nullptr;
+    QPushButton* Next10Btn = nullptr;
+    QPushButton* Prev100Btn = nullptr;
+    QPushButton* Next100Btn = nullptr;
+    std::array<TMonthGrid*, MonthCount> Calendars {};
 };

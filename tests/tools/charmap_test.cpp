@@ -1,0 +1,220 @@
+// Tests of TCharsForm: the code table and its headers, the preview under mouse and keys,
+// "Copy", the font choice and what survives closing the window.
+#include "tools/charmap.h"
+
+#include "tests/tools/toolstest.h"
+#include "tools/chargrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TCharsFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void init()
+    {
+        FForm = std::make_unique<TCharsForm>();
+        FForm->show();
+        QApplication::clipboard()->setText(QStringLiteral("held before"));
+    }
+
+    void cleanup() { FForm.reset(); }
+
+    void headers()
+    {
+        const QString digits = QStringLiteral("0123456789ABCDEF");
+        for (int i = 1; i <= 16; ++i) {
+            QCOMPARE(Grid()->Cell(i, 0), QString(digits[i - 1]));
+            QCOMPARE(Grid()->Cell(0, i), QString(digits[i - 1]));
+        }
+        QCOMPARE(Grid()->Cell(0, 0), QString());
+    }
+
+    // Column and row from the headers: code 0x4A stands at column 11, row 5.
+    void codes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0 has no character") << 0x00 << QString();
+        QTest::newRow("1 smiley") << 0x01 << QString(QChar(0x263A));
+        QTest::newRow("9 circle") << 0x09 << QString(QChar(0x25CB));
+        QTest::newRow("space") << 0x20 << " ";
+        QTest::newRow("74 capital J") << 0x4A << "J";
+        QTest::newRow("127 house") << 0x7F << QString(QChar(0x2302));
+        QTest::newRow("128 euro sign") << 0x80 << QString(QChar(0x20AC));
+        QTest::newRow("129 unassigned") << 0x81 << QString();
+        QTest::newRow("150 en dash") << 0x96 << QString(QChar(0x2013));
+        QTest::newRow("159 Y diaeresis") << 0x9F << QString(QChar(0x0178));
+        QTest::newRow("160 no-break space") << 0xA0 << QString(QChar(0x00A0));
+        QTest::newRow("233 e acute") << 0xE9 << QString(QChar(0x00E9));
+        QTest::newRow("255 y diaeresis") << 0xFF << QString(QChar(0x00FF));
+    }
+
+    void codes()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        const int col = code % 16 + 1;
+        const int row = code / 16 + 1;
+        QCOMPARE(Grid()->Cell(col, row), text);
+        // Drawing, preview and clipboard all take the cell's text.
+        Click(col, row);
+        QCOMPARE(Preview()->text(), text);
+        QTest::mouseClick(CopyButton(), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), text);
+    }
+
+    void copyBeforeSelectionGivesLa()
+    {
+        QCOMPARE(Preview()->text(), QStringLiteral("La"));
+        QTest::mouseClick(CopyButton(), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("La"));
+    }
+
+    // The current cell at first is code 0; a click on it still selects it.
+    void clickOnTheCurrentCellEmptiesThePreview()
+    {
+        QCOMPARE(QPoint(Grid()->Col(), Grid()->Row()), QPoint(1, 1));
+        Click(1, 1);
+        QCOMPARE(Preview()->text(), QString());
+        QTest::mouseClick(CopyButton(), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+    }
+
+    void keysMoveTheCurrentCell()
+    {
+        Click(11, 5);
+        QTest::keyClick(Grid(), Qt::Key_Right);
+        QCOMPARE(Preview()->text(), QStringLiteral("K"));
+        QTest::keyClick(Grid(), Qt::Key_Down);
+        QCOMPARE(Preview()->text(), QStringLiteral("["));
+        QTest::keyClick(Grid(), Qt::Key_Home);
+        QCOMPARE(Preview()->text(), QStringLiteral("P"));
+        QTest::keyClick(Grid(), Qt::Key_Left); // the header column is no cell to move to
+        QCOMPARE(QPoint(Grid()->Col(), Grid()->Row()), QPoint(1, 6));
+    }
+
+    // A marked range leaves the current cell, the preview and what "Copy" copies alone.
+    void rangeKeepsTheCurrentCell()
+    {
+        Click(11, 5);
+        QTest::mousePress(Grid(), Qt::LeftButton, {}, Grid()->CellRect(11, 5).center());
+        QTest::mouseMove(Grid(), Grid()->CellRect(14, 8).center());
+        QTest::mouseRelease(Grid(), Qt::LeftButton, {}, Grid()->CellRect(14, 8).center());
+        QCOMPARE(Grid()->Selection(), QRect(QPoint(11, 5), QPoint(14, 8)));
+        QTest::mouseClick(Grid(), Qt::LeftButton, Qt::ShiftModifier, Grid()->CellRect(2, 2).center());
+        QCOMPARE(Grid()->Selection(), QRect(QPoint(2, 2), QPoint(11, 5)));
+        QCOMPARE(QPoint(Grid()->Col(), Grid()->Row()), QPoint(11, 5));
+        QTest::mouseClick(CopyButton(), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("J"));
+    }
+
+    void headerClickSelectsNothing()
+    {
+        Click(5, 0);
+        Click(0, 5);
+        QCOMPARE(Preview()->text(), QStringLiteral("La"));
+        QCOMPARE(QPoint(Grid()->Col(), Grid()->Row()), QPoint(1, 1));
+    }
+
+    // Only the family changes, in the grid, the text box and the preview.
+    void fontChange()
+    {
+        auto* fonts = FForm->findChild<QFontComboBox*>("FontComboBox1");
+        const QString before = Grid()->font().family();
+        QCOMPARE(fonts->currentFont().family(), before);
+        const QFont buttonFont = CopyButton()->font();
+
+        QTest::keyClick(fonts, Qt::Key_Down);
+        const QString chosen = fonts->currentFont().family();
+        QVERIFY(chosen != before);
+        const struct {
+            QWidget* Control;
+            int Pixels;
+        } controls[] = {{Grid(), 11}, {Memo(), 11}, {Preview(), 75}};
+        for (const auto& [control, pixels] : controls) {
+            QCOMPARE(control->font().family(), chosen);
+            QCOMPARE(control->font().pixelSize(), pixels);
+        }
+        QCOMPARE(Grid()->CellRect(1, 1).size(), QSize(18, 18));
+        QCOMPARE(Preview()->geometry(), QRect(368, 61, 153, 97));
+        QCOMPARE(CopyButton()->font(), buttonFont);
+    }
+
+    void closeAndReopenKeepsState()
+    {
+        auto* fonts = FForm->findChild<QFontComboBox*>("FontComboBox1");
+        QTest::keyClick(fonts, Qt::Key_Down);
+        const QString family = Grid()->font().family();
+        Click(11, 5);
+        Memo()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Memo(), QStringLiteral(" J"));
+        QSignalSpy closed(FForm.get(), &TCharsForm::Closed);
+
+        QVERIFY(FForm->close());
+        QVERIFY(!FForm->isVisible());
+        QCOMPARE(closed.count(), 1);
+        FForm->show();
+
+        QCOMPARE(Grid()->font().family(), family);
+        QCOMPARE(QPoint(Grid()->Col(), Grid()->Row()), QPoint(11, 5));
+        QCOMPARE(Preview()->text(), QStringLiteral("J"));
+        QCOMPARE(Memo()->toPlainText(), QStringLiteral("Text for example J"));
+    }
+
+    // Tab leaves the text box instead of typing into it.
+    void tabOrder()
+    {
+        QApplication::setActiveWindow(FForm.get());
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        Grid()->setFocus();
+        const QStringList expected = {"FontComboBox1", "Memo1", "BitBtn1", "StringGrid1"};
+        for (const QString& name : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+        QCOMPARE(Memo()->toPlainText(), QStringLiteral("Text for example"));
+    }
+
+    void controlsAtTheirPlaces()
+    {
+        QCOMPARE(FForm->windowTitle(), QStringLiteral("Chars Map"));
+        QCOMPARE(FForm->size(), QSize(538, 348));
+        QCOMPARE(Grid()->geometry(), QRect(16, 8, 329, 329));
+        QVERIFY(Grid()->rect().contains(Grid()->CellRect(16, 16))); // all cells shown, no scrolling
+        QCOMPARE(CopyButton()->text(), QStringLiteral("Copy"));
+        for (QWidget* control : {static_cast<QWidget*>(Grid()), static_cast<QWidget*>(Memo()),
+                                 FForm->findChild<QWidget*>("FontComboBox1"), static_cast<QWidget*>(Preview())})
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        QCOMPARE(ClippedCaptions(FForm.get()), QStringList());
+    }
+
+    void screenshot()
+    {
+        Click(11, 5);
+        QVERIFY(FForm->grab().save(ScreenshotPath("charmap")));
+    }
+
+private:
+    TStringGrid* Grid() const { return FForm->findChild<TStringGrid*>("StringGrid1"); }
+    QLabel* Preview() const { return FForm->findChild<QLabel*>("Label1"); }
+    QPlainTextEdit* Memo() const { return FForm->findChild<QPlainTextEdit*>("Memo1"); }
+    QPushButton* CopyButton() const { return FForm->findChild<QPushButton*>("BitBtn1"); }
+    void Click(int col, int row) const { QTest::mouseClick(Grid(), Qt::LeftButton, {}, Grid()->CellRect(col, row).center()); }
+
+    std::unique_ptr<TCharsForm> FForm;
+};
+
+QTEST_MAIN(TCharsFormTest)
+#include "charmap_test.moc"

@@ -1,0 +1,62 @@
+// A text grid of equal cells: one fixed header row and column, a current cell and a range.
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+class TStringGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int FixedCols = 1;
+    static constexpr int FixedRows = 1;
+    static constexpr int GridLineWidth = 1;
+
+    // Every cell is cellSize square; the grid shows them all, so it never scrolls.
+    TStringGrid(int colCount, int rowCount, int cellSize, QWidget* parent = nullptr);
+
+    int ColCount() const { return FColCount; }
+    int RowCount() const { return FRowCount; }
+    int CellSize() const { return FCellSize; }
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+
+    // The current cell, always one of the cells outside the header.
+    int Col() const { return FCurrent.x(); }
+    int Row() const { return FCurrent.y(); }
+    // Makes a cell current as a click would: SelectCell comes first, also for the cell that
+    // is current already; a header cell is refused.
+    void MoveTo(int col, int row);
+    // The marked range, in cell numbers; a single cell unless the user marked more.
+    QRect Selection() const { return FSelection; }
+
+    QRect CellRect(int col, int row) const;
+    // Column and row under a point, or -1 for both outside the cells.
+    QPoint CellAt(QPoint position) const;
+
+signals:
+    // A cell is about to become the current cell.
+    void SelectCell(int col, int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool IsFixed(int col, int row) const { return col < FixedCols || row < FixedRows; }
+    QPoint Clamped(QPoint cell) const;
+    void MarkTo(QPoint cell);
+    void UpdateAccessibleText();
+
+    int FColCount;
+    int FRowCount;
+    int FCellSize;
+    QStringList FCells;
+    QPoint FCurrent {FixedCols, FixedRows};
+    QRect FSelection {FCurrent, FCurrent};
+    bool FDragging = false;
+};

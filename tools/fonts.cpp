@@ -1,0 +1,61 @@
+// Picks installed families for the design fonts.
+#include "tools/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+namespace {
+
+constexpr int SmallestFitted = 6;
+
+QString PreferredFamily(TDesignFont design)
+{
+    switch (design) {
+    case dfTerminal: return QStringLiteral("DejaVu Sans Mono");
+    case dfTimesNewRoman: return QStringLiteral("DejaVu Serif");
+    case dfSansSerif:
+    case dfSystem: break;
+    }
+    return QStringLiteral("DejaVu Sans");
+}
+
+QFont::StyleHint Kind(TDesignFont design)
+{
+    switch (design) {
+    case dfTerminal: return QFont::Monospace;
+    case dfTimesNewRoman: return QFont::Serif;
+    case dfSansSerif:
+    case dfSystem: break;
+    }
+    return QFont::SansSerif;
+}
+
+} // namespace
+
+QFont StandInFont(TDesignFont design, int pixelSize)
+{
+    const QString preferred = PreferredFamily(design);
+    QFont font;
+    if (QFontDatabase::hasFamily(preferred)) {
+        font.setFamily(preferred);
+    } else {
+        // Without DejaVu the font matcher picks the system's own family of the same kind.
+        font = design == dfTerminal ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
+        font.setStyleHint(Kind(design));
+    }
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont FitFont(QFont font, const QString& text, int width, int height)
+{
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
+    font.setPixelSize(pixels);
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(text) <= width && metrics.height() <= height;
+    };
+    while (pixels > SmallestFitted && !fits())
+        font.setPixelSize(--pixels);
+    return font;
+}
