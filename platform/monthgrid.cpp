@@ -150,7 +150,7 @@ void TMonthGrid::paintEvent(QPaintEvent*)
     for (int column = 0; column < Columns; ++column)
         headers << HeaderText(column);
     QFont headerFont = font();
-    headerFont.setStretch(QFont::SemiCondensed);
+    headerFont.setStretch(QFont::Condensed);
     headerFont = FittedFont(headerFont, headers, cell);
     const QFont dayFont = FittedFont(font(), {QStringLiteral("00")}, cell);
 
