@@ -73,7 +73,15 @@ void TMathCalcDlg::MinimizeApp()
     if (!RxTrayIcon1->Active())
         return;
     Restore1->setVisible(true);
-    hide();
+    // After the minimising has finished: showMinimized() shows the window once more
+    // after the state change that brought us here.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isMinimized() && RxTrayIcon1->Active())
+                hide();
+        },
+        Qt::QueuedConnection);
 }
 
 void TMathCalcDlg::RestoreApp()

@@ -1,0 +1,254 @@
+// The size modes and ">>", hiding in the tray, the copy commands, the window placement,
+// the secondary windows and a start whose settings cannot be saved.
+#include "mathcalc_fixture.h"
+
+#include "tools/charmap.h"
+#include "tools/mainyear.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QToolButton>
+
+class TMathCalcSizesTest : public QObject, TMathCalcFixture {
+    Q_OBJECT
+
+private:
+    QToolButton* Big() const { return Find<QToolButton>("BigCalculatorBtn"); }
+    bool Down(const char* button) const { return Find<QToolButton>(button)->isChecked(); }
+    int SavedSize() const
+    {
+        TGlobals saved = Globals;
+        saved.CalculatorSize = 99;
+        LoadSettings(saved);
+        return saved.CalculatorSize;
+    }
+    void ShowWindow()
+    {
+        Window->move(60, 50);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+    }
+
+private slots:
+    void initTestCase() { Setup(); }
+    void init()
+    {
+        NewDataDir();
+        Start();
+        ShowWindow();
+    }
+    void cleanup() { Stop(); }
+
+    void ModeSetsClientSizeAndSetting_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("resultWidth");
+        QTest::newRow("minimal") << "MiniCalcBtn" << QSize(588, 66) << 0 << false << 104;
+        QTest::newRow("medium") << "MidiCalcBtn" << QSize(588, 244) << 1 << false << 104;
+        QTest::newRow("maximal") << "MaxiCalcBtn" << QSize(715, 244) << 2 << true << 231;
+    }
+    void ModeSetsClientSizeAndSetting()
+    {
+        QFETCH(QString, button);
+        QFETCH(QSize, client);
+        QFETCH(int, mode);
+        QFETCH(bool, wide);
+        QFETCH(int, resultWidth);
+        Click("MaxiCalcBtn"); // start from another mode where it matters
+        Click(button.toLatin1().constData());
+        QCOMPARE(Window->size(), client);
+        QCOMPARE(int(Globals.CalculatorSize), mode);
+        QCOMPARE(SavedSize(), mode);
+        QCOMPARE(Big()->isChecked(), wide);
+        QCOMPARE(Find<QLineEdit>("ResultEdit1")->width(), resultWidth);
+        QVERIFY(Down(button.toLatin1().constData()));
+        // The next start opens in the same mode.
+        Start();
+        QCOMPARE(Window->size(), client);
+        QVERIFY(Down(button.toLatin1().constData()));
+    }
+
+    void FreshStartIsMediumAndSavesTheSettings()
+    {
+        QCOMPARE(Window->size(), QSize(588, 244));
+        QVERIFY(Down("MidiCalcBtn"));
+        QVERIFY(ReadFile("vexa_calc.ini").contains("CalculatorSize=1"));
+    }
+
+    void WideToggleInMaximalMode()
+    {
+        Click("MaxiCalcBtn");
+        Click("BigCalculatorBtn");
+        QCOMPARE(Window->size(), QSize(588, 244));
+        QVERIFY(Down("MaxiCalcBtn"));
+        QCOMPARE(int(Globals.CalculatorSize), 2);
+        Start();
+        QCOMPARE(Window->size(), QSize(715, 244));
+        QVERIFY(Big()->isChecked());
+    }
+
+    void WideToggleInMediumMode()
+    {
+        Click("BigCalculatorBtn");
+        QCOMPARE(Window->size(), QSize(715, 244));
+        QCOMPARE(Find<QLineEdit>("ResultEdit1")->width(), 231);
+        QVERIFY(Down("MidiCalcBtn"));
+        Start();
+        QCOMPARE(Window->size(), QSize(588, 244));
+        QVERIFY(!Big()->isChecked());
+    }
+
+    void ClickOnTheModeAlreadyDownRunsItAgain()
+    {
+        Click("BigCalculatorBtn");
+        QFile::remove(QString::fromStdString(File("vexa_calc.ini")));
+        Click("MidiCalcBtn");
+        QVERIFY(Down("MidiCalcBtn"));
+        QVERIFY(!Big()->isChecked());
+        QCOMPARE(Window->size(), QSize(588, 244));
+        QVERIFY(ReadFile("vexa_calc.ini").contains("CalculatorSize=1"));
+    }
+
+    void UnknownStoredModeKeepsTheDesignSize()
+    {
+        const QByteArray ini = "[Environ]\r\nCalculatorSize=3\r\n";
+        WriteFile("vexa_calc.ini", ini);
+        Start();
+        QCOMPARE(Window->size(), QSize(590, 248));
+        QVERIFY(Down("MidiCalcBtn"));
+        QCOMPARE(ReadFile("vexa_calc.ini"), ini);
+    }
+
+    void UnwritableSettingsAreReportedAndTheSizeStays()
+    {
+        WriteFile("plain", "x");
+        Globals.DataDir = File("plain") + "/";
+        Messages().clear();
+        Start();
+        ShowWindow();
+        const QString expected = QStringLiteral("Unable to write to %1vexa_calc.ini.").arg(QString::fromStdString(Globals.DataDir));
+        QCOMPARE(int(Messages().size()), 1);
+        QCOMPARE(Messages()[0].Text, expected);
+        QCOMPARE(Window->size(), QSize(588, 244));
+        Click("MaxiCalcBtn");
+        QCOMPARE(int(Messages().size()), 2);
+        QCOMPARE(Window->size(), QSize(715, 244));
+        QCOMPARE(int(Globals.CalculatorSize), 2);
+        // The start stopped before the minimise notification was installed.
+        Window->showMinimized();
+        QTest::qWait(10);
+        QVERIFY(Window->isVisible());
+        QVERIFY(!Window->TrayIcon().Active());
+    }
+
+    void MinimiseHidesInTheTray()
+    {
+        Window->showMinimized();
+        QVERIFY(Window->TrayIcon().Active());
+        QVERIFY(TTrayDouble::Last && TTrayDouble::Last->Visible);
+        QCOMPARE(TTrayDouble::Last->ToolTip, QStringLiteral("Vexa Calculator"));
+        QCOMPARE(TTrayDouble::Last->Menu, Find<QMenu>("PopupMenu1"));
+        QTRY_VERIFY(!Window->isVisible());
+        QVERIFY(Find<QAction>("Restore1")->isVisible());
+        TTrayDouble::Last->LeftClick();
+        QVERIFY(Window->isVisible());
+        QVERIFY(!Window->isMinimized());
+        QVERIFY(!TTrayDouble::Last->Visible);
+        QVERIFY(!Find<QAction>("Restore1")->isVisible());
+        QTRY_COMPARE(Window->focusWidget(), Formula());
+    }
+
+    void RestoreItemBringsTheWindowBack()
+    {
+        Window->showMinimized();
+        QTRY_VERIFY(!Window->isVisible());
+        Find<QAction>("Restore1")->trigger();
+        QVERIFY(Window->isVisible());
+        QVERIFY(!Window->TrayIcon().Active());
+    }
+
+    void MinimiseStaysOnTheTaskBar_data()
+    {
+        QTest::addColumn<bool>("minToTray");
+        QTest::addColumn<bool>("notificationArea");
+        QTest::newRow("MinToTray off") << false << true;
+        QTest::newRow("no notification area") << true << false;
+    }
+    void MinimiseStaysOnTheTaskBar()
+    {
+        QFETCH(bool, minToTray);
+        QFETCH(bool, notificationArea);
+        Globals.MinToTray = minToTray;
+        TTrayDouble::Present = notificationArea;
+        Window->showMinimized();
+        QTest::qWait(10);
+        QVERIFY(Window->isVisible());
+        QVERIFY(!Window->TrayIcon().Active());
+        QVERIFY(!Find<QAction>("Restore1")->isVisible());
+        Window->showNormal();
+        QVERIFY(!Window->isMinimized());
+    }
+
+    void CopyCommands_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("withExpression");
+        QTest::newRow("value") << "1+2" << "3" << "1+2 = 3";
+        QTest::newRow("error message unchanged") << "1/0" << "Division by 0" << "1/0 = Division by 0";
+        QTest::newRow("empty result box") << "" << "" << " = ";
+    }
+    void CopyCommands()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, result);
+        QFETCH(QString, withExpression);
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+        Type(expression);
+        Click("CopyBtn");
+        QCOMPARE(QGuiApplication::clipboard()->text(), result);
+        Find<QAction>("CopyExpression1")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), withExpression);
+        Find<QAction>("Copy1")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), result);
+    }
+
+    void PositionKeptBetweenRuns()
+    {
+        Window->move(123, 145);
+        QCOMPARE(Window->pos(), QPoint(123, 145));
+        Window->close();
+        Start();
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        QCOMPARE(Window->pos(), QPoint(123, 145));
+    }
+
+    void SecondaryWindowsOpenBesideTheMainWindow()
+    {
+        TYearForm calendar(Globals);
+        TCharsForm chars;
+        Window->SetSecondaryWindows(nullptr, &calendar, &chars);
+        Window->move(100, 80);
+        for (auto [button, window] : { std::pair<const char*, QWidget*> { "SpeedButton23", &calendar },
+                                       std::pair<const char*, QWidget*> { "SpeedButton24", &chars } }) {
+            Click(button);
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->pos(), QPoint(130, 110));
+            window->move(300, 300);
+            Click(button);
+            QCOMPARE(window->pos(), QPoint(130, 110));
+            window->close();
+            QTRY_COMPARE(Window->focusWidget(), Formula());
+        }
+        Window->SetSecondaryWindows(nullptr, nullptr, nullptr);
+    }
+};
+
+QTEST_MAIN(TMathCalcSizesTest)
+#include "mathcalc_sizes_test.moc"
