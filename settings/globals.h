@@ -41,6 +41,22 @@ struct TGlobals {
 // before any window exists. The settings keep their defaults.
 void InitGlobals(TGlobals& globals, const std::string& programFile);
 
+// What places the per-user configuration directory: $XDG_CONFIG_HOME and the home
+// directory, each empty when unknown.
+struct TUserDirs {
+    std::string XdgConfigHome;
+    std::string Home;
+};
+
+// The user's directories from the environment ($HOME, else the password database).
+TUserDirs CurrentUserDirs();
+
+// As above with the user's directories given. ProgramDir is the canonical directory of
+// programFile (links resolved), whole however long. DataDir is ProgramDir when a file can
+// be created there, else XdgConfigHome/vexa_calc/ (only when absolute), else
+// Home/.config/vexa_calc/; the directory is made by the first save.
+void InitGlobals(TGlobals& globals, const std::string& programFile, const TUserDirs& userDirs);
+
 // Reads the seven settings from SettingsFileName(); never fails, never hangs.
 void LoadSettings(TGlobals& globals);
 

@@ -95,6 +95,8 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
     if (fileName.empty())
         return false;
     const std::string target = ResolvedTarget(fileName);
+    if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT)
+        return false;
     std::string tempName;
     const int fd = CreateTemporary(target, tempName);
     if (fd < 0)

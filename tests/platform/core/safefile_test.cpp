@@ -64,6 +64,25 @@ TEST_F(SafeFileTest, WriteFailuresReportFalseAndKeepTheOldFile)
     EXPECT_EQ(EntryCount(Dir.Path()), 3u) << "a temporary file was left behind";
 }
 
+// Root may write any file, so as root the check runs in a child that has become "nobody".
+TEST_F(SafeFileTest, AReadOnlyFileIsNotReplacedThoughTheDirectoryAllowsIt)
+{
+    const std::string file = Dir / "locked.ini";
+    WriteBytes(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(Dir.Path().c_str(), 0777), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(99);
+        ::_exit(WriteFileAtomically(file, "new") ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(ReadBytes(file), "old");
+}
+
 TEST_F(SafeFileTest, ReadTakesOnlyRegularFilesAndStopsAtTheCap)
 {
     WriteBytes(Dir / "ten", "0123456789");

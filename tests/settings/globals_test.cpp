@@ -1,0 +1,340 @@
+// Tests of the settings store: the number rules through a real file, the saved layout, save failures, the directories.
+#include "settings/globals.h"
+
+#include "platform/core/inifile.h"
+#include "platform/core/safefile.h"
+#include "tests/platform/core/testfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+struct TValues {
+    bool AutoSave = true;
+    bool MinToTray = true;
+    bool AlwaysRecalc = true;
+    int CalculatorSize = 1;
+    int CustomBase = 32;
+    int WeekStart = 1;
+    int MaxHistorySize = 32;
+
+    static TValues Of(const TGlobals& g)
+    {
+        return {g.AutoSave, g.MinToTray, g.AlwaysRecalc, g.CalculatorSize, g.CustomBase, g.WeekStart, g.MaxHistorySize};
+    }
+    bool operator==(const TValues&) const = default;
+    friend void PrintTo(const TValues& v, std::ostream* out)
+    {
+        *out << "AutoSave=" << v.AutoSave << " MinToTray=" << v.MinToTray << " AlwaysRecalc=" << v.AlwaysRecalc
+             << " CalculatorSize=" << v.CalculatorSize << " CustomBase=" << v.CustomBase
+             << " WeekStart=" << v.WeekStart << " MaxHistorySize=" << v.MaxHistorySize;
+    }
+};
+
+TValues With(void (*change)(TValues&))
+{
+    TValues v;
+    change(v);
+    return v;
+}
+
+// Values no file row expects, so a load that leaves a setting alone shows.
+void Scramble(TGlobals& g)
+{
+    g.AutoSave = g.MinToTray = g.AlwaysRecalc = false;
+    g.CalculatorSize = g.CustomBase = g.WeekStart = g.MaxHistorySize = 77;
+}
+
+const char* const DefaultFile = "[Environ]\r\nCustomBase=32\r\nWeekStart=1\r\nMaxHistorySize=32\r\n"
+                                "AutoSave=1\r\nMinToTray=1\r\nAlwaysRecalc=1\r\nCalculatorSize=1\r\n";
+
+class GlobalsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(Dir.Path().empty());
+        Globals.DataDir = Dir.Path();
+    }
+    TTempDir Dir;
+    TGlobals Globals;
+};
+
+struct TLoadCase {
+    const char* Name;
+    const char* File; // nullptr: no settings file at all
+    TValues Expected;
+    friend void PrintTo(const TLoadCase& row, std::ostream* out) { *out << row.Name; }
+};
+
+class LoadSettingsTest : public GlobalsTest, public ::testing::WithParamInterface<TLoadCase> { };
+
+TEST_P(LoadSettingsTest, ReadsEachSettingOrItsDefault)
+{
+    if (GetParam().File != nullptr)
+        WriteBytes(Globals.SettingsFileName(), GetParam().File);
+    Scramble(Globals);
+    LoadSettings(Globals);
+    EXPECT_EQ(TValues::Of(Globals), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest, ::testing::Values(
+    TLoadCase{"NoFile", nullptr, TValues()},
+    TLoadCase{"EmptyFile", "", TValues()},
+    TLoadCase{"AutoSaveTwoIsFalse", "[Environ]\nAutoSave=2\n", With([](TValues& v) { v.AutoSave = false; })},
+    TLoadCase{"AutoSaveYesIsTheDefault", "[Environ]\nAutoSave=yes\n", TValues()},
+    TLoadCase{"AutoSaveEmptyIsTheDefault", "[Environ]\nAutoSave=\n", TValues()},
+    TLoadCase{"AutoSaveHexOneIsTrue", "[Environ]\nAutoSave=0x1\n", TValues()},
+    TLoadCase{"MinToTrayZeroIsFalse", "[Environ]\nMinToTray=0\n", With([](TValues& v) { v.MinToTray = false; })},
+    TLoadCase{"AlwaysRecalcMinusOneIsFalse", "[Environ]\nAlwaysRecalc=-1\n",
+              With([](TValues& v) { v.AlwaysRecalc = false; })},
+    TLoadCase{"CustomBaseZeroX", "[Environ]\nCustomBase=0x10\n", With([](TValues& v) { v.CustomBase = 16; })},
+    TLoadCase{"CustomBaseDollar", "[Environ]\nCustomBase=$10\n", With([](TValues& v) { v.CustomBase = 16; })},
+    TLoadCase{"KeyInAnotherCase", "[environ]\ncustomBASE=8\n", With([](TValues& v) { v.CustomBase = 8; })},
+    TLoadCase{"MaxHistorySizeKeepsTheLowByte", "[Environ]\nMaxHistorySize=300\n",
+              With([](TValues& v) { v.MaxHistorySize = 44; })},
+    TLoadCase{"WeekStartMinusOneIs255", "[Environ]\nWeekStart=-1\n", With([](TValues& v) { v.WeekStart = 255; })},
+    TLoadCase{"CalculatorSizeBeyond32BitsIsTheDefault", "[Environ]\nCalculatorSize=4294967298\n", TValues()},
+    TLoadCase{"CalculatorSizeHexPatternKeepsTheLowByte", "[Environ]\nCalculatorSize=0xFFFFFF02\n",
+              With([](TValues& v) { v.CalculatorSize = 2; })},
+    TLoadCase{"KeysOfAnotherSectionAreNotOurs", "[Other]\nCustomBase=16\nAutoSave=0\n", TValues()},
+    TLoadCase{"AllSevenAsSaved",
+              "[Environ]\r\nCustomBase=2\r\nWeekStart=0\r\nMaxHistorySize=99\r\nAutoSave=0\r\nMinToTray=0\r\n"
+              "AlwaysRecalc=0\r\nCalculatorSize=2\r\n",
+              TValues{false, false, false, 2, 2, 0, 99}},
+    TLoadCase{"BinaryGarbage", "\x7f" "ELF\x02\x01\x01\0\0[Environ\xff\n=\n\r\r", TValues()}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GlobalsTest, SaveWithoutAFileWritesTheSevenKeysInOrder)
+{
+    SaveSettings(Globals);
+    EXPECT_EQ(ReadBytes(Globals.SettingsFileName()), DefaultFile);
+}
+
+TEST_F(GlobalsTest, SavedValuesLoadBack)
+{
+    Globals.AutoSave = false;
+    Globals.AlwaysRecalc = false;
+    Globals.CustomBase = 255;
+    Globals.WeekStart = 0;
+    Globals.MaxHistorySize = 99;
+    SaveSettings(Globals);
+    EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
+              "[Environ]\r\nCustomBase=255\r\nWeekStart=0\r\nMaxHistorySize=99\r\n"
+              "AutoSave=0\r\nMinToTray=1\r\nAlwaysRecalc=0\r\nCalculatorSize=1\r\n");
+    TGlobals loaded;
+    loaded.DataDir = Globals.DataDir;
+    Scramble(loaded);
+    LoadSettings(loaded);
+    EXPECT_EQ(TValues::Of(loaded), TValues::Of(Globals));
+}
+
+TEST_F(GlobalsTest, SaveKeepsOtherSectionsKeysCommentsAndBlankLinesInPlace)
+{
+    WriteBytes(Globals.SettingsFileName(),
+               "; written by hand\n"
+               "\n"
+               "[Window]\n"
+               "Left=10\n"
+               "\n"
+               "[environ]\n"
+               "MinToTray=0\n"
+               "; the base I like\n"
+               "customBASE = 16\n"
+               "Extra=kept\n"
+               "\n"
+               "[Other]\n"
+               "CustomBase=7\n");
+    Globals.MinToTray = false;
+    SaveSettings(Globals);
+    EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
+              "; written by hand\r\n"
+              "\r\n"
+              "[Window]\r\n"
+              "Left=10\r\n"
+              "\r\n"
+              "[environ]\r\n"
+              "MinToTray=0\r\n"
+              "; the base I like\r\n"
+              "CustomBase=32\r\n"
+              "Extra=kept\r\n"
+              "WeekStart=1\r\n"
+              "MaxHistorySize=32\r\n"
+              "AutoSave=1\r\n"
+              "AlwaysRecalc=1\r\n"
+              "CalculatorSize=1\r\n"
+              "\r\n"
+              "[Other]\r\n"
+              "CustomBase=7\r\n");
+}
+
+TEST_F(GlobalsTest, SaveMakesAMissingDataDirectoryPrivate)
+{
+    Globals.DataDir = Dir / "config/vexa_calc/";
+    SaveSettings(Globals);
+    EXPECT_EQ(ReadBytes(Dir / "config/vexa_calc/vexa_calc.ini"), DefaultFile);
+    struct stat st {};
+    ASSERT_EQ(::stat((Dir / "config/vexa_calc").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// The error names the file, and the old file (where there is one) stays byte for byte.
+// Every fault here is one root meets too, since root ignores permission bits.
+struct TFailureCase {
+    const char* Name;
+    // Prepares the fault in the test directory and returns the data directory to use.
+    std::string (*Arrange)(const TTempDir& dir);
+    bool Forked; // run the save in a child whose files may not grow (a full disk)
+    friend void PrintTo(const TFailureCase& row, std::ostream* out) { *out << row.Name; }
+};
+
+const std::string OldFile = "; mine\r\n[Environ]\r\nCustomBase=16\r\n";
+
+class SaveFailureTest : public ::testing::TestWithParam<TFailureCase> { };
+
+TEST_P(SaveFailureTest, RaisesTheWriteErrorAndKeepsTheOldFile)
+{
+    TTempDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    TGlobals globals;
+    globals.DataDir = GetParam().Arrange(dir);
+    const std::string fileName = globals.SettingsFileName();
+    // Read without blocking: a FIFO may stand at the name.
+    const auto before = ReadRegularFile(fileName, MaxIniFileSize * 2);
+    const std::size_t entries = EntryCount(dir.Path());
+
+    const auto save = [&] {
+        try {
+            SaveSettings(globals);
+        } catch (const ESettingsWriteError& error) {
+            return std::string(error.what()) == "Unable to write to " + fileName && error.FileName == fileName ? 0 : 2;
+        }
+        return 1;
+    };
+    if (GetParam().Forked)
+        EXPECT_EQ(RunWithFileSizeLimit(16, save), 0);
+    else
+        EXPECT_EQ(save(), 0);
+    if (before) {
+        EXPECT_EQ(ReadRegularFile(fileName, MaxIniFileSize * 2), before);
+    }
+    EXPECT_EQ(EntryCount(dir.Path()), entries) << "a temporary file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest, ::testing::Values(
+    TFailureCase{"DirectoryWhereTheFileShouldBe",
+                 [](const TTempDir& dir) {
+                     ::mkdir((dir / "vexa_calc.ini").c_str(), 0700);
+                     return dir.Path();
+                 },
+                 false},
+    TFailureCase{"ParentPathIsARegularFile",
+                 [](const TTempDir& dir) {
+                     WriteBytes(dir / "plain", "x");
+                     return dir / "plain/";
+                 },
+                 false},
+    TFailureCase{"ParentOfTheDataDirectoryIsARegularFile",
+                 [](const TTempDir& dir) {
+                     WriteBytes(dir / "plain", "x");
+                     return dir / "plain/vexa_calc/";
+                 },
+                 false},
+    TFailureCase{"DiskFull",
+                 [](const TTempDir& dir) {
+                     WriteBytes(dir / "vexa_calc.ini", OldFile);
+                     return dir.Path();
+                 },
+                 true},
+    TFailureCase{"DiskFullWithoutAnOldFile", [](const TTempDir& dir) { return dir.Path(); }, true},
+    // Rewriting would drop all that lies past the read cap.
+    TFailureCase{"FileLargerThanTheCap",
+                 [](const TTempDir& dir) {
+                     WriteBytes(dir / "vexa_calc.ini", OldFile + std::string(MaxIniFileSize, '\n'));
+                     return dir.Path();
+                 },
+                 false},
+    TFailureCase{"FifoWhereTheFileShouldBe",
+                 [](const TTempDir& dir) {
+                     ::mkfifo((dir / "vexa_calc.ini").c_str(), 0600);
+                     return dir.Path();
+                 },
+                 false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GlobalsTest, ProgramDirIsTheCanonicalDirectoryOfTheProgram)
+{
+    char real[PATH_MAX];
+    ASSERT_NE(::realpath(Dir.Path().c_str(), real), nullptr);
+    const std::string canonical = std::string(real) + "/";
+    ::mkdir((Dir / "real").c_str(), 0700);
+    WriteBytes(Dir / "real/prog", "");
+    ASSERT_EQ(::symlink((Dir / "real/prog").c_str(), (Dir / "link").c_str()), 0);
+
+    InitGlobals(Globals, Dir / "link", TUserDirs());
+    EXPECT_EQ(Globals.ProgramDir, canonical + "real/");
+    EXPECT_EQ(Globals.HelpFileName, canonical + "real/vexa_calc.hlp");
+    EXPECT_EQ(Globals.DataDir, canonical + "real/") << "a directory we may write is used as it is";
+    EXPECT_EQ(EntryCount(Dir / "real"), 1u) << "the probe file was left behind";
+
+    InitGlobals(Globals, "/proc/self/exe");
+    ASSERT_NE(::realpath(VEXA_BIN_DIR, real), nullptr);
+    EXPECT_EQ(Globals.ProgramDir, std::string(real) + "/");
+}
+
+TEST_F(GlobalsTest, AProgramDirLongerThan90CharactersIsUsedWhole)
+{
+    char real[PATH_MAX];
+    ASSERT_NE(::realpath(Dir.Path().c_str(), real), nullptr);
+    const std::string longDir = std::string(real) + "/" + std::string(60, 'a') + "/" + std::string(60, 'b') + "/";
+    ASSERT_GT(longDir.size(), 90u);
+    ASSERT_TRUE(EnsureDirectory(longDir));
+    WriteBytes(longDir + "prog", "");
+
+    InitGlobals(Globals, longDir + "prog", TUserDirs());
+    EXPECT_EQ(Globals.ProgramDir, longDir);
+    EXPECT_EQ(Globals.SettingsFileName(), longDir + "vexa_calc.ini");
+    Globals.CustomBase = 16;
+    SaveSettings(Globals);
+    Scramble(Globals);
+    LoadSettings(Globals);
+    EXPECT_EQ(Globals.CustomBase, 16);
+}
+
+// A program directory that does not exist stands for one the user may not write: unlike
+// permission bits, that holds for root too.
+struct TDataDirCase {
+    const char* Name;
+    TUserDirs UserDirs;
+    const char* Expected; // relative to the test directory; nullptr: the program directory
+    friend void PrintTo(const TDataDirCase& row, std::ostream* out) { *out << row.Name; }
+};
+
+class DataDirTest : public GlobalsTest, public ::testing::WithParamInterface<TDataDirCase> { };
+
+TEST_P(DataDirTest, AnUnwritableProgramDirSendsTheDataToTheUser)
+{
+    TUserDirs userDirs;
+    for (auto [from, to] : {std::pair{&GetParam().UserDirs.XdgConfigHome, &userDirs.XdgConfigHome},
+                            std::pair{&GetParam().UserDirs.Home, &userDirs.Home}})
+        *to = !from->empty() && from->front() == '/' ? Dir.Path() + from->substr(1) : *from;
+
+    InitGlobals(Globals, Dir / "installed/prog", userDirs);
+    EXPECT_EQ(Globals.ProgramDir, Dir / "installed/");
+    EXPECT_EQ(Globals.HelpFileName, Dir / "installed/vexa_calc.hlp") << "help stays beside the program";
+    EXPECT_EQ(Globals.DataDir, GetParam().Expected ? Dir / GetParam().Expected : Globals.ProgramDir);
+}
+
+// A leading '/' in the rows stands for the test directory.
+INSTANTIATE_TEST_SUITE_P(Environments, DataDirTest, ::testing::Values(
+    TDataDirCase{"XdgConfigHome", {"/xdg", "/home"}, "xdg/vexa_calc/"},
+    TDataDirCase{"XdgConfigHomeWithSeparator", {"/xdg/", "/home"}, "xdg/vexa_calc/"},
+    TDataDirCase{"RelativeXdgConfigHomeIsIgnored", {"xdg", "/home"}, "home/.config/vexa_calc/"},
+    TDataDirCase{"HomeOnly", {"", "/home"}, "home/.config/vexa_calc/"},
+    TDataDirCase{"NeitherStaysInTheProgramDir", {"", ""}, nullptr}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
