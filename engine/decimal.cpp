@@ -2,7 +2,6 @@
 #include "engine/decimal.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -16,6 +15,7 @@ constexpr long double PowersOfTen[] = {
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
     1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
 };
+constexpr int MaxExactDigits = 19; // any 19 digits fit a 64-bit integer
 
 // Every midpoint between neighbouring extended values at magnitudes from 1e-60 to 1e60 has
 // fewer significant decimal digits than this, so cutting the digits here and standing a '1'
@@ -25,88 +25,90 @@ constexpr int KeptDigits = 400;
 constexpr std::int64_t ExponentCap = 1'000'000'000'000;
 constexpr std::int64_t ExtendedRangeDigits = 5000; // 10^5000 is beyond extended either way
 
-} // namespace
-
-// The general conversion: any number of digits, any exponent.
-static bool ConvertGeneral(const char* begin, const char* end, long double& value)
+// Reads what follows the digits: nothing, or 'E' with an optional sign and at least one digit.
+// Huge exponents saturate; they lie far beyond the extended range anyway.
+bool ReadExponent(const char* p, const char* end, std::int64_t& exponent)
 {
-    const char* p = begin;
-    // Significant digits: leading zeros dropped, at most KeptDigits kept.
+    exponent = 0;
+    if (p == end)
+        return true;
+    if (*p != 'E' && *p != 'e')
+        return false;
+    ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    if (p == end)
+        return false;
+    for (; p != end; ++p) {
+        if (!IsDigit(*p))
+            return false;
+        if (exponent < ExponentCap)
+            exponent = exponent * 10 + (*p - '0');
+    }
+    if (negative)
+        exponent = -exponent;
+    return true;
+}
+
+// int(digits) * 10^scale, with one correctly rounded operation on exact operands.
+long double ScaleExactly(std::uint64_t digits, std::int64_t scale)
+{
+    const long double x = static_cast<long double>(digits);
+    return scale >= 0 ? x * PowersOfTen[scale] : x / PowersOfTen[-scale];
+}
+
+// Any number of digits, any exponent: the significant digits, cut with a sticky digit,
+// go to from_chars, which rounds correctly in the C locale whatever the process locale.
+bool ConvertGeneral(const char* begin, const char* end, long double& value)
+{
     char digits[KeptDigits + 2];
     int kept = 0;
     bool cutNonzero = false;
-    std::int64_t scale = 0; // value = 0.digits... scaled: int(digits) * 10^scale
+    std::int64_t scale = 0; // value = int(digits) * 10^scale
     bool point = false;
+    const char* p = begin;
     for (; p != end; ++p) {
         const char c = *p;
         if (c == '.') {
             if (point)
                 return false;
             point = true;
-            continue;
-        }
-        if (!IsDigit(c))
+        } else if (!IsDigit(c)) {
             break;
-        if (kept == 0 && c == '0') {
-            if (point)
-                --scale;
-            continue;
-        }
-        if (kept < KeptDigits) {
+        } else if (kept == 0 && c == '0') {
+            scale -= point; // a leading zero
+        } else if (kept < KeptDigits) {
             digits[kept++] = c;
-            if (point)
-                --scale;
+            scale -= point;
         } else {
             cutNonzero |= c != '0';
-            if (!point)
-                ++scale;
+            scale += !point;
         }
     }
-    // A lone '.' stands for 0: "." and ".E3" are 0.
     std::int64_t exponent = 0;
-    if (p != end) {
-        if (*p != 'E' && *p != 'e')
-            return false;
-        ++p;
-        bool negative = false;
-        if (p != end && (*p == '+' || *p == '-'))
-            negative = *p++ == '-';
-        if (p == end)
-            return false;
-        for (; p != end; ++p) {
-            if (!IsDigit(*p))
-                return false;
-            if (exponent < ExponentCap)
-                exponent = exponent * 10 + (*p - '0');
-        }
-        if (negative)
-            exponent = -exponent;
-    }
-    if (kept == 0) {
+    if (!ReadExponent(p, end, exponent))
+        return false;
+    if (kept == 0) { // also a lone '.': "." and ".E3" are 0
         value = 0.0L;
         return true;
     }
     scale += exponent;
-    // Trailing zeros move into the scale, which widens the exact path ("1E30" written out).
+    // Trailing zeros move into the scale, which may open the exact path ("1E30" written out).
     while (kept > 1 && digits[kept - 1] == '0' && !cutNonzero) {
         --kept;
         ++scale;
     }
-    if (kept <= 19 && !cutNonzero && scale >= -MaxExactPower && scale <= MaxExactPower) {
+    if (kept <= MaxExactDigits && !cutNonzero && scale >= -MaxExactPower && scale <= MaxExactPower) {
         std::uint64_t m = 0;
         for (int i = 0; i < kept; ++i)
             m = m * 10 + static_cast<std::uint64_t>(digits[i] - '0');
-        const long double x = static_cast<long double>(m);
-        value = scale >= 0 ? x * PowersOfTen[scale] : x / PowersOfTen[-scale];
+        value = ScaleExactly(m, scale);
         return true;
     }
     const std::int64_t magnitude = kept + scale; // the value lies in [10^(magnitude-1), 10^magnitude)
-    if (magnitude > ExtendedRangeDigits) {
-        value = std::numeric_limits<long double>::infinity();
-        return true;
-    }
-    if (magnitude < -ExtendedRangeDigits) {
-        value = 0.0L;
+    if (magnitude > ExtendedRangeDigits || magnitude < -ExtendedRangeDigits) {
+        value = magnitude > 0 ? std::numeric_limits<long double>::infinity() : 0.0L;
         return true;
     }
     if (cutNonzero) {
@@ -120,18 +122,18 @@ static bool ConvertGeneral(const char* begin, const char* end, long double& valu
     text[length++] = 'e';
     length = static_cast<int>(std::to_chars(text + length, text + sizeof text, scale).ptr - text);
     long double x = 0.0L;
-    const auto result = std::from_chars(text, text + length, x);
-    if (result.ec == std::errc::result_out_of_range)
+    if (std::from_chars(text, text + length, x).ec == std::errc::result_out_of_range)
         x = magnitude > 0 ? std::numeric_limits<long double>::infinity() : 0.0L;
     value = x;
     return true;
 }
 
+} // namespace
+
 bool ConvertDecimal(const char* begin, const char* end, long double& value)
 {
-    // Up to 19 significant digits fit a 64-bit integer exactly; with a power of ten of at most
-    // 10^27 one correctly rounded multiplication or division gives the result. Typed numbers
-    // take this path; everything else goes the general way.
+    // Typed numbers have at most 19 significant digits and a small exponent: read them in one
+    // scan into a 64-bit integer. Everything else goes the general way.
     std::uint64_t m = 0;
     int significant = 0;
     std::int64_t scale = 0;
@@ -140,7 +142,7 @@ bool ConvertDecimal(const char* begin, const char* end, long double& value)
     for (; p != end; ++p) {
         const char c = *p;
         if (IsDigit(c)) {
-            if (significant == 19)
+            if (significant == MaxExactDigits)
                 return ConvertGeneral(begin, end, value);
             if (m != 0 || c != '0') {
                 m = m * 10 + static_cast<std::uint64_t>(c - '0');
@@ -155,32 +157,16 @@ bool ConvertDecimal(const char* begin, const char* end, long double& value)
             break;
         }
     }
-    if (p != end) {
-        if (*p != 'E' && *p != 'e')
-            return false;
-        ++p;
-        bool negative = false;
-        if (p != end && (*p == '+' || *p == '-'))
-            negative = *p++ == '-';
-        if (p == end)
-            return false;
-        int exponent = 0;
-        for (; p != end; ++p) {
-            if (!IsDigit(*p))
-                return false;
-            if (exponent > 100000)
-                return ConvertGeneral(begin, end, value);
-            exponent = exponent * 10 + (*p - '0');
-        }
-        scale += negative ? -exponent : exponent;
-    }
+    std::int64_t exponent = 0;
+    if (!ReadExponent(p, end, exponent))
+        return false;
     if (m == 0) {
         value = 0.0L;
         return true;
     }
+    scale += exponent;
     if (scale < -MaxExactPower || scale > MaxExactPower)
         return ConvertGeneral(begin, end, value);
-    const long double x = static_cast<long double>(m);
-    value = scale >= 0 ? x * PowersOfTen[scale] : x / PowersOfTen[-scale];
+    value = ScaleExactly(m, scale);
     return true;
 }

@@ -80,6 +80,17 @@ inline std::string Outcome(const std::string& text)
     return ExactDecimal(Real48ToExtended(value));
 }
 
+// One row of an evaluation table: the text and its exact value, or "error N".
+struct TOutcomeRow {
+    std::string Name;
+    std::string Text;
+    std::string Expected;
+};
+
+inline void PrintTo(const TOutcomeRow& row, std::ostream* os) { *os << '"' << row.Text << '"'; }
+
+inline std::string Error(TParseError code) { return "error " + std::to_string(code); }
+
 // Expects statement to throw exactly type E with the given message.
 #define EXPECT_THROW_MESSAGE(statement, E, message)                                                        \
     do {                                                                                                   \

@@ -25,7 +25,7 @@ TEST_F(FunctionTableTest, UpperCasesAndMatchesAnyCase)
     EXPECT_EQ(ParserError(), peNone);
     EXPECT_EQ(FunctionTable().Entries[0].Name(), "TWICE");
     EXPECT_EQ(Outcome("twice(2)+Twice(3)+TWICE(4)"), "18");
-    EXPECT_EQ(Outcome("TWICE0"), "error 2");
+    EXPECT_EQ(Outcome("TWICE0"), Error(peUnknownName));
 }
 
 TEST_F(FunctionTableTest, BadNameCharactersStillAddTheEntry)
@@ -52,7 +52,7 @@ TEST_F(FunctionTableTest, FullTableAddsNothing)
     RegisterFunction(Seven, "E", akNone);
     EXPECT_EQ(ParserError(), peTableFull);
     EXPECT_EQ(FunctionTable().Count, 4);
-    EXPECT_EQ(Outcome("E"), "error 2");
+    EXPECT_EQ(Outcome("E"), Error(peUnknownName));
 }
 
 TEST_F(FunctionTableTest, NamesAreComparedOnTheirFirst12Characters)
@@ -63,7 +63,7 @@ TEST_F(FunctionTableTest, NamesAreComparedOnTheirFirst12Characters)
     EXPECT_EQ(Outcome("ABCDEFGHIJKL"), "7");
     EXPECT_EQ(Outcome("ABCDEFGHIJKLM"), "7");
     EXPECT_EQ(Outcome("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), "7");
-    EXPECT_EQ(Outcome("ABCDEFGHIJK"), "error 2");
+    EXPECT_EQ(Outcome("ABCDEFGHIJK"), Error(peUnknownName));
     EXPECT_EQ(Outcome("NOPQRSTUVWXYZ"), "8");
     EXPECT_EQ(Outcome("NOPQRSTUVWXY"), "8");
 }
@@ -89,7 +89,7 @@ TEST_F(FunctionTableTest, ReinitialisingEmptiesTheTable)
     InitFunctionTable(4);
     EXPECT_EQ(FunctionTable().Count, 0);
     EXPECT_EQ(FunctionTable().Capacity, 4);
-    EXPECT_EQ(Outcome("A"), "error 2");
+    EXPECT_EQ(Outcome("A"), Error(peUnknownName));
 }
 
 TEST(BuiltinTable, ConstructionRegisters25InGroupOrder)
@@ -103,7 +103,7 @@ TEST(BuiltinTable, ConstructionRegisters25InGroupOrder)
     EXPECT_EQ(names, "ARCTAN COS DEG PI RAD SIN TAN AND FALSE OR TRUE XOR ABS EXP E LN LOG SQR SQRT "
                      "FRAC INT MAX MIN ROUND SGN ");
     EXPECT_EQ(FunctionTable().Capacity, 80);
-    EXPECT_EQ(Outcome("OLD"), "error 2");
+    EXPECT_EQ(Outcome("OLD"), Error(peUnknownName));
 }
 
 } // namespace

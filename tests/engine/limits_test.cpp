@@ -51,20 +51,20 @@ void CheckNesting()
         std::string Expected;
     } const rows[] = {
         { "Parentheses255", Nested(255), "1" },
-        { "Parentheses256", Nested(256), "error 16" },
-        { "Parentheses257", Nested(257), "error 16" },
-        { "Parentheses100000", Nested(100000), "error 16" },
+        { "Parentheses256", Nested(256), Error(peTooDeep) },
+        { "Parentheses257", Nested(257), Error(peTooDeep) },
+        { "Parentheses100000", Nested(100000), Error(peTooDeep) },
         { "Calls255", Calls(255), "1" },
-        { "Calls256", Calls(256), "error 16" },
+        { "Calls256", Calls(256), Error(peTooDeep) },
         { "Lists255", Lists(255), "2" },
-        { "Lists256", Lists(256), "error 16" },
+        { "Lists256", Lists(256), Error(peTooDeep) },
         { "Signs255", Signs(255), "-1" },
-        { "Signs256", Signs(256), "error 16" },
-        { "Signs100000", Signs(100000), "error 16" },
-        { "Exponents", "2^" + Signs(300), "error 16" },
+        { "Signs256", Signs(256), Error(peTooDeep) },
+        { "Signs100000", Signs(100000), Error(peTooDeep) },
+        { "Exponents", "2^" + Signs(300), Error(peTooDeep) },
         // The second argument of XOR is read after an error, and is bounded all the same.
-        { "AfterAnError", "XOR(1/0," + Nested(100000) + ")", "error 16" },
-        { "UnbalancedIsCountedFirst", Repeat("(", 100000) + "1", "error 3" },
+        { "AfterAnError", "XOR(1/0," + Nested(100000) + ")", Error(peTooDeep) },
+        { "UnbalancedIsCountedFirst", Repeat("(", 100000) + "1", Error(peParenthesis) },
     };
     for (const auto& row : rows)
         EXPECT_EQ(Outcome(row.Text), row.Expected) << row.Name;
@@ -86,10 +86,10 @@ TEST(EngineLimits, MillionCharacterTexts)
         { "LongSum", Repeat("1+", million / 2 - 1) + "1", "500000" },
         { "LongProduct", Repeat("1*", million / 2 - 1) + "1", "1" },
         { "LongFraction", "0." + Repeat("0", million - 3) + "1", "0" },
-        { "LongName", Repeat("A", million), "error 2" },
+        { "LongName", Repeat("A", million), Error(peUnknownName) },
         { "LongBlanks", Repeat(" ", million - 1) + "7", "7" },
-        { "LongGarbage", Repeat("#", million), "error 2" },
-        { "LongList", "MAX(" + Repeat("1,", million / 2 - 3) + "1)", "error 15" },
+        { "LongGarbage", Repeat("#", million), Error(peUnknownName) },
+        { "LongList", "MAX(" + Repeat("1,", million / 2 - 3) + "1)", Error(peBadParams) },
     };
     for (const auto& row : rows)
         EXPECT_EQ(Outcome(row.Text), row.Expected) << row.Name;

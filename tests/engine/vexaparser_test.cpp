@@ -144,7 +144,7 @@ TEST(VexaParserLocale, LiteralsIgnoreACommaLocale)
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(fast, "1.75");
     EXPECT_EQ(general, "1.5");
-    EXPECT_EQ(comma, "error 2");
+    EXPECT_EQ(comma, Error(peUnknownName));
 }
 
 } // namespace
