@@ -215,7 +215,7 @@ void TMathCalcDlg::CreateControls()
     std::array<int, 4> placed {};
     for (const auto& spec : FunctionButtons) {
         const int count = perRow[spec.Row];
-        const int span = 429 - 2 * 4 - (count - 1) * 3;
+        const int span = 429 - 2 * 4;
         const int index = placed[spec.Row]++;
         const int left = 4 + index * (span + 3) / count;
         const int right = 4 + (index + 1) * (span + 3) / count - 3;
@@ -279,9 +279,12 @@ void TMathCalcDlg::CreateControls()
     BigCalculatorBtn->setGeometry(4, 5, 17, 17);
     BigCalculatorBtn->setText(QStringLiteral(">>"));
     {
+        // ">>" in a 17-pixel button: condensed, the two arrows drawn a pixel closer.
         QFont font = SansSerifFont();
-        font.setPixelSize(9); // ">>" in a 17-pixel button
+        font.setPixelSize(10);
         font.setBold(true);
+        font.setStretch(QFont::Condensed);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
         BigCalculatorBtn->setFont(font);
     }
     BigCalculatorBtn->setCheckable(true);

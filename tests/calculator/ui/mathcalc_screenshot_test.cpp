@@ -48,6 +48,9 @@ private slots:
             Type(expression);
         QString name = QString::fromLatin1(QTest::currentDataTag());
         name.replace(QStringLiteral(", "), QStringLiteral("_"));
+        // Runs under QT_SCALE_FACTOR keep their pictures beside the plain ones.
+        if (const QByteArray scale = qgetenv("QT_SCALE_FACTOR"); !scale.isEmpty())
+            name += QStringLiteral("_x") + QString::fromLatin1(scale);
         QVERIFY(Window->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/mathcalc_%1.png").arg(name)));
     }
 
@@ -71,7 +74,8 @@ private slots:
                 room -= button->iconSize().width() + 4;
             if (qobject_cast<QRadioButton*>(button))
                 room -= 20; // the indicator
-            QVERIFY2(metrics.horizontalAdvance(caption) <= room, qPrintable(caption));
+            QVERIFY2(metrics.horizontalAdvance(caption) <= room,
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(caption).arg(metrics.horizontalAdvance(caption)).arg(room)));
         }
     }
 };
