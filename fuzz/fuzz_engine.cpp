@@ -29,5 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (parser.ErrorCode() > peTooDeep)
         std::abort();
+    // The scanner never passes the NUL after the text.
+    if (ParserPosition() < 0 || static_cast<std::size_t>(ParserPosition()) > size + 1)
+        std::abort();
     return 0;
 }
