@@ -14,9 +14,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
+#include <QtMath>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -112,16 +113,19 @@ TAboutBox::TAboutBox(QWidget* parent)
     ConnectHandlers();
 }
 
-QImage TAboutBox::RenderPicture()
+QImage TAboutBox::RenderPicture(qreal scale)
 {
-    QImage picture(PictureWidth, PictureHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(qCeil(PictureWidth * scale), qCeil(PictureHeight * scale), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
     QLinearGradient sky(0, 0, 0, PictureHeight);
     sky.setColorAt(0, QColor(0, 0, 255));
     sky.setColorAt(1, Navy);
     painter.fillRect(picture.rect(), sky);
-    painter.drawImage(QPoint(10, 11), RenderAppIcon(88));
+    const QImage icon = RenderAppIcon(qCeil(88 * scale));
+    painter.drawImage(QRectF(10, 11, 88, 88), icon);
 
     QFont title = StandInFont(dfSansSerif, 38);
     title.setBold(true);
@@ -150,7 +154,9 @@ void TAboutBox::CreateControls()
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(9, 8, 198, 90);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(QPixmap::fromImage(RenderPicture()));
+    // Drawn larger than the control and scaled down by the label, so it stays sharp also
+    // where a pixel of the design is two of the screen.
+    ProgramIcon->setPixmap(QPixmap::fromImage(RenderPicture(std::max(2.0, devicePixelRatioF()))));
     ProgramIcon->setAccessibleName(QStringLiteral("Vexa Soft home page"));
 
     const QString credit = QStringLiteral("Free software by Vexa Soft, made with Qt");

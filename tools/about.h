@@ -25,8 +25,9 @@ public:
 
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    // The picture of the box at its design size, 243 by 110 pixels.
-    static QImage RenderPicture();
+    // The picture of the box, 243 by 110 pixels at its design size, drawn at scale times
+    // as many pixels each way for sharp high-density screens.
+    static QImage RenderPicture(qreal scale = 1.0);
 
 private:
     void CreateControls();

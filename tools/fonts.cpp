@@ -3,20 +3,27 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int SmallestFitted = 6;
 
-QString PreferredFamily(TDesignFont design)
+// Families of the same kind, best first: for the serif captions the Times-metric clones,
+// whose spacing matches the captions' blanks, then DejaVu.
+QStringList PreferredFamilies(TDesignFont design)
 {
     switch (design) {
-    case dfTerminal: return QStringLiteral("DejaVu Sans Mono");
-    case dfTimesNewRoman: return QStringLiteral("DejaVu Serif");
+    case dfTerminal: return {QStringLiteral("DejaVu Sans Mono")};
+    case dfTimesNewRoman:
+        return {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"), QStringLiteral("Tinos"),
+                QStringLiteral("DejaVu Serif")};
     case dfSansSerif:
     case dfSystem: break;
     }
-    return QStringLiteral("DejaVu Sans");
+    return {QStringLiteral("DejaVu Sans")};
 }
 
 QFont::StyleHint Kind(TDesignFont design)
@@ -34,10 +41,11 @@ QFont::StyleHint Kind(TDesignFont design)
 
 QFont StandInFont(TDesignFont design, int pixelSize)
 {
-    const QString preferred = PreferredFamily(design);
+    const QStringList families = PreferredFamilies(design);
+    const auto installed = std::find_if(families.begin(), families.end(), QFontDatabase::hasFamily);
     QFont font;
-    if (QFontDatabase::hasFamily(preferred)) {
-        font.setFamily(preferred);
+    if (installed != families.end()) {
+        font.setFamily(*installed);
     } else {
         // Without DejaVu the font matcher picks the system's own family of the same kind.
         font = design == dfTerminal ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();

@@ -1,0 +1,159 @@
+// Tests of TAboutBox and ShowAboutBox: captions, the links through a launcher double, the
+// message without a browser, and a fresh modal box at each showing.
+#include "tools/about.h"
+
+#include "platform/application.h"
+#include "platform/shadowlabel.h"
+#include "tests/tools/toolstest.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class TAboutBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // PATH holds only what a test puts into FDir; the double records every start.
+    void init()
+    {
+        FSavedPath = qgetenv("PATH");
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        qputenv("PATH", FDir->path().toLocal8Bit());
+        TGoToWeb::SetStarter([this](const QString& program, const QStringList& arguments) {
+            FStarted << (QStringList(program) + arguments);
+            return true;
+        });
+        Application::SetMessageBoxHook([this](TMessageKind, const QString& caption, const QString& text) {
+            FMessages << caption + QStringLiteral(" | ") + text;
+        });
+        FBox = std::make_unique<TAboutBox>();
+        FBox->show();
+    }
+
+    void cleanup()
+    {
+        FBox.reset();
+        qputenv("PATH", FSavedPath);
+        TGoToWeb::ResetStarter();
+        Application::ResetMessageBoxHook();
+        FStarted.clear();
+        FMessages.clear();
+    }
+
+    void captions()
+    {
+        QCOMPARE(FBox->windowTitle(), QStringLiteral("Vexa Calculator  Version 1.02"));
+        QCOMPARE(FBox->size(), QSize(396, 191));
+        QCOMPARE(Label("Label1")->text(), QStringLiteral("Programm   : Calculator"));
+        QCOMPARE(Label("Label2")->text(), QStringLiteral("Version       : 1.02"));
+        QCOMPARE(Label("Label3")->text(), QStringLiteral("Home Page : ...click me "));
+        QCOMPARE(Label("Label3")->pos(), QPoint(216, 52));
+        QCOMPARE(Label("rxLabel1")->text(), QStringLiteral("e-mail : vexa@example.org,   calc@example.org"));
+        QCOMPARE(Label("rxLabel1")->toolTip(), QStringLiteral("Send letter to me .."));
+        auto* ok = FBox->findChild<QPushButton*>("BitBtn1");
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(ok->isDefault());
+        QVERIFY(!ok->icon().isNull());
+        QCOMPARE(ClippedCaptions(FBox.get()), QStringList());
+    }
+
+    // Each page link opens exactly the address its tool tip shows, and the box stays open.
+    void links_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("picture") << "ProgramIcon" << "https://www.example.org/";
+        QTest::newRow("home page line") << "Label3" << "https://www.example.org/calculator/";
+        QTest::newRow("e-mail line") << "rxLabel1" << "mailto:vexa@example.org,calc@example.org";
+    }
+
+    void links()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, address);
+        InstallOpener("xdg-open");
+        QLabel* link = Label(control);
+        if (!address.startsWith("mailto:"))
+            QCOMPARE(link->toolTip(), address);
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        QCOMPARE(FStarted, QList<QStringList>({{FDir->filePath("xdg-open"), address}}));
+        QVERIFY(FMessages.isEmpty());
+        QVERIFY(FBox->isVisible());
+    }
+
+    void noBrowser_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("picture") << "ProgramIcon";
+        QTest::newRow("home page line") << "Label3";
+        QTest::newRow("e-mail line") << "rxLabel1";
+    }
+
+    void noBrowser()
+    {
+        QFETCH(QString, control);
+        QTest::mouseClick(Label(control), Qt::LeftButton, {}, Label(control)->rect().center());
+        QCOMPARE(FMessages, QStringList("Vexa Calculator | Error: Not found any HTML browser !"));
+        QVERIFY(FStarted.isEmpty());
+        QVERIFY(FBox->isVisible());
+    }
+
+    // The box runs modally until the user closes it, is destroyed afterwards, and the next
+    // showing builds a new one.
+    void showAboutBoxRunsAFreshModalBox()
+    {
+        FBox.reset();
+        QList<QPointer<TAboutBox>> shown;
+        const auto closeWithOk = [&shown] {
+            auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            shown << box;
+            if (!box)
+                return;
+            QTest::qWait(50); // nothing closes it by itself
+            if (box->isVisible() && box->isModal())
+                QTest::mouseClick(box->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        };
+        for (int showing = 0; showing < 2; ++showing) {
+            QTimer::singleShot(0, closeWithOk);
+            ShowAboutBox(nullptr);
+        }
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].isNull());
+        QVERIFY(shown[1].isNull());
+    }
+
+    void screenshot() { QVERIFY(FBox->grab().save(ScreenshotPath("about"))); }
+
+private:
+    QLabel* Label(const QString& name) const { return FBox->findChild<QLabel*>(name); }
+
+    void InstallOpener(const QString& name)
+    {
+        QFile opener(FDir->filePath(name));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    }
+
+    QByteArray FSavedPath;
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TAboutBox> FBox;
+    QList<QStringList> FStarted;
+    QStringList FMessages;
+};
+
+QTEST_MAIN(TAboutBoxTest)
+#include "about_test.moc"
