@@ -3,6 +3,8 @@
 
 #include "platform/core/safefile.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -129,6 +131,7 @@ TIniFile::TIniFile(std::string_view text)
         FByteOrderMark = true;
         text.remove_prefix(ByteOrderMark.size());
     }
+    FLines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         const auto newline = text.find('\n');
         std::string_view line = text.substr(0, newline);
