@@ -21,8 +21,10 @@ function(vexa_add_gtest name)
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main vexa::options)
   target_compile_definitions(${name} PRIVATE VEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                              VEXA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
+  # A hung test must fail the run, not stall it.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+                       PROPERTIES TIMEOUT 120
+                                  ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
 # vexa_add_qtest(mathcalc_test SOURCES mathcalc_test.cpp LIBS vexa::calculator_ui)
@@ -38,7 +40,7 @@ function(vexa_add_qtest name)
                                              VEXA_SCREENSHOT_DIR="${VEXA_SCREENSHOT_DIR}"
                                              VEXA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
@@ -55,6 +57,7 @@ function(vexa_add_fuzz name)
     add_executable(${name} ${arg_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
     if(BUILD_TESTING)
       add_test(NAME ${name}_replay COMMAND ${name} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+      set_tests_properties(${name}_replay PROPERTIES TIMEOUT 300)
     endif()
   endif()
   target_link_libraries(${name} PRIVATE ${arg_LIBS} vexa::options)
