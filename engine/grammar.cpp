@@ -18,7 +18,7 @@ constexpr int MaxNestingDepth = 256;
 // A sum or difference is tested as |x*0.1 +- y*0.1| < SumLimit, which cannot overflow itself.
 constexpr long double Tenth = 0.1L;
 constexpr long double SumLimit = 9.99999999e36L;
-constexpr long double Log2E = 1.44269504088896340736L;
+constexpr long double Log2E = 1.4426950408889634073599246810018921L;
 
 // A product's or quotient's magnitude lies within a factor of 4 of 2^(ex + ey) or 2^(ex - ey);
 // inside these exponent bounds it stays below 2^124, whose logarithm (85.95) is safely under
@@ -241,8 +241,8 @@ long double ParseFactor()
 
 // power = factor {'^' factor}, left to right: 2^3^2 is (2^3)^2, -2^2 is (-2)^2.
 // b^y is e^L with L = ln|b| * y rounded to Real48, taken as 2^(L * log2 e). The rounding of
-// L to 40 bits makes powers seldom exact: L for 2^10 is 6.93147180560 - 1.9e-12, so
-// 2^10 is 1023.99999999813735485076904296875.
+// L to 40 bits makes powers seldom exact: 10 ln 2 = 6.9314718055995 falls 1.82e-12 short in
+// Real48, so 2^10 is 1024 * e^-1.82e-12 = 1023.99999999813735485076904296875.
 long double ParsePower()
 {
     long double x = ParseFactor();
