@@ -108,6 +108,20 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest, ::testing::Values(
     TLoadCase{"BinaryGarbage", "\x7f" "ELF\x02\x01\x01\0\0[Environ\xff\n=\n\r\r", TValues()}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(GlobalsTest, LoadGivesTheDefaultsWhenAFifoOrADirectoryStandsThere)
+{
+    ASSERT_EQ(::mkfifo(Globals.SettingsFileName().c_str(), 0600), 0);
+    Scramble(Globals);
+    LoadSettings(Globals); // a plain open of a FIFO without a writer would block here
+    EXPECT_EQ(TValues::Of(Globals), TValues());
+
+    ASSERT_EQ(::unlink(Globals.SettingsFileName().c_str()), 0);
+    ASSERT_EQ(::mkdir(Globals.SettingsFileName().c_str(), 0700), 0);
+    Scramble(Globals);
+    LoadSettings(Globals);
+    EXPECT_EQ(TValues::Of(Globals), TValues());
+}
+
 TEST_F(GlobalsTest, SaveWithoutAFileWritesTheSevenKeysInOrder)
 {
     SaveSettings(Globals);
