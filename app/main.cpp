@@ -1,9 +1,6 @@
 // Program start: the globals, the application object, then the windows in their order.
-#include "calculator/ui/mathcalc.h"
+#include "app/startup.h"
 #include "settings/globals.h"
-#include "settings/ui/options.h"
-#include "tools/charmap.h"
-#include "tools/mainyear.h"
 
 #include <QApplication>
 
@@ -16,12 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexa_calc"));
 
-    // Created in this order and kept for the whole run; only the main window is shown.
-    TMathCalcDlg mainWindow(globals);
-    TOptionsDlg options(globals, &mainWindow);
-    TYearForm calendar(globals);
-    TCharsForm chars;
-    mainWindow.SetSecondaryWindows(&options, &calendar, &chars);
-    mainWindow.show();
+    TProgramWindows windows(globals);
+    windows.Show();
     return app.exec();
 }

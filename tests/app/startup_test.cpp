@@ -1,0 +1,180 @@
+// The program's start with odd settings and history files, and the real program started once.
+#include "app/startup.h"
+
+#include "platform/application.h"
+#include "platform/trayicon.h"
+#include "settings/globals.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct TNoTray : TTrayBackend {
+    bool Available() const override { return false; }
+    void SetVisible(bool) override { }
+    void SetToolTip(const QString&) override { }
+    void SetIcon(const QIcon&) override { }
+    void SetMenu(QMenu*) override { }
+};
+
+QByteArray Garbage(int size, int seed)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes += char((i * 131 + seed * 17 + (i >> 3)) % 256);
+    return bytes;
+}
+
+// What a file should hold before the start: bytes, or a directory or a FIFO in its place.
+const QByteArray AsDirectory = "<directory>";
+const QByteArray AsFifo = "<fifo>";
+
+} // namespace
+
+class TStartupTest : public QObject {
+    Q_OBJECT
+
+private:
+    QStringList FMessages;
+
+    static void Place(const QString& path, const QByteArray& content)
+    {
+        if (content == AsDirectory) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (content == AsFifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (!content.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+    }
+    static QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        static QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        Application::SetMessageBoxHook(
+            [this](TMessageKind, const QString&, const QString& text) { FMessages << text; });
+        TTrayIcon::SetBackendFactory([] { return std::make_unique<TNoTray>(); });
+    }
+
+    void StartsWithOddFiles_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<bool>("unwritableSettings");
+        QTest::addColumn<QStringList>("readable"); // history entries that must survive a commit
+
+        const QByteArray hugeLine(1 << 20, '7');
+        QTest::newRow("garbage") << Garbage(5000, 1) << QByteArray("1+1\r\n" + Garbage(3000, 2) + "\r\n2*3\r\n")
+                                 << false << QStringList { "2*3" };
+        QTest::newRow("binary bytes") << QByteArray("\0\0\xff\xfe[Environ]\0\r\nCustomBase=\xff\r\n", 28)
+                                      << QByteArray("\0\x01\x02\r\n1-1\r\n", 10) << false << QStringList { "1-1" };
+        QTest::newRow("huge lines") << QByteArray("[Environ]\r\nWeekStart=" + QByteArray(200000, '5') + "\r\n")
+                                    << QByteArray("1\r\n" + hugeLine + "\r\n") << false
+                                    << QStringList { "1", QString::fromLatin1(hugeLine) };
+        // Too big to be read whole, so it is not rewritten either: it stays as it was.
+        QTest::newRow("settings file beyond the bound")
+            << QByteArray("[Other]\r\n" + QByteArray(2 << 20, 'x') + "\r\n") << QByteArray() << true << QStringList {};
+        QTest::newRow("directories in place of the files") << AsDirectory << AsDirectory << true << QStringList {};
+        QTest::newRow("fifo in place of the history") << QByteArray() << AsFifo << false << QStringList {};
+        QTest::newRow("no files") << QByteArray() << QByteArray() << false << QStringList {};
+    }
+    void StartsWithOddFiles()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QByteArray, history);
+        QFETCH(bool, unwritableSettings);
+        QFETCH(QStringList, readable);
+
+        QTemporaryDir dir;
+        const QString programFile = dir.filePath(QStringLiteral("vexa_calc"));
+        Place(programFile, "");
+        Place(dir.filePath(QStringLiteral("vexa_calc.ini")), ini);
+        Place(dir.filePath(QStringLiteral("vexa_calc.hst")), history);
+        FMessages.clear();
+
+        TGlobals globals;
+        InitGlobals(globals, programFile.toStdString());
+        QCOMPARE(QString::fromStdString(globals.DataDir), QDir(dir.path()).canonicalPath() + QLatin1Char('/'));
+        TProgramWindows windows(globals);
+        windows.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.MainWindow));
+        QVERIFY(!windows.Options.isVisible());
+        QVERIFY(!windows.Calendar.isVisible());
+        QVERIFY(!windows.Chars.isVisible());
+
+        const QString settingsFile = QString::fromStdString(globals.SettingsFileName());
+        if (unwritableSettings) {
+            QCOMPARE(FMessages, QStringList { QStringLiteral("Unable to write to %1.").arg(settingsFile) });
+            if (ini != AsDirectory)
+                QCOMPARE(Read(settingsFile), ini);
+        } else {
+            QCOMPARE(FMessages.join(QLatin1Char('|')), QString());
+            QVERIFY(Read(settingsFile).contains("CalculatorSize=1"));
+        }
+        QCOMPARE(windows.MainWindow.size(), QSize(588, 244));
+
+        // It works: an expression is evaluated and committed.
+        auto* formula = windows.MainWindow.findChild<QComboBox*>(QStringLiteral("FormulaEdit1"));
+        QTest::keyClicks(formula, QStringLiteral("6*7"));
+        QCOMPARE(windows.MainWindow.findChild<QLineEdit*>(QStringLiteral("ResultEdit1"))->text(), QStringLiteral("42"));
+        QTest::keyClick(formula, Qt::Key_Return);
+        QCOMPARE(formula->currentText(), QStringLiteral("42"));
+        QCOMPARE(formula->itemText(formula->count() - 1), QStringLiteral("6*7"));
+        QCOMPARE(FMessages.size(), unwritableSettings ? 1 : 0);
+
+        const QString historyFile = QString::fromStdString(globals.HistoryFileName());
+        if (history == AsDirectory) {
+            QVERIFY(QFileInfo(historyFile).isDir());
+        } else {
+            const QStringList lines = QString::fromUtf8(Read(historyFile)).split(QStringLiteral("\r\n"));
+            for (const auto& entry : readable)
+                QVERIFY2(lines.contains(entry), qPrintable(entry.left(20)));
+            QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("6*7"));
+        }
+    }
+
+    // The real program, started as a user would, stays up and writes its settings beside itself.
+    void ProgramStarts()
+    {
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("vexa_calc"));
+        QVERIFY(QFile::copy(QStringLiteral(VEXA_BIN_DIR "/vexa_calc"), program));
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), dir.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.start(program, {});
+        QVERIFY(process.waitForStarted());
+        const QString ini = dir.filePath(QStringLiteral("vexa_calc.ini"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 10000);
+        QTest::qWait(200);
+        QCOMPARE(process.state(), QProcess::Running);
+        QVERIFY(Read(ini).contains("CalculatorSize=1"));
+        process.terminate();
+        QVERIFY(process.waitForFinished(5000));
+    }
+};
+
+QTEST_MAIN(TStartupTest)
+#include "startup_test.moc"
