@@ -1,0 +1,152 @@
+# Install rules and the Debian package: the programs and the help file in one private
+# directory with links in the binary directory, the desktop entry, AppStream metainfo,
+# hicolor icons and man pages. Included once, after every target exists.
+
+include_guard(GLOBAL)
+
+set(VEXA_PRIVATE_DIR ${CMAKE_INSTALL_LIBDIR}/vexa_calc)
+set(vexa_data ${PROJECT_SOURCE_DIR}/data)
+# Files made at configure or build time that are installed as they are.
+set(vexa_stage ${PROJECT_BINARY_DIR}/install-stage)
+
+# The programs live beside the help file: vexa_calc takes its program directory from
+# /proc/self/exe, which names the file behind a link, so it finds vexa_calc.hlp there.
+set(vexa_programs vexa_eval)
+if(VEXA_GUI)
+  list(APPEND vexa_programs vexa_calc)
+  install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/vexa_calc.hlp DESTINATION ${VEXA_PRIVATE_DIR})
+endif()
+install(TARGETS ${vexa_programs} RUNTIME DESTINATION ${VEXA_PRIVATE_DIR})
+
+# Relative links keep a staged tree (DESTDIR, the package) valid wherever it lands.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+  set(vexa_link_dir ${CMAKE_INSTALL_FULL_LIBDIR}/vexa_calc)
+else()
+  file(RELATIVE_PATH vexa_link_dir /${CMAKE_INSTALL_BINDIR} /${VEXA_PRIVATE_DIR})
+endif()
+file(MAKE_DIRECTORY ${vexa_stage}/bin)
+foreach(program IN LISTS vexa_programs)
+  file(CREATE_LINK ${vexa_link_dir}/${program} ${vexa_stage}/bin/${program} SYMBOLIC)
+  install(FILES ${vexa_stage}/bin/${program} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endforeach()
+
+# Man pages, compressed as Debian ships them; man-db reads either form.
+find_program(VEXA_GZIP gzip)
+set(vexa_man_pages)
+foreach(program IN LISTS vexa_programs)
+  set(page ${vexa_data}/man/${program}.1)
+  if(VEXA_GZIP)
+    set(out ${vexa_stage}/man/${program}.1.gz)
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${vexa_stage}/man
+      COMMAND ${VEXA_GZIP} -9 -n -c ${page} > ${out}
+      DEPENDS ${page}
+      COMMENT "Compressing the manual page of ${program}"
+      VERBATIM)
+    list(APPEND vexa_man_pages ${out})
+  else()
+    list(APPEND vexa_man_pages ${page})
+  endif()
+endforeach()
+add_custom_target(vexa_man ALL DEPENDS ${vexa_man_pages})
+install(FILES ${vexa_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+if(VEXA_GUI)
+  # The PNG icons are the very pixels the program draws for its windows, rendered by a
+  # small tool on the offscreen platform, so no display is needed to build.
+  set(VEXA_ICON_SIZES 16 22 24 32 48 64 128 256)
+  add_executable(vexa_rendericons ${vexa_data}/rendericons.cpp)
+  target_link_libraries(vexa_rendericons PRIVATE vexa::platform vexa::options)
+  # A build tool, kept out of bin/, which holds what is shipped.
+  set_target_properties(vexa_rendericons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/buildtools)
+  set(vexa_icons)
+  foreach(size IN LISTS VEXA_ICON_SIZES)
+    list(APPEND vexa_icons ${vexa_stage}/icons/vexa_calc-${size}.png)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${vexa_icons}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${vexa_stage}/icons
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:vexa_rendericons> ${vexa_stage}/icons ${VEXA_ICON_SIZES}
+    DEPENDS vexa_rendericons
+    COMMENT "Rendering the program icon"
+    VERBATIM)
+  add_custom_target(vexa_icons ALL DEPENDS ${vexa_icons})
+  foreach(size IN LISTS VEXA_ICON_SIZES)
+    install(FILES ${vexa_stage}/icons/vexa_calc-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vexa_calc.png)
+  endforeach()
+  install(FILES ${vexa_data}/icons/vexa_calc.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${vexa_data}/vexa_calc.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${vexa_data}/vexa_calc.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+if(BUILD_TESTING)
+  # Installs into a scratch prefix and checks the tree: links, help beside the programs,
+  # icon sizes, and the linked vexa_eval running.
+  add_test(NAME install_layout
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DDEST=${PROJECT_BINARY_DIR}/install-test
+                   -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DBINDIR=${CMAKE_INSTALL_BINDIR}
+                   -DDATADIR=${CMAKE_INSTALL_DATADIR} -DMANDIR=${CMAKE_INSTALL_MANDIR} -DGUI=${VEXA_GUI}
+                   "-DICON_SIZES=${VEXA_ICON_SIZES}" -P ${PROJECT_SOURCE_DIR}/cmake/VexaInstallCheck.cmake)
+  if(VEXA_GUI)
+    find_program(VEXA_DESKTOP_FILE_VALIDATE desktop-file-validate)
+    if(VEXA_DESKTOP_FILE_VALIDATE)
+      add_test(NAME desktop_entry_valid COMMAND ${VEXA_DESKTOP_FILE_VALIDATE} ${vexa_data}/vexa_calc.desktop)
+      set_tests_properties(desktop_entry_valid PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
+    endif()
+    find_program(VEXA_APPSTREAMCLI appstreamcli)
+    if(VEXA_APPSTREAMCLI)
+      # The id is the program's own name, as its binary and desktop file are; we own no
+      # domain to build a reverse-DNS id from.
+      add_test(NAME metainfo_valid
+               COMMAND ${VEXA_APPSTREAMCLI} validate --no-net --override=cid-desktopapp-is-not-rdns=info
+                       ${vexa_data}/vexa_calc.metainfo.xml)
+    endif()
+  endif()
+endif()
+
+# make package: cpack -G DEB in the build directory.
+set(VEXA_PACKAGE_MAINTAINER "Vexa Calculator maintainers <maintainers@vexa-calc.invalid>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_PACKAGE_NAME vexa-calc)
+set(CPACK_PACKAGE_VENDOR "Vexa Calculator")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${VEXA_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "expression calculator with binary, octal, hexadecimal and custom bases")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Evaluates an arithmetic or logical expression at every keystroke and shows the\n"
+  "result as a decimal number and, side by side, in binary, octal, decimal,\n"
+  "hexadecimal, as a currency amount and in a custom base from 2 to 32. With an\n"
+  "expression history, a year calendar, a character map, and vexa_eval, the same\n"
+  "evaluator on the command line.")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+# dpkg-shlibdeps (dpkg-dev) reads the libraries the programs link; without it the
+# package names the libraries of Debian 12's Qt 6.4 itself.
+find_program(VEXA_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(VEXA_FILE file)
+if(VEXA_DPKG_SHLIBDEPS AND VEXA_FILE)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+elseif(VEXA_GUI)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4)")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+endif()
+# The maintainer script that clears the private directory on removal.
+if(IS_ABSOLUTE "${VEXA_PRIVATE_DIR}")
+  set(VEXA_PACKAGE_PRIVATE_DIR ${VEXA_PRIVATE_DIR})
+else()
+  set(VEXA_PACKAGE_PRIVATE_DIR ${CPACK_PACKAGING_INSTALL_PREFIX}/${VEXA_PRIVATE_DIR})
+endif()
+configure_file(${vexa_data}/debian/postrm.in ${vexa_stage}/debian/postrm @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${vexa_stage}/debian/postrm)
+# The window's face: the layout was measured with DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+include(CPack)
