@@ -23,9 +23,8 @@ QFont FittedFont(QFont font, const QStringList& texts, QSize cell)
     for (int pixels = std::max(SmallestFont, cell.height() * 4 / 5); pixels > SmallestFont; --pixels) {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
-        const bool fits = std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
-            return metrics.horizontalAdvance(text) <= cell.width() - 2;
-        });
+        const bool fits = std::all_of(texts.begin(), texts.end(),
+            [&](const QString& text) { return metrics.horizontalAdvance(text) <= cell.width() - 2; });
         if (fits && metrics.height() <= cell.height() + 2)
             return font;
     }
@@ -36,7 +35,8 @@ QFont FittedFont(QFont font, const QStringList& texts, QSize cell)
 } // namespace
 
 TMonthGrid::TMonthGrid(QWidget* parent, QDate date)
-    : QWidget(parent), FDate(date.isValid() ? date : QDate::currentDate())
+    : QWidget(parent)
+    , FDate(date.isValid() ? date : QDate::currentDate())
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
@@ -108,7 +108,8 @@ QSize TMonthGrid::CellSize() const
 {
     const int clientWidth = width() - 2 * FrameWidth;
     const int clientHeight = height() - 2 * FrameWidth;
-    return {std::max(1, (clientWidth - GridLines) / Columns), std::max(1, (clientHeight - GridLines) / Rows)};
+    return { std::max(1, (clientWidth - GridLines) / Columns),
+        std::max(1, (clientHeight - GridLines) / Rows) };
 }
 
 QPoint TMonthGrid::GridOrigin() const
@@ -116,16 +117,16 @@ QPoint TMonthGrid::GridOrigin() const
     const QSize cell = CellSize();
     const int usedWidth = cell.width() * Columns + GridLines;
     const int usedHeight = cell.height() * Rows + GridLines;
-    return {FrameWidth + (width() - 2 * FrameWidth - usedWidth) / 2,
-            FrameWidth + (height() - 2 * FrameWidth - usedHeight) / 2};
+    return { FrameWidth + (width() - 2 * FrameWidth - usedWidth) / 2,
+        FrameWidth + (height() - 2 * FrameWidth - usedHeight) / 2 };
 }
 
 QRect TMonthGrid::CellRect(int column, int row) const
 {
     const QSize cell = CellSize();
     const QPoint origin = GridOrigin();
-    return {origin.x() + column * (cell.width() + 1), origin.y() + row * (cell.height() + 1), cell.width(),
-            cell.height()};
+    return { origin.x() + column * (cell.width() + 1), origin.y() + row * (cell.height() + 1), cell.width(),
+        cell.height() };
 }
 
 QPoint TMonthGrid::CellAt(QPoint position) const
@@ -133,8 +134,8 @@ QPoint TMonthGrid::CellAt(QPoint position) const
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column)
             if (CellRect(column, row).adjusted(0, 0, 1, 1).contains(position))
-                return {column, row};
-    return {-1, -1};
+                return { column, row };
+    return { -1, -1 };
 }
 
 void TMonthGrid::paintEvent(QPaintEvent*)
@@ -152,7 +153,7 @@ void TMonthGrid::paintEvent(QPaintEvent*)
     QFont headerFont = font();
     headerFont.setStretch(QFont::Condensed);
     headerFont = FittedFont(headerFont, headers, cell);
-    const QFont dayFont = FittedFont(font(), {QStringLiteral("00")}, cell);
+    const QFont dayFont = FittedFont(font(), { QStringLiteral("00") }, cell);
 
     painter.setFont(headerFont);
     for (int column = 0; column < Columns; ++column) {
@@ -205,13 +206,26 @@ void TMonthGrid::keyPressEvent(QKeyEvent* event)
 {
     int day = Day();
     switch (event->key()) {
-    case Qt::Key_Left: --day; break;
-    case Qt::Key_Right: ++day; break;
-    case Qt::Key_Up: day -= Columns; break;
-    case Qt::Key_Down: day += Columns; break;
-    case Qt::Key_Home: day = 1; break;
-    case Qt::Key_End: day = FDate.daysInMonth(); break;
-    default: return QWidget::keyPressEvent(event);
+    case Qt::Key_Left:
+        --day;
+        break;
+    case Qt::Key_Right:
+        ++day;
+        break;
+    case Qt::Key_Up:
+        day -= Columns;
+        break;
+    case Qt::Key_Down:
+        day += Columns;
+        break;
+    case Qt::Key_Home:
+        day = 1;
+        break;
+    case Qt::Key_End:
+        day = FDate.daysInMonth();
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
     }
     SetDay(std::clamp(day, 1, FDate.daysInMonth()));
 }

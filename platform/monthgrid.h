@@ -10,7 +10,10 @@
 // that does not exist (a year outside 1..9999, 31 April, 29 February of a common year).
 class EDateEncodeError : public std::runtime_error {
 public:
-    EDateEncodeError() : std::runtime_error("Invalid argument to date encode") { }
+    EDateEncodeError()
+        : std::runtime_error("Invalid argument to date encode")
+    {
+    }
 };
 
 class TMonthGrid : public QWidget {

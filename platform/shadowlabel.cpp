@@ -3,7 +3,8 @@
 
 #include <QPainter>
 
-TShadowLabel::TShadowLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+TShadowLabel::TShadowLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
 }

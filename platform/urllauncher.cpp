@@ -28,27 +28,42 @@ std::optional<TOpenerCommand> FindOpener()
     // xdg-open follows the desktop's own choice; the others cover a bare GLib desktop and
     // the Debian browser alternatives.
     static const TOpenerCommand candidates[] = {
-        {QStringLiteral("xdg-open"), {}},
-        {QStringLiteral("gio"), {QStringLiteral("open")}},
-        {QStringLiteral("sensible-browser"), {}},
-        {QStringLiteral("x-www-browser"), {}},
+        { QStringLiteral("xdg-open"), {} },
+        { QStringLiteral("gio"), { QStringLiteral("open") } },
+        { QStringLiteral("sensible-browser"), {} },
+        { QStringLiteral("x-www-browser"), {} },
     };
     for (const TOpenerCommand& candidate : candidates) {
         const QString path = QStandardPaths::findExecutable(candidate.Program);
         if (!path.isEmpty())
-            return TOpenerCommand{path, candidate.Arguments};
+            return TOpenerCommand { path, candidate.Arguments };
     }
     return std::nullopt;
 }
 
-void TGoToWeb::SetStarter(TStarter starter) { Starter() = std::move(starter); }
-void TGoToWeb::ResetStarter() { Starter() = StartDetached; }
+void TGoToWeb::SetStarter(TStarter starter)
+{
+    Starter() = std::move(starter);
+}
+void TGoToWeb::ResetStarter()
+{
+    Starter() = StartDetached;
+}
 
-bool TGoToWeb::HasBrowser() const { return FindOpener().has_value(); }
+bool TGoToWeb::HasBrowser() const
+{
+    return FindOpener().has_value();
+}
 
-bool TGoToWeb::OpenUrl() const { return Open(FUrl); }
+bool TGoToWeb::OpenUrl() const
+{
+    return Open(FUrl);
+}
 
-bool TGoToWeb::OpenEMail() const { return Open(MailtoLink(FEMail, FEMailSubject)); }
+bool TGoToWeb::OpenEMail() const
+{
+    return Open(MailtoLink(FEMail, FEMailSubject));
+}
 
 QString TGoToWeb::MailtoLink(const QString& recipients, const QString& subject)
 {
@@ -72,5 +87,5 @@ bool TGoToWeb::Open(const QString& address) const
     const std::optional<TOpenerCommand> opener = FindOpener();
     if (!opener)
         return false;
-    return Starter()(opener->Program, opener->Arguments + QStringList{url.toString(QUrl::FullyEncoded)});
+    return Starter()(opener->Program, opener->Arguments + QStringList { url.toString(QUrl::FullyEncoded) });
 }

@@ -53,7 +53,9 @@ protected:
 // Runs a handler when a left click ends over the watched control.
 class TClickFilter : public QObject {
 public:
-    TClickFilter(QWidget* control, std::function<void()> handler) : QObject(control), FHandler(std::move(handler))
+    TClickFilter(QWidget* control, std::function<void()> handler)
+        : QObject(control)
+        , FHandler(std::move(handler))
     {
         control->installEventFilter(this);
     }
@@ -83,7 +85,7 @@ QIcon CheckMarkIcon()
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
+    painter.drawPolyline(QPolygonF({ { 3, 8.5 }, { 6.5, 12 }, { 13, 4 } }));
     return QIcon(pixmap);
 }
 
@@ -106,8 +108,9 @@ void ShowAboutBox(QWidget* parent)
 }
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
 {
     CreateControls();
     ConnectHandlers();
@@ -115,7 +118,8 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 QImage TAboutBox::RenderPicture(qreal scale)
 {
-    QImage picture(qCeil(PictureWidth * scale), qCeil(PictureHeight * scale), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(
+        qCeil(PictureWidth * scale), qCeil(PictureHeight * scale), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -220,8 +224,14 @@ void TAboutBox::ConnectHandlers()
 }
 
 // Each link opens the very address its tool tip shows.
-void TAboutBox::ProgramIconClick() { OpenPage(ProgramIcon->toolTip()); }
-void TAboutBox::Label3Click() { OpenPage(Label3->toolTip()); }
+void TAboutBox::ProgramIconClick()
+{
+    OpenPage(ProgramIcon->toolTip());
+}
+void TAboutBox::Label3Click()
+{
+    OpenPage(Label3->toolTip());
+}
 
 void TAboutBox::OpenPage(const QString& address)
 {

@@ -17,7 +17,10 @@ constexpr int FrameWidth = 2;
 } // namespace
 
 TStringGrid::TStringGrid(int colCount, int rowCount, int cellSize, QWidget* parent)
-    : QWidget(parent), FColCount(colCount), FRowCount(rowCount), FCellSize(cellSize)
+    : QWidget(parent)
+    , FColCount(colCount)
+    , FRowCount(rowCount)
+    , FCellSize(cellSize)
 {
     FCells.resize(colCount * rowCount);
     setFocusPolicy(Qt::StrongFocus);
@@ -44,7 +47,7 @@ void TStringGrid::SetCell(int col, int row, const QString& text)
 QRect TStringGrid::CellRect(int col, int row) const
 {
     const int pitch = FCellSize + GridLineWidth;
-    return {FrameWidth + col * pitch, FrameWidth + row * pitch, FCellSize, FCellSize};
+    return { FrameWidth + col * pitch, FrameWidth + row * pitch, FCellSize, FCellSize };
 }
 
 QPoint TStringGrid::CellAt(QPoint position) const
@@ -53,13 +56,13 @@ QPoint TStringGrid::CellAt(QPoint position) const
     const int col = (position.x() - FrameWidth) / pitch;
     const int row = (position.y() - FrameWidth) / pitch;
     if (position.x() < FrameWidth || position.y() < FrameWidth || col >= FColCount || row >= FRowCount)
-        return {-1, -1};
-    return {col, row};
+        return { -1, -1 };
+    return { col, row };
 }
 
 QPoint TStringGrid::Clamped(QPoint cell) const
 {
-    return {std::clamp(cell.x(), FixedCols, FColCount - 1), std::clamp(cell.y(), FixedRows, FRowCount - 1)};
+    return { std::clamp(cell.x(), FixedCols, FColCount - 1), std::clamp(cell.y(), FixedRows, FRowCount - 1) };
 }
 
 void TStringGrid::MoveTo(int col, int row)
@@ -67,8 +70,8 @@ void TStringGrid::MoveTo(int col, int row)
     if (col < FixedCols || row < FixedRows || col >= FColCount || row >= FRowCount)
         return;
     emit SelectCell(col, row);
-    FCurrent = {col, row};
-    FSelection = {FCurrent, FCurrent};
+    FCurrent = { col, row };
+    FSelection = { FCurrent, FCurrent };
     UpdateAccessibleText();
     update();
 }
@@ -78,7 +81,7 @@ void TStringGrid::MarkTo(QPoint cell)
 {
     const QPoint other = Clamped(cell);
     FSelection = QRect(QPoint(std::min(FCurrent.x(), other.x()), std::min(FCurrent.y(), other.y())),
-                       QPoint(std::max(FCurrent.x(), other.x()), std::max(FCurrent.y(), other.y())));
+        QPoint(std::max(FCurrent.x(), other.x()), std::max(FCurrent.y(), other.y())));
     update();
 }
 
@@ -144,7 +147,7 @@ void TStringGrid::mouseMoveEvent(QMouseEvent* event)
     // Past the edge the range keeps to the nearest cell, as it follows the pointer.
     const int pitch = FCellSize + GridLineWidth;
     const QPoint position = event->position().toPoint() - QPoint(FrameWidth, FrameWidth);
-    MarkTo({position.x() < 0 ? 0 : position.x() / pitch, position.y() < 0 ? 0 : position.y() / pitch});
+    MarkTo({ position.x() < 0 ? 0 : position.x() / pitch, position.y() < 0 ? 0 : position.y() / pitch });
 }
 
 void TStringGrid::mouseReleaseEvent(QMouseEvent* event)
@@ -159,15 +162,32 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
     QPoint target = FCurrent;
     const bool control = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
-    case Qt::Key_Left: target.rx() -= 1; break;
-    case Qt::Key_Right: target.rx() += 1; break;
-    case Qt::Key_Up: target.ry() -= 1; break;
-    case Qt::Key_Down: target.ry() += 1; break;
-    case Qt::Key_Home: target = control ? QPoint(FixedCols, FixedRows) : QPoint(FixedCols, target.y()); break;
-    case Qt::Key_End: target = control ? QPoint(FColCount - 1, FRowCount - 1) : QPoint(FColCount - 1, target.y()); break;
-    case Qt::Key_PageUp: target.ry() = FixedRows; break;
-    case Qt::Key_PageDown: target.ry() = FRowCount - 1; break;
-    default: return QWidget::keyPressEvent(event);
+    case Qt::Key_Left:
+        target.rx() -= 1;
+        break;
+    case Qt::Key_Right:
+        target.rx() += 1;
+        break;
+    case Qt::Key_Up:
+        target.ry() -= 1;
+        break;
+    case Qt::Key_Down:
+        target.ry() += 1;
+        break;
+    case Qt::Key_Home:
+        target = control ? QPoint(FixedCols, FixedRows) : QPoint(FixedCols, target.y());
+        break;
+    case Qt::Key_End:
+        target = control ? QPoint(FColCount - 1, FRowCount - 1) : QPoint(FColCount - 1, target.y());
+        break;
+    case Qt::Key_PageUp:
+        target.ry() = FixedRows;
+        break;
+    case Qt::Key_PageDown:
+        target.ry() = FRowCount - 1;
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
     }
     target = Clamped(target);
     if (target != FCurrent)

@@ -56,7 +56,7 @@ private:
     int FRowCount;
     int FCellSize;
     QStringList FCells;
-    QPoint FCurrent {FixedCols, FixedRows};
-    QRect FSelection {FCurrent, FCurrent};
+    QPoint FCurrent { FixedCols, FixedRows };
+    QRect FSelection { FCurrent, FCurrent };
     bool FDragging = false;
 };

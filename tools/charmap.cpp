@@ -31,26 +31,35 @@ const QColor Aqua(0, 255, 255);
 
 // Codes 128 to 159 of Windows-1252, the single-byte set the table was made for; a zero is
 // one of the five codes that set leaves unassigned.
+// clang-format off
 constexpr std::array<char16_t, 32> Windows1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      // 0x88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178, // 0x98
 };
+// clang-format on
 
 // Codes 1 to 31, which have no glyph of their own: the symbols a PC's text screen and the
 // fixed-pitch terminal fonts draw for them (smiley, card suits, arrows ...).
+// clang-format off
 constexpr std::array<char16_t, 32> ControlGlyphs = {
-    0,      0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
-    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
-    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+    0,      0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, // 0x00
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C, // 0x08
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8, // 0x10
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC, // 0x18
 };
+// clang-format on
 constexpr char16_t DeleteGlyph = 0x2302; // the house those fonts draw for code 127
 constexpr int Delete = 127;
 
-QString HexDigit(int value) { return QString::number(value, 16).toUpper(); }
+QString HexDigit(int value)
+{
+    return QString::number(value, 16).toUpper();
+}
 
-void SetColours(QWidget* widget, QPalette::ColorRole background, QColor backgroundColour, QPalette::ColorRole text,
-                QColor textColour)
+void SetColours(QWidget* widget, QPalette::ColorRole background, QColor backgroundColour,
+    QPalette::ColorRole text, QColor textColour)
 {
     QPalette colours = widget->palette();
     colours.setColor(background, backgroundColour);
@@ -81,8 +90,8 @@ QString TCharsForm::CharOfCode(int code)
 
 TCharsForm::TCharsForm(QWidget* parent)
     : QWidget(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                  | Qt::MSWindowsFixedSizeDialogHint)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
 {
     CreateControls();
     ConnectHandlers();
@@ -145,7 +154,7 @@ void TCharsForm::ConnectHandlers()
 {
     using Application::Guard;
     connect(StringGrid1, &TStringGrid::SelectCell, this,
-            [this](int col, int row) { Application::Protect([=, this] { StringGrid1SelectCell(col, row); }); });
+        [this](int col, int row) { Application::Protect([=, this] { StringGrid1SelectCell(col, row); }); });
     connect(FontComboBox1, &QComboBox::activated, this, Guard([this] { FontComboBox1Change(); }));
     connect(BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
 }
@@ -160,21 +169,27 @@ void TCharsForm::FormCreate()
         StringGrid1->SetCell(code % 16 + 1, code / 16 + 1, CharOfCode(code));
 }
 
-void TCharsForm::StringGrid1SelectCell(int col, int row) { Label1->setText(StringGrid1->Cell(col, row)); }
+void TCharsForm::StringGrid1SelectCell(int col, int row)
+{
+    Label1->setText(StringGrid1->Cell(col, row));
+}
 
 // Only the family changes; every control keeps its size, colour and style, and the grid
 // its cells.
 void TCharsForm::FontComboBox1Change()
 {
     const QString family = FontComboBox1->currentFont().family();
-    for (QWidget* control : std::initializer_list<QWidget*> {StringGrid1, Memo1, Label1}) {
+    for (QWidget* control : std::initializer_list<QWidget*> { StringGrid1, Memo1, Label1 }) {
         QFont font = control->font();
         font.setFamily(family);
         control->setFont(font);
     }
 }
 
-void TCharsForm::BitBtn1Click() { QGuiApplication::clipboard()->setText(Label1->text()); }
+void TCharsForm::BitBtn1Click()
+{
+    QGuiApplication::clipboard()->setText(Label1->text());
+}
 
 void TCharsForm::closeEvent(QCloseEvent* event)
 {

@@ -16,23 +16,28 @@ constexpr int SmallestFitted = 6;
 QStringList PreferredFamilies(TDesignFont design)
 {
     switch (design) {
-    case dfTerminal: return {QStringLiteral("DejaVu Sans Mono")};
+    case dfTerminal:
+        return { QStringLiteral("DejaVu Sans Mono") };
     case dfTimesNewRoman:
-        return {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"), QStringLiteral("Tinos"),
-                QStringLiteral("DejaVu Serif")};
+        return { QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"), QStringLiteral("Tinos"),
+            QStringLiteral("DejaVu Serif") };
     case dfSansSerif:
-    case dfSystem: break;
+    case dfSystem:
+        break;
     }
-    return {QStringLiteral("DejaVu Sans")};
+    return { QStringLiteral("DejaVu Sans") };
 }
 
 QFont::StyleHint Kind(TDesignFont design)
 {
     switch (design) {
-    case dfTerminal: return QFont::Monospace;
-    case dfTimesNewRoman: return QFont::Serif;
+    case dfTerminal:
+        return QFont::Monospace;
+    case dfTimesNewRoman:
+        return QFont::Serif;
     case dfSansSerif:
-    case dfSystem: break;
+    case dfSystem:
+        break;
     }
     return QFont::SansSerif;
 }

@@ -31,30 +31,34 @@ const QColor Navy(0, 0, 128);
 const QColor GridBackground(170, 221, 255);
 
 // "Jule" is the caption the window has always shown for the seventh month.
-const std::array<const char*, TYearForm::MonthCount> MonthCaptions = {
-    "January", "February", "March", "April", "May", "June",
-    "Jule", "August", "September", "October", "November", "December",
-};
+const std::array<const char*, TYearForm::MonthCount> MonthCaptions = { "January", "February", "March",
+    "April", "May", "June", "Jule", "August", "September", "October", "November", "December" };
 
 // Grid corners of the three rows of four; each label sits one pixel right of and eleven
 // above its grid.
 QPoint GridCorner(int index)
 {
-    static constexpr std::array<int, 4> lefts = {16, 160, 304, 448};
-    static constexpr std::array<int, 3> tops = {38, 160, 283};
-    return {lefts[index % 4], tops[index / 4]};
+    static constexpr std::array<int, 4> lefts = { 16, 160, 304, 448 };
+    static constexpr std::array<int, 3> tops = { 38, 160, 283 };
+    return { lefts[index % 4], tops[index / 4] };
 }
 
-bool InRightColumn(int index) { return index % 4 == 3; }
-bool InBottomRow(int index) { return index / 4 == 2; }
+bool InRightColumn(int index)
+{
+    return index % 4 == 3;
+}
+bool InBottomRow(int index)
+{
+    return index / 4 == 2;
+}
 
 } // namespace
 
 TYearForm::TYearForm(const TGlobals& globals, QWidget* parent, QDate today)
     : QWidget(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                  | Qt::MSWindowsFixedSizeDialogHint),
-      FGlobals(globals)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
+    , FGlobals(globals)
 {
     CreateControls();
     ConnectHandlers();
@@ -92,25 +96,26 @@ void TYearForm::CreateControls()
         button->setAccessibleName(QString::fromLatin1(hint));
         return button;
     };
-    PrevYear = makeStep("PrevYear", "<", "Previous Year", {216, 1, 17, 17});
-    NextYear = makeStep("NextYear", ">", "Next Year", {362, 1, 17, 17});
+    PrevYear = makeStep("PrevYear", "<", "Previous Year", { 216, 1, 17, 17 });
+    NextYear = makeStep("NextYear", ">", "Next Year", { 362, 1, 17, 17 });
 
     for (int index = 0; index < MonthCount; ++index) {
         auto* label = new QLabel(QString::fromLatin1(MonthCaptions[index]), this);
         label->setObjectName(QStringLiteral("Label%1").arg(index + 1));
-        label->setGeometry(GridCorner(index).x() + 1, GridCorner(index).y() - 11, MonthLabelWidth, MonthLabelHeight);
+        label->setGeometry(GridCorner(index).x() + 1, GridCorner(index).y() - LabelShownHeight,
+            MonthLabelWidth, MonthLabelHeight);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setAutoFillBackground(true);
-        // The grid covers the label's last two lines, so the caption keeps to the rest.
+        // The grid covers the label's bottom two pixels, so the caption keeps above them.
         label->setFont(FitFont(font(), label->text(), MonthLabelWidth, LabelShownHeight));
         MonthLabels[index] = label;
     }
 
-    Prev10Btn = makeStep("Prev10Btn", "<<", "Year-10", {187, 1, 20, 17});
-    Next10Btn = makeStep("Next10Btn", ">>", "Year+10", {389, 1, 20, 17});
-    Prev100Btn = makeStep("Prev100Btn", "<<<", "Year-100", {148, 1, 30, 17});
-    Next100Btn = makeStep("Next100Btn", ">>>", "Year+100", {418, 1, 30, 17});
-    for (QPushButton* button : {PrevYear, NextYear, Prev10Btn, Next10Btn, Prev100Btn, Next100Btn})
+    Prev10Btn = makeStep("Prev10Btn", "<<", "Year-10", { 187, 1, 20, 17 });
+    Next10Btn = makeStep("Next10Btn", ">>", "Year+10", { 389, 1, 20, 17 });
+    Prev100Btn = makeStep("Prev100Btn", "<<<", "Year-100", { 148, 1, 30, 17 });
+    Next100Btn = makeStep("Next100Btn", ">>>", "Year+100", { 418, 1, 30, 17 });
+    for (QPushButton* button : { PrevYear, NextYear, Prev10Btn, Next10Btn, Prev100Btn, Next100Btn })
         button->setFont(FitFont(font(), button->text(), button->width() - 4));
 
     for (int index = 0; index < MonthCount; ++index) {
@@ -153,7 +158,10 @@ void TYearForm::FormCreate(QDate today)
     ApplyWeekStart();
 }
 
-int TYearForm::ClampedWeekStart(int weekStart) { return std::clamp(weekStart, FirstWeekday, LastWeekday); }
+int TYearForm::ClampedWeekStart(int weekStart)
+{
+    return std::clamp(weekStart, FirstWeekday, LastWeekday);
+}
 
 void TYearForm::ApplyWeekStart()
 {
@@ -187,7 +195,8 @@ void TYearForm::StepYear(int step)
 // that it stays inside the window, and is raised over its neighbours.
 void TYearForm::Calendar1Click(TMonthGrid* sender)
 {
-    const int index = static_cast<int>(std::find(Calendars.begin(), Calendars.end(), sender) - Calendars.begin());
+    const int index
+        = static_cast<int>(std::find(Calendars.begin(), Calendars.end(), sender) - Calendars.begin());
     const int quarter = width() / 4;
     QRect place = sender->geometry();
     if (place.width() > quarter) {

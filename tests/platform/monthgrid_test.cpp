@@ -36,7 +36,8 @@ private slots:
         QTest::newRow("year above 9999 refused") << jan31 << "Year" << 10000 << jan31 << true;
         QTest::newRow("31 January to February refused") << jan31 << "Month" << 2 << jan31 << true;
         QTest::newRow("leap day to a common year refused") << leapDay << "Year" << 2023 << leapDay << true;
-        QTest::newRow("leap day to 1900 refused") << leapDay << "Year" << 1900 << leapDay << true; // no leap year
+        QTest::newRow("leap day to 1900 refused")
+            << leapDay << "Year" << 1900 << leapDay << true; // no leap year
         QTest::newRow("leap day to 2000 allowed") << leapDay << "Year" << 2000 << QDate(2000, 2, 29) << false;
     }
 
@@ -49,9 +50,10 @@ private slots:
         QFETCH(bool, refused);
 
         TMonthGrid grid(nullptr, start);
-        const std::function<void()> set = property == "Year" ? std::function<void()>([&] { grid.SetYear(value); })
-            : property == "Month"                            ? std::function<void()>([&] { grid.SetMonth(value); })
-                                                             : std::function<void()>([&] { grid.SetDay(value); });
+        const std::function<void()> set = property == "Year"
+            ? std::function<void()>([&] { grid.SetYear(value); })
+            : property == "Month" ? std::function<void()>([&] { grid.SetMonth(value); })
+                                  : std::function<void()>([&] { grid.SetDay(value); });
         bool thrown = false;
         try {
             set();
@@ -107,7 +109,7 @@ private slots:
         QStringList headers;
         for (int column = 0; column < TMonthGrid::Columns; ++column)
             headers << grid.HeaderText(column);
-        QCOMPARE(headers, QStringList({"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"}));
+        QCOMPARE(headers, QStringList({ "Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed" }));
         grid.SetStartOfWeek(7);
         QCOMPARE(grid.StartOfWeek(), 4);
     }

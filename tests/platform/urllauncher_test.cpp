@@ -15,7 +15,9 @@ void WriteFakeOpener(const QString& dir, const QString& name, const QString& out
 {
     QFile script(dir + QLatin1Char('/') + name);
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp' && /bin/mv '%1.tmp' '%1'\n").arg(out).toUtf8());
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp' && /bin/mv '%1.tmp' '%1'\n")
+                     .arg(out)
+                     .toUtf8());
     script.close();
     QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
@@ -51,9 +53,11 @@ private slots:
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("leading");
-        QTest::newRow("xdg-open first") << QStringList {"gio", "xdg-open"} << "xdg-open" << QStringList();
-        QTest::newRow("gio open") << QStringList {"gio", "x-www-browser"} << "gio" << QStringList {"open"};
-        QTest::newRow("browser alternative") << QStringList {"x-www-browser"} << "x-www-browser" << QStringList();
+        QTest::newRow("xdg-open first") << QStringList { "gio", "xdg-open" } << "xdg-open" << QStringList();
+        QTest::newRow("gio open") << QStringList { "gio", "x-www-browser" } << "gio"
+                                  << QStringList { "open" };
+        QTest::newRow("browser alternative")
+            << QStringList { "x-www-browser" } << "x-www-browser" << QStringList();
     }
 
     void openerFoundOnPath()
@@ -69,8 +73,9 @@ private slots:
         web.SetUrl("https://www.example.org/a page");
         QVERIFY(web.OpenUrl());
         QCOMPARE(FStarted.size(), 1);
-        QCOMPARE(FStarted[0], QStringList(FDir->filePath(program)) + leading
-                     + QStringList {"https://www.example.org/a%20page"});
+        QCOMPARE(FStarted[0],
+            QStringList(FDir->filePath(program)) + leading
+                + QStringList { "https://www.example.org/a%20page" });
     }
 
     void nothingOnPathStartsNothing()
@@ -108,14 +113,18 @@ private slots:
         QTest::addColumn<QString>("recipients");
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("link");
-        QTest::newRow("semicolon and blank") << "a@example.org; b@example.org" << ""
+        QTest::newRow("semicolon and blank") << "a@example.org; b@example.org"
+                                             << ""
                                              << "mailto:a@example.org,b@example.org";
-        QTest::newRow("commas, stray separators")
-            << " a@example.org,,b@example.org; " << "" << "mailto:a@example.org,b@example.org";
-        QTest::newRow("subject encoded") << "a@example.org" << "Hi & bye?"
+        QTest::newRow("commas, stray separators") << " a@example.org,,b@example.org; "
+                                                  << ""
+                                                  << "mailto:a@example.org,b@example.org";
+        QTest::newRow("subject encoded") << "a@example.org"
+                                         << "Hi & bye?"
                                          << "mailto:a@example.org?subject=Hi%20%26%20bye%3F";
-        QTest::newRow("query characters in an address encoded")
-            << "a?cc=x@example.org" << "" << "mailto:a%3Fcc%3Dx@example.org";
+        QTest::newRow("query characters in an address encoded") << "a?cc=x@example.org"
+                                                                << ""
+                                                                << "mailto:a%3Fcc%3Dx@example.org";
     }
 
     void mailtoLink()
@@ -138,7 +147,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("mailto:a@example.org,b%24%28id%29@example.org\n"));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+            QStringLiteral("mailto:a@example.org,b%24%28id%29@example.org\n"));
     }
 
 private:

@@ -73,9 +73,12 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("address");
-        QTest::newRow("picture") << "ProgramIcon" << "https://www.example.org/";
-        QTest::newRow("home page line") << "Label3" << "https://www.example.org/calculator/";
-        QTest::newRow("e-mail line") << "rxLabel1" << "mailto:vexa@example.org,calc@example.org";
+        QTest::newRow("picture") << "ProgramIcon"
+                                 << "https://www.example.org/";
+        QTest::newRow("home page line") << "Label3"
+                                        << "https://www.example.org/calculator/";
+        QTest::newRow("e-mail line") << "rxLabel1"
+                                     << "mailto:vexa@example.org,calc@example.org";
     }
 
     void links()
@@ -88,7 +91,7 @@ private slots:
             QCOMPARE(link->toolTip(), address);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
-        QCOMPARE(FStarted, QList<QStringList>({{FDir->filePath("xdg-open"), address}}));
+        QCOMPARE(FStarted, QList<QStringList>({ { FDir->filePath("xdg-open"), address } }));
         QVERIFY(FMessages.isEmpty());
         QVERIFY(FBox->isVisible());
     }

@@ -142,7 +142,7 @@ private slots:
         const struct {
             QWidget* Control;
             int Pixels;
-        } controls[] = {{Grid(), 11}, {Memo(), 11}, {Preview(), 75}};
+        } controls[] = { { Grid(), 11 }, { Memo(), 11 }, { Preview(), 75 } };
         for (const auto& [control, pixels] : controls) {
             QCOMPARE(control->font().family(), chosen);
             QCOMPARE(control->font().pixelSize(), pixels);
@@ -179,7 +179,7 @@ private slots:
         QApplication::setActiveWindow(FForm.get());
         QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
         Grid()->setFocus();
-        const QStringList expected = {"FontComboBox1", "Memo1", "BitBtn1", "StringGrid1"};
+        const QStringList expected = { "FontComboBox1", "Memo1", "BitBtn1", "StringGrid1" };
         for (const QString& name : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -194,8 +194,8 @@ private slots:
         QCOMPARE(Grid()->geometry(), QRect(16, 8, 329, 329));
         QVERIFY(Grid()->rect().contains(Grid()->CellRect(16, 16))); // all cells shown, no scrolling
         QCOMPARE(CopyButton()->text(), QStringLiteral("Copy"));
-        for (QWidget* control : {static_cast<QWidget*>(Grid()), static_cast<QWidget*>(Memo()),
-                                 FForm->findChild<QWidget*>("FontComboBox1"), static_cast<QWidget*>(Preview())})
+        for (QWidget* control : { static_cast<QWidget*>(Grid()), static_cast<QWidget*>(Memo()),
+                 FForm->findChild<QWidget*>("FontComboBox1"), static_cast<QWidget*>(Preview()) })
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         QCOMPARE(ClippedCaptions(FForm.get()), QStringList());
     }
@@ -211,7 +211,10 @@ private:
     QLabel* Preview() const { return FForm->findChild<QLabel*>("Label1"); }
     QPlainTextEdit* Memo() const { return FForm->findChild<QPlainTextEdit*>("Memo1"); }
     QPushButton* CopyButton() const { return FForm->findChild<QPushButton*>("BitBtn1"); }
-    void Click(int col, int row) const { QTest::mouseClick(Grid(), Qt::LeftButton, {}, Grid()->CellRect(col, row).center()); }
+    void Click(int col, int row) const
+    {
+        QTest::mouseClick(Grid(), Qt::LeftButton, {}, Grid()->CellRect(col, row).center());
+    }
 
     std::unique_ptr<TCharsForm> FForm;
 };

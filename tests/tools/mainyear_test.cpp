@@ -34,9 +34,10 @@ private slots:
     {
         FGlobals = TGlobals();
         FMessages.clear();
-        Application::SetMessageBoxHook([this](TMessageKind kind, const QString& caption, const QString& text) {
-            FMessages.push_back({kind, caption, text});
-        });
+        Application::SetMessageBoxHook(
+            [this](TMessageKind kind, const QString& caption, const QString& text) {
+                FMessages.push_back({ kind, caption, text });
+            });
     }
 
     void cleanup()
@@ -50,7 +51,7 @@ private slots:
     {
         Make(QDate(2026, 3, 31));
         QCOMPARE(Label("YearLabel")->text(), QStringLiteral("Year 2026"));
-        const int expected[] = {31, 1, 31, 1, 31, 1, 31, 31, 1, 31, 1, 31};
+        const int expected[] = { 31, 1, 31, 1, 31, 1, 31, 31, 1, 31, 1, 31 };
         for (int month = 1; month <= 12; ++month) {
             TMonthGrid* grid = Grid(month);
             QCOMPARE(grid->Date(), QDate(2026, month, expected[month - 1]));
@@ -96,8 +97,10 @@ private slots:
         QTest::newRow("< from 1 ignored") << 1 << "PrevYear" << 1 << "";
         QTest::newRow("<< from 5 ignored") << 5 << "Prev10Btn" << 5 << "";
         QTest::newRow(">> from 2026") << 2026 << "Next10Btn" << 2036 << "";
-        QTest::newRow("> from 9999 refused") << 9999 << "NextYear" << 9999 << "Invalid argument to date encode.";
-        QTest::newRow(">>> from 9950 refused") << 9950 << "Next100Btn" << 9950 << "Invalid argument to date encode.";
+        QTest::newRow("> from 9999 refused")
+            << 9999 << "NextYear" << 9999 << "Invalid argument to date encode.";
+        QTest::newRow(">>> from 9950 refused")
+            << 9950 << "Next100Btn" << 9950 << "Invalid argument to date encode.";
     }
 
     void yearSteps()

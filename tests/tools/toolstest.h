@@ -13,7 +13,8 @@ inline QString ScreenshotPath(const QString& name)
 {
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
     return QStringLiteral(VEXA_SCREENSHOT_DIR "/") + name
-        + (scale.isEmpty() ? QString() : QStringLiteral("@") + scale + QStringLiteral("x")) + QStringLiteral(".png");
+        + (scale.isEmpty() ? QString() : QStringLiteral("@") + scale + QStringLiteral("x"))
+        + QStringLiteral(".png");
 }
 
 // The labels and buttons of a window whose caption is wider or taller than the control.
