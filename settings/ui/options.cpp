@@ -1,6 +1,7 @@
 // TOptionsDlg: the options dialog's controls and its Execute.
 #include "settings/ui/options.h"
 
+#include "platform/appicon.h"
 #include "platform/spinedit.h"
 #include "settings/globals.h"
 
@@ -69,6 +70,7 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
 {
     setObjectName(QStringLiteral("OptionsDlg"));
     setWindowTitle(QStringLiteral("Options"));
+    setWindowIcon(AppIcon());
     setFixedSize(429, 220);
     // The sans face of 11 pixels that the layout was measured in; every caption fits with DejaVu Sans.
     QFont font(QStringLiteral("DejaVu Sans"));
