@@ -31,12 +31,12 @@ struct TIconLayout {
 TIconLayout LayoutFor(int size)
 {
     if (size < 24)
-        return {2, 2, false};
+        return { 2, 2, false };
     if (size < 40)
-        return {3, 3, false};
+        return { 3, 3, false };
     if (size < 64)
-        return {4, 4, false};
-    return {4, 4, true};
+        return { 4, 4, false };
+    return { 4, 4, true };
 }
 
 const QColor BodyTop(0x4a, 0x5f, 0x82);
@@ -49,7 +49,10 @@ const QColor Key(0xe8, 0xeb, 0xf0);
 const QColor OperatorKey(0xf2, 0x8c, 0x28);
 
 // Rounds to whole pixels below 64 pixels, where half-covered edges read as smudges.
-double Snap(double v, int size) { return size < 64 ? std::round(v) : v; }
+double Snap(double v, int size)
+{
+    return size < 64 ? std::round(v) : v;
+}
 
 QRectF SnappedRect(double left, double top, double right, double bottom, int size)
 {
@@ -110,8 +113,8 @@ QImage RenderAppIcon(int size)
     painter.setBrush(BodyEdge);
     painter.drawRoundedRect(body, radius, radius);
     painter.setBrush(shade);
-    painter.drawRoundedRect(body.adjusted(edge, edge, -edge, -edge), std::max(0.5, radius - edge),
-                            std::max(0.5, radius - edge));
+    painter.drawRoundedRect(
+        body.adjusted(edge, edge, -edge, -edge), std::max(0.5, radius - edge), std::max(0.5, radius - edge));
 
     // Display: a light panel across the top.
     const double inLeft = body.left() + edge + pad - (size < 24 ? 1 : 0);
@@ -122,11 +125,11 @@ QImage RenderAppIcon(int size)
     painter.drawRoundedRect(lcd, std::max(0.5, 8 * u), std::max(0.5, 8 * u));
     const double lcdEdge = size < 24 ? 0.0 : Snap(std::max(1.0, 4 * u), size);
     painter.setBrush(Lcd);
-    painter.drawRoundedRect(lcd.adjusted(lcdEdge, lcdEdge, -lcdEdge, -lcdEdge), std::max(0.5, 5 * u),
-                            std::max(0.5, 5 * u));
+    painter.drawRoundedRect(
+        lcd.adjusted(lcdEdge, lcdEdge, -lcdEdge, -lcdEdge), std::max(0.5, 5 * u), std::max(0.5, 5 * u));
     if (size >= 32) { // a right-aligned figure in the display
         const QRectF digits = SnappedRect(lcd.right() - lcd.width() * 0.55, lcd.top() + lcd.height() * 0.3,
-                                          lcd.right() - lcd.height() * 0.3, lcd.bottom() - lcd.height() * 0.3, size);
+            lcd.right() - lcd.height() * 0.3, lcd.bottom() - lcd.height() * 0.3, size);
         painter.setBrush(LcdDigits);
         painter.drawRect(digits);
     }
@@ -143,7 +146,8 @@ QImage RenderAppIcon(int size)
         keyH = std::floor(keyH);
     }
     // Whatever whole pixels are left over go to the margins, so the grid stays centred.
-    const double left0 = Snap(inLeft + (areaW - (layout.Columns * keyW + (layout.Columns - 1) * gap)) / 2, size);
+    const double left0
+        = Snap(inLeft + (areaW - (layout.Columns * keyW + (layout.Columns - 1) * gap)) / 2, size);
     const double top0 = Snap(keysTop + (areaH - (layout.Rows * keyH + (layout.Rows - 1) * gap)) / 2, size);
     const double keyRadius = std::max(0.5, 5 * u);
     for (int row = 0; row < layout.Rows; ++row) {
@@ -192,7 +196,7 @@ public:
     // The sizes a window manager is handed for the title bar and the task switcher.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)};
+        return { QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128) };
     }
 
     QIconEngine* clone() const override { return new TAppIconEngine; }
@@ -201,4 +205,7 @@ public:
 
 } // namespace
 
-QIcon AppIcon() { return QIcon(new TAppIconEngine); }
+QIcon AppIcon()
+{
+    return QIcon(new TAppIconEngine);
+}

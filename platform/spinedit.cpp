@@ -12,12 +12,17 @@
 namespace {
 
 // ASCII digits only: QChar::isDigit would also let Arabic-Indic and other digits in.
-bool IsSpinChar(QChar c) { return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'; }
+bool IsSpinChar(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
+}
 
 } // namespace
 
 TSpinEdit::TSpinEdit(int minValue, int maxValue, QWidget* parent)
-    : QAbstractSpinBox(parent), FMinValue(minValue), FMaxValue(std::max(minValue, maxValue))
+    : QAbstractSpinBox(parent)
+    , FMinValue(minValue)
+    , FMaxValue(std::max(minValue, maxValue))
 {
     // With tracking on, QAbstractSpinBox would hand each keystroke to its own value
     // machinery, which only its Qt subclasses fill in; this class keeps the value as text.
@@ -46,7 +51,10 @@ int TSpinEdit::Interpret(const QString& text, int minValue, int maxValue)
     return static_cast<int>(std::clamp<long long>(value, minValue, maxValue));
 }
 
-int TSpinEdit::Value() const { return Interpret(lineEdit()->text(), FMinValue, FMaxValue); }
+int TSpinEdit::Value() const
+{
+    return Interpret(lineEdit()->text(), FMinValue, FMaxValue);
+}
 
 void TSpinEdit::SetValue(int value)
 {
@@ -68,7 +76,8 @@ void TSpinEdit::stepBy(int steps)
 
 QValidator::State TSpinEdit::validate(QString& input, int&) const
 {
-    return std::all_of(input.cbegin(), input.cend(), IsSpinChar) ? QValidator::Acceptable : QValidator::Invalid;
+    return std::all_of(input.cbegin(), input.cend(), IsSpinChar) ? QValidator::Acceptable
+                                                                 : QValidator::Invalid;
 }
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
@@ -88,7 +97,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!shortcut && !text.isEmpty() && text.at(0).isPrint() && !std::all_of(text.cbegin(), text.cend(), IsSpinChar)) {
+    if (!shortcut && !text.isEmpty() && text.at(0).isPrint()
+        && !std::all_of(text.cbegin(), text.cend(), IsSpinChar)) {
         QApplication::beep();
         event->accept();
         emit Refused();

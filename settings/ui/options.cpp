@@ -32,7 +32,7 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, 
 }
 
 TSpinEdit* MakeSpin(QWidget* parent, const char* name, int minValue, int maxValue, const QRect& place,
-                    const QString& accessibleName)
+    const QString& accessibleName)
 {
     auto* spin = new TSpinEdit(minValue, maxValue, parent);
     spin->setObjectName(QLatin1String(name));
@@ -51,8 +51,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPo
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap glyph,
-                        const QRect& place)
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+    QStyle::StandardPixmap glyph, const QRect& place)
 {
     auto* button = new QPushButton(parent->style()->standardIcon(glyph), caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -64,8 +64,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 } // namespace
 
 TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
     , FGlobals(globals)
 {
     setObjectName(QStringLiteral("OptionsDlg"));
@@ -86,25 +87,26 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     Bevel1->setGeometry(8, 8, 409, 169);
 
     AutoSaveChk = MakeCheck(this, "AutoSaveChk", QStringLiteral("AutoSave/Load expressions history to file"),
-                            QRect(24, 24, 377, 17));
+        QRect(24, 24, 377, 17));
     ToTrayChk = MakeCheck(this, "ToTrayChk", QStringLiteral("Minimize to tray"), QRect(24, 48, 377, 17));
     AutoRecalcChk = MakeCheck(this, "AutoRecalcChk", QStringLiteral("Recalc after any changes in  formula"),
-                              QRect(24, 72, 377, 17));
+        QRect(24, 72, 377, 17));
     AutoRecalcChk->setEnabled(false); // shown for information: evaluation always follows each change
     CutomBaseSpin = MakeSpin(this, "CutomBaseSpin", MinCustomBase, MaxCustomBase, QRect(19, 142, 48, 21),
-                             QStringLiteral("Base for custom numeric system"));
+        QStringLiteral("Base for custom numeric system"));
     MaxHistorySpin = MakeSpin(this, "MaxHistorySpin", MinHistorySize, MaxHistorySize, QRect(19, 110, 48, 21),
-                              QStringLiteral("Maximum expressions history size"));
+        QStringLiteral("Maximum expressions history size"));
     WeekStartSpin = MakeSpin(this, "WeekStartSpin", MinWeekStart, MaxWeekStart, QRect(283, 110, 39, 21),
-                             QStringLiteral("Week start day (for calendar)"));
+        QStringLiteral("Week start day (for calendar)"));
     WeekStartSpin->setAccessibleDescription(QStringLiteral("0 Sunday, 1 Monday, up to 6 Saturday"));
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Base for custom numeric system"), QPoint(73, 145));
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Maximum expressions history size"), QPoint(73, 113));
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Week start day"), QPoint(329, 105));
     Label4 = MakeLabel(this, "Label4", QStringLiteral("(for calendar)"), QPoint(335, 122));
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("OK"), QStyle::SP_DialogOkButton, QRect(106, 188, 89, 25));
-    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton,
-                         QRect(234, 188, 89, 25));
+    BitBtn1 = MakeButton(
+        this, "BitBtn1", QStringLiteral("OK"), QStyle::SP_DialogOkButton, QRect(106, 188, 89, 25));
+    BitBtn2 = MakeButton(
+        this, "BitBtn2", QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton, QRect(234, 188, 89, 25));
     BitBtn1->setDefault(true);
 
     // Tab visits the base box before the history box that stands above it.
