@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -224,6 +225,9 @@ void TMathCalcDlg::closeEvent(QCloseEvent* event)
             window->hide();
     RxTrayIcon1->SetActive(false);
     event->accept();
+    // Closing the main window ends the program, also while it is hidden in the tray,
+    // where Qt's rule of quitting when the last visible window closes never fires.
+    QCoreApplication::quit();
 }
 
 void TMathCalcDlg::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
