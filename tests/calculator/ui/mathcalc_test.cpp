@@ -342,6 +342,16 @@ private slots:
         menu2->hide();
     }
 
+    void HelpButtonsNameAMissingHelpFile()
+    {
+        for (const char* button : { "HelpBtn", "SpeedButton20" }) {
+            Messages().clear();
+            Click(button);
+            QCOMPARE(int(Messages().size()), 1);
+            QVERIFY(Messages()[0].Text.contains(QString::fromStdString(Globals.HelpFileName)));
+        }
+    }
+
     void EveryControlHasAnAccessibleName()
     {
         for (auto* widget : Window->findChildren<QWidget*>()) {
