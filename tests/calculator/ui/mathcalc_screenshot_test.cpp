@@ -50,7 +50,7 @@ private slots:
         name.replace(QStringLiteral(", "), QStringLiteral("_"));
         // Runs under QT_SCALE_FACTOR keep their pictures beside the plain ones.
         if (const QByteArray scale = qgetenv("QT_SCALE_FACTOR"); !scale.isEmpty())
-            name += QStringLiteral("_x") + QString::fromLatin1(scale);
+            name += QLatin1Char('@') + QString::fromLatin1(scale) + QLatin1Char('x');
         QVERIFY(Window->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/mathcalc_%1.png").arg(name)));
     }
 
