@@ -89,7 +89,10 @@ const TPhase Phases[] = {
 };
 
 // The one function callgrind collects in, so start-up and the warm-up pass stay out.
-extern "C" __attribute__((noinline)) void VexaEngineCountedPass(const TPhase* phase) { phase->Pass(*phase->Texts); }
+extern "C" __attribute__((noinline)) void VexaEngineCountedPass(const TPhase* phase)
+{
+    phase->Pass(*phase->Texts);
+}
 
 double Seconds(void (*pass)(const std::vector<std::string>&), const std::vector<std::string>& texts)
 {
@@ -132,7 +135,7 @@ int RunPhase(const char* name)
             phase.Pass(*phase.Texts); // warm-up, not counted
             VexaEngineCountedPass(&phase);
             std::printf("%s %zu texts %.0f characters\n", name, phase.Texts->size(),
-                        phase.Texts == &Lines ? LineChars : PrefixChars);
+                phase.Texts == &Lines ? LineChars : PrefixChars);
             return 0;
         }
     std::fprintf(stderr, "no phase %s\n", name);
@@ -150,7 +153,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--phase") == 0)
         return RunPhase(argv[2]);
     std::printf("%zu lines, %.0f characters; %zu prefixes, %.0f characters\n", Lines.size(), LineChars,
-                Prefixes.size(), PrefixChars);
+        Prefixes.size(), PrefixChars);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,7 +8,11 @@ namespace {
 
 class TFloor {
 public:
-    explicit TFloor(std::string_view text) : P(text.data()), End(text.data() + text.size()) { }
+    explicit TFloor(std::string_view text)
+        : P(text.data())
+        , End(text.data() + text.size())
+    {
+    }
 
     long double Comparison()
     {
@@ -109,7 +113,8 @@ private:
     {
         char name[8] = {};
         int length = 0;
-        while (P != End && ((*P >= 'A' && *P <= 'Z') || (*P >= 'a' && *P <= 'z') || (*P >= '0' && *P <= '9'))) {
+        while (
+            P != End && ((*P >= 'A' && *P <= 'Z') || (*P >= 'a' && *P <= 'z') || (*P >= '0' && *P <= '9'))) {
             if (length < 7)
                 name[length++] = static_cast<char>(*P & ~0x20);
             ++P;
@@ -161,4 +166,7 @@ private:
 
 } // namespace
 
-long double FloorEvaluate(std::string_view text) { return TFloor(text).Comparison(); }
+long double FloorEvaluate(std::string_view text)
+{
+    return TFloor(text).Comparison();
+}

@@ -27,18 +27,45 @@ long double Fail(std::uint8_t code)
     return 0.0L;
 }
 
-bool IsBoolean(long double x) { return x == 0.0L || x == 1.0L; }
+bool IsBoolean(long double x)
+{
+    return x == 0.0L || x == 1.0L;
+}
 
-long double Cosine(long double x) { return std::fabs(x) >= TrigLimit ? 0.0L : std::cos(x); }
-long double Sine(long double x) { return std::fabs(x) >= TrigLimit ? 0.0L : std::sin(x); }
+long double Cosine(long double x)
+{
+    return std::fabs(x) >= TrigLimit ? 0.0L : std::cos(x);
+}
+long double Sine(long double x)
+{
+    return std::fabs(x) >= TrigLimit ? 0.0L : std::sin(x);
+}
 
 // ---- trigonometry
-long double Arctan(const long double* a, int) { return std::atan(a[0]); }
-long double Cos(const long double* a, int) { return Cosine(a[0]); }
-long double Deg(const long double* a, int) { return a[0] * InvPi * 180.0L; }
-long double PiConst(const long double*, int) { return Real48Pi; }
-long double Rad(const long double* a, int) { return a[0] * Inv180 * Pi; }
-long double Sin(const long double* a, int) { return Sine(a[0]); }
+long double Arctan(const long double* a, int)
+{
+    return std::atan(a[0]);
+}
+long double Cos(const long double* a, int)
+{
+    return Cosine(a[0]);
+}
+long double Deg(const long double* a, int)
+{
+    return a[0] * InvPi * 180.0L;
+}
+long double PiConst(const long double*, int)
+{
+    return Real48Pi;
+}
+long double Rad(const long double* a, int)
+{
+    return a[0] * Inv180 * Pi;
+}
+long double Sin(const long double* a, int)
+{
+    return Sine(a[0]);
+}
 
 // The cosine is tested before dividing; at the Real48 neighbours of odd multiples of pi/2
 // it is small but not 0, so TAN(PI/2) is about 1.3434e12.
@@ -62,7 +89,10 @@ long double And(const long double* a, int last)
     return acc ? 1.0L : 0.0L;
 }
 
-long double False(const long double*, int) { return 0.0L; }
+long double False(const long double*, int)
+{
+    return 0.0L;
+}
 
 long double Or(const long double* a, int last)
 {
@@ -75,7 +105,10 @@ long double Or(const long double* a, int last)
     return acc ? 1.0L : 0.0L;
 }
 
-long double True(const long double*, int) { return 1.0L; }
+long double True(const long double*, int)
+{
+    return 1.0L;
+}
 
 long double Xor(const long double* a, int)
 {
@@ -85,7 +118,10 @@ long double Xor(const long double* a, int)
 }
 
 // ---- exponentials
-long double Abs(const long double* a, int) { return std::fabs(a[0]); }
+long double Abs(const long double* a, int)
+{
+    return std::fabs(a[0]);
+}
 
 // |x| = L is already rejected, so results that would be too small count as overflow too.
 long double Exp(const long double* a, int)
@@ -135,8 +171,14 @@ long double Sqrt(const long double* a, int)
 }
 
 // ---- rounding and selection
-long double Frac(const long double* a, int) { return a[0] - std::trunc(a[0]); }
-long double Int(const long double* a, int) { return std::trunc(a[0]); }
+long double Frac(const long double* a, int)
+{
+    return a[0] - std::trunc(a[0]);
+}
+long double Int(const long double* a, int)
+{
+    return std::trunc(a[0]);
+}
 
 long double Max(const long double* a, int last)
 {
@@ -166,7 +208,10 @@ long double Round(const long double* a, int)
     return static_cast<long double>(static_cast<std::int32_t>(r));
 }
 
-long double Sgn(const long double* a, int) { return a[0] < 0.0L ? -1.0L : 1.0L; }
+long double Sgn(const long double* a, int)
+{
+    return a[0] < 0.0L ? -1.0L : 1.0L;
+}
 
 struct TBuiltin {
     const char* Name;
@@ -176,17 +221,34 @@ struct TBuiltin {
 
 // Registration order is table order: trigonometry, logic, exponentials, rounding and selection.
 constexpr TBuiltin Builtins[] = {
-    { "ARCTAN", Arctan, akOne }, { "COS", Cos, akOne },     { "DEG", Deg, akOne },   { "PI", PiConst, akNone },
-    { "RAD", Rad, akOne },       { "SIN", Sin, akOne },     { "TAN", Tan, akOne },
+    { "ARCTAN", Arctan, akOne },
+    { "COS", Cos, akOne },
+    { "DEG", Deg, akOne },
+    { "PI", PiConst, akNone },
+    { "RAD", Rad, akOne },
+    { "SIN", Sin, akOne },
+    { "TAN", Tan, akOne },
 
-    { "AND", And, akList },      { "FALSE", False, akNone }, { "OR", Or, akList },   { "TRUE", True, akNone },
+    { "AND", And, akList },
+    { "FALSE", False, akNone },
+    { "OR", Or, akList },
+    { "TRUE", True, akNone },
     { "XOR", Xor, akTwo },
 
-    { "ABS", Abs, akOne },       { "EXP", Exp, akOne },     { "E", EConst, akNone }, { "LN", Ln, akOne },
-    { "LOG", Log, akOne },       { "SQR", Sqr, akOne },     { "SQRT", Sqrt, akOne },
+    { "ABS", Abs, akOne },
+    { "EXP", Exp, akOne },
+    { "E", EConst, akNone },
+    { "LN", Ln, akOne },
+    { "LOG", Log, akOne },
+    { "SQR", Sqr, akOne },
+    { "SQRT", Sqrt, akOne },
 
-    { "FRAC", Frac, akOne },     { "INT", Int, akOne },     { "MAX", Max, akList },  { "MIN", Min, akList },
-    { "ROUND", Round, akOne },   { "SGN", Sgn, akOne },
+    { "FRAC", Frac, akOne },
+    { "INT", Int, akOne },
+    { "MAX", Max, akList },
+    { "MIN", Min, akList },
+    { "ROUND", Round, akOne },
+    { "SGN", Sgn, akOne },
 };
 
 } // namespace

@@ -7,11 +7,17 @@ namespace {
 
 TFunctionTable GTable;
 
-bool IsNameChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+bool IsNameChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 } // namespace
 
-const TFunctionTable& FunctionTable() { return GTable; }
+const TFunctionTable& FunctionTable()
+{
+    return GTable;
+}
 
 void InitFunctionTable(std::int32_t capacity)
 {

@@ -7,13 +7,13 @@
 
 enum TArgKind : std::uint8_t {
     akNone = 0, // no list, or an empty pair of parentheses: "PI", "PI()"
-    akOne = 1,  // exactly one argument: "SIN(x)"
-    akTwo = 2,  // exactly two: "XOR(x,y)"
+    akOne = 1, // exactly one argument: "SIN(x)"
+    akTwo = 2, // exactly two: "XOR(x,y)"
     akList = 3, // 2 to MaxListArguments: "MAX(a,b,c)"
 };
 
-constexpr int MaxNameLength = 12;     // longer identifiers are compared on their first 12 characters
-constexpr int MaxListArguments = 17;  // an 18th argument of an akList function is peBadParams
+constexpr int MaxNameLength = 12; // longer identifiers are compared on their first 12 characters
+constexpr int MaxListArguments = 17; // an 18th argument of an akList function is peBadParams
 
 // A routine receives its arguments in the order written, each already rounded to Real48,
 // and the index of the last one (the argument count minus 1; 0 for akNone and akOne).

@@ -31,17 +31,32 @@ constexpr long double EvenExponentLimit = 0x1p40L;
 
 std::uint8_t GError = peNone;
 const char* GText = nullptr; // the text being evaluated, with its terminating NUL
-const char* GCur = nullptr;  // the current character; the NUL at the end is never passed
+const char* GCur = nullptr; // the current character; the NUL at the end is never passed
 const char* GLast = nullptr; // that NUL
 char GCh = 0; // the current character, upper-cased
 int GDepth = 0;
 long double GLnC = 0.0L;
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c; }
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
-bool IsNumberChar(char c) { return IsDigit(c) || c == '.' || c == 'E'; }
+char Upper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+bool IsLetter(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsNameChar(char c)
+{
+    return IsLetter(c) || IsDigit(c) || c == '_';
+}
+bool IsNumberChar(char c)
+{
+    return IsDigit(c) || c == '.' || c == 'E';
+}
 
 void NextChar()
 {
@@ -315,7 +330,10 @@ long double ParseTerm()
     return GError ? 0.0L : x;
 }
 
-bool EndsSum(char c) { return c == 0 || c == ')' || c == ',' || c == '<' || c == '=' || c == '>'; }
+bool EndsSum(char c)
+{
+    return c == 0 || c == ')' || c == ',' || c == '<' || c == '=' || c == '>';
+}
 
 // sum = term {('+' | '-') term}
 long double ParseSum()
@@ -376,16 +394,23 @@ long double ParseComparison()
 
 } // namespace
 
-std::uint8_t ParserError() { return GError; }
+std::uint8_t ParserError()
+{
+    return GError;
+}
 
-void SetParserError(std::uint8_t code) { GError = code; }
+void SetParserError(std::uint8_t code)
+{
+    GError = code;
+}
 
 // Taken from the addresses, since the text of the last evaluation may be gone by now.
 std::int32_t ParserPosition()
 {
     if (GText == nullptr)
         return 0;
-    return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(GCur) - reinterpret_cast<std::uintptr_t>(GText) + 1);
+    return static_cast<std::int32_t>(
+        reinterpret_cast<std::uintptr_t>(GCur) - reinterpret_cast<std::uintptr_t>(GText) + 1);
 }
 
 Real48 EvaluateExpression(const std::string& text)

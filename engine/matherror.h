@@ -11,15 +11,24 @@ public:
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") { }
+    EOverflow()
+        : EMathError("Floating point overflow")
+    {
+    }
 };
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") { }
+    EInvalidOp()
+        : EMathError("Invalid floating point operation")
+    {
+    }
 };
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") { }
+    EZeroDivide()
+        : EMathError("Floating point division by zero")
+    {
+    }
 };

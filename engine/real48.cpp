@@ -15,7 +15,10 @@ struct ExtendedBits {
 
 } // namespace
 
-void ThrowReal48Overflow() { throw EOverflow(); }
+void ThrowReal48Overflow()
+{
+    throw EOverflow();
+}
 
 long double Real48ToExtended(Real48 value)
 {
@@ -27,7 +30,7 @@ long double Real48ToExtended(Real48 value)
         fraction = (fraction << 8) | b[i];
     // The 39 fraction bits sit right below the explicit integer bit of the extended significand.
     ExtendedBits bits { (std::uint64_t { 1 } << 63) | (fraction << 24),
-                        static_cast<std::uint16_t>((b[5] & 0x80 ? 0x8000 : 0) | (b[0] - Real48Bias + ExtendedBias)) };
+        static_cast<std::uint16_t>((b[5] & 0x80 ? 0x8000 : 0) | (b[0] - Real48Bias + ExtendedBias)) };
     long double result = 0.0L;
     std::memcpy(&result, &bits, 10);
     return result;

@@ -7,7 +7,7 @@
 #include <limits>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the 80-bit extended type with a 64-bit significand");
+    "long double must be the 80-bit extended type with a 64-bit significand");
 
 // Byte 0 the exponent biased by 129 (0 means zero), bytes 1..5 the 39 fraction bits
 // least significant first, bit 7 of byte 5 the sign.

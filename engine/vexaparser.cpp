@@ -13,7 +13,10 @@ TInfoMessageHook GInfoHook;
 
 } // namespace
 
-void SetInfoMessageHook(TInfoMessageHook hook) { GInfoHook = std::move(hook); }
+void SetInfoMessageHook(TInfoMessageHook hook)
+{
+    GInfoHook = std::move(hook);
+}
 
 TVexaParser::TVexaParser()
 {

@@ -11,22 +11,22 @@
 // codes, never exceptions; only floating-point failures throw (engine/matherror.h).
 enum TParseError : std::uint8_t {
     peNone = 0,
-    peBadNumber = 1,    // a number literal of the wrong form: "1.2.3", "1E", "1E5.5"
-    peUnknownName = 2,  // an unknown name or a character that cannot start an operand: "FOO(1)", "2 3"
-    peParenthesis = 3,  // unequal '(' and ')', or a group not closed by ')': "(1", "(1,2)"
-    peNotWhole = 4,     // a negative base with a fractional exponent: "(-8)^(1/3)"
-    peTanInfinite = 5,  // TAN where the cosine is exactly 0: "TAN(1E19)"
-    peEmpty = 6,        // nothing but blanks: "   "
-    peLogDomain = 7,    // LN or LOG of a value not above 0: "LN(0)"
-    peSqrtDomain = 8,   // SQRT of a negative value: "SQRT(-1)"
-    peDivByZero = 9,    // "1/0"
-    peTableFull = 10,   // a registration into a full function table
-    peOverflow = 11,    // a result too large or (for * / -) too small: "1E30*1E30"
+    peBadNumber = 1, // a number literal of the wrong form: "1.2.3", "1E", "1E5.5"
+    peUnknownName = 2, // an unknown name or a character that cannot start an operand: "FOO(1)", "2 3"
+    peParenthesis = 3, // unequal '(' and ')', or a group not closed by ')': "(1", "(1,2)"
+    peNotWhole = 4, // a negative base with a fractional exponent: "(-8)^(1/3)"
+    peTanInfinite = 5, // TAN where the cosine is exactly 0: "TAN(1E19)"
+    peEmpty = 6, // nothing but blanks: "   "
+    peLogDomain = 7, // LN or LOG of a value not above 0: "LN(0)"
+    peSqrtDomain = 8, // SQRT of a negative value: "SQRT(-1)"
+    peDivByZero = 9, // "1/0"
+    peTableFull = 10, // a registration into a full function table
+    peOverflow = 11, // a result too large or (for * / -) too small: "1E30*1E30"
     peBadNameChar = 12, // a registered name with a character other than A-Z, 0-9, '_'
     // 13 is used by nothing.
-    peNotBoolean = 14,  // a logical function given a value other than 0 or 1: "AND(1,2)"
-    peBadParams = 15,   // a malformed argument list: "SIN", "MAX(5)", "PI(1)"
-    peTooDeep = 16,     // more nested factors than MaxNestingDepth: 256 '(' around a number
+    peNotBoolean = 14, // a logical function given a value other than 0 or 1: "AND(1,2)"
+    peBadParams = 15, // a malformed argument list: "SIN", "MAX(5)", "PI(1)"
+    peTooDeep = 16, // more nested factors than MaxNestingDepth: 256 '(' around a number
 };
 
 // The engine's module-level state is shared by every evaluator; evaluation is not reentrant.

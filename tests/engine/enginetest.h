@@ -26,8 +26,8 @@ inline std::string ExactDecimal(long double x)
     int binaryExponent = exponent - 64; // |x| = significand * 2^binaryExponent
     // A big integer in base 10^9, least significant limb first.
     std::vector<std::uint32_t> limbs { static_cast<std::uint32_t>(significand % 1000000000u),
-                                       static_cast<std::uint32_t>(significand / 1000000000u % 1000000000u),
-                                       static_cast<std::uint32_t>(significand / 1000000000000000000u) };
+        static_cast<std::uint32_t>(significand / 1000000000u % 1000000000u),
+        static_cast<std::uint32_t>(significand / 1000000000000000000u) };
     auto multiply = [&limbs](std::uint32_t factor) {
         std::uint64_t carry = 0;
         for (auto& limb : limbs) {
@@ -87,22 +87,31 @@ struct TOutcomeRow {
     std::string Expected;
 };
 
-inline void PrintTo(const TOutcomeRow& row, std::ostream* os) { *os << '"' << row.Text << '"'; }
+inline void PrintTo(const TOutcomeRow& row, std::ostream* os)
+{
+    *os << '"' << row.Text << '"';
+}
 
-inline std::string Error(TParseError code) { return "error " + std::to_string(code); }
+inline std::string Error(TParseError code)
+{
+    return "error " + std::to_string(code);
+}
 
 // Expects statement to throw exactly type E with the given message.
-#define EXPECT_THROW_MESSAGE(statement, E, message)                                                        \
-    do {                                                                                                   \
-        try {                                                                                              \
-            statement;                                                                                     \
-            ADD_FAILURE() << "no exception from " #statement;                                              \
-        } catch (const E& e) {                                                                             \
-            EXPECT_STREQ(e.what(), message);                                                               \
-        } catch (const std::exception& e) {                                                                \
-            ADD_FAILURE() << "wrong exception from " #statement ": " << e.what();                          \
-        }                                                                                                  \
+#define EXPECT_THROW_MESSAGE(statement, E, message)                                                          \
+    do {                                                                                                     \
+        try {                                                                                                \
+            statement;                                                                                       \
+            ADD_FAILURE() << "no exception from " #statement;                                                \
+        } catch (const E& e) {                                                                               \
+            EXPECT_STREQ(e.what(), message);                                                                 \
+        } catch (const std::exception& e) {                                                                  \
+            ADD_FAILURE() << "wrong exception from " #statement ": " << e.what();                            \
+        }                                                                                                    \
     } while (false)
 
 // Row names of parameterised suites.
-template <typename Row> std::string RowName(const testing::TestParamInfo<Row>& info) { return info.param.Name; }
+template <typename Row> std::string RowName(const testing::TestParamInfo<Row>& info)
+{
+    return info.param.Name;
+}

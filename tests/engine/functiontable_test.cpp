@@ -5,10 +5,22 @@
 
 namespace {
 
-long double Seven(const long double*, int) { return 7.0L; }
-long double Eight(const long double*, int) { return 8.0L; }
-long double Twice(const long double* args, int) { return 2.0L * args[0]; }
-long double ArgumentCount(const long double*, int last) { return last + 1.0L; }
+long double Seven(const long double*, int)
+{
+    return 7.0L;
+}
+long double Eight(const long double*, int)
+{
+    return 8.0L;
+}
+long double Twice(const long double* args, int)
+{
+    return 2.0L * args[0];
+}
+long double ArgumentCount(const long double*, int last)
+{
+    return last + 1.0L;
+}
 
 class FunctionTableTest : public testing::Test {
 protected:
@@ -57,7 +69,7 @@ TEST_F(FunctionTableTest, FullTableAddsNothing)
 
 TEST_F(FunctionTableTest, NamesAreComparedOnTheirFirst12Characters)
 {
-    RegisterFunction(Seven, "ABCDEFGHIJKL", akNone);  // 12: kept whole
+    RegisterFunction(Seven, "ABCDEFGHIJKL", akNone); // 12: kept whole
     RegisterFunction(Eight, "NOPQRSTUVWXYZ", akNone); // 13: stored as its first 12
     EXPECT_EQ(FunctionTable().Entries[1].Name(), "NOPQRSTUVWXY");
     EXPECT_EQ(Outcome("ABCDEFGHIJKL"), "7");
@@ -100,8 +112,9 @@ TEST(BuiltinTable, ConstructionRegisters25InGroupOrder)
     std::string names;
     for (std::int32_t i = 0; i < FunctionTable().Count; ++i)
         names += std::string(FunctionTable().Entries[i].Name()) + " ";
-    EXPECT_EQ(names, "ARCTAN COS DEG PI RAD SIN TAN AND FALSE OR TRUE XOR ABS EXP E LN LOG SQR SQRT "
-                     "FRAC INT MAX MIN ROUND SGN ");
+    EXPECT_EQ(names,
+        "ARCTAN COS DEG PI RAD SIN TAN AND FALSE OR TRUE XOR ABS EXP E LN LOG SQR SQRT "
+        "FRAC INT MAX MIN ROUND SGN ");
     EXPECT_EQ(FunctionTable().Capacity, 80);
     EXPECT_EQ(Outcome("OLD"), Error(peUnknownName));
 }

@@ -18,10 +18,22 @@ std::string Repeat(const std::string& piece, std::size_t count)
     return text;
 }
 
-std::string Nested(std::size_t depth) { return Repeat("(", depth) + "1" + Repeat(")", depth); }
-std::string Calls(std::size_t depth) { return Repeat("ABS(", depth) + "1" + Repeat(")", depth); }
-std::string Lists(std::size_t depth) { return Repeat("MAX(1,", depth) + "2" + Repeat(")", depth); }
-std::string Signs(std::size_t count) { return Repeat("-", count) + "1"; }
+std::string Nested(std::size_t depth)
+{
+    return Repeat("(", depth) + "1" + Repeat(")", depth);
+}
+std::string Calls(std::size_t depth)
+{
+    return Repeat("ABS(", depth) + "1" + Repeat(")", depth);
+}
+std::string Lists(std::size_t depth)
+{
+    return Repeat("MAX(1,", depth) + "2" + Repeat(")", depth);
+}
+std::string Signs(std::size_t count)
+{
+    return Repeat("-", count) + "1";
+}
 
 // Runs body on a thread with the given stack, the size of a Windows main thread's.
 void RunOnStack(std::size_t stackBytes, const std::function<void()>& body)
@@ -70,9 +82,15 @@ void CheckNesting()
         EXPECT_EQ(Outcome(row.Text), row.Expected) << row.Name;
 }
 
-TEST(EngineLimits, NestingDepth) { CheckNesting(); }
+TEST(EngineLimits, NestingDepth)
+{
+    CheckNesting();
+}
 
-TEST(EngineLimits, NestingDepthOnAWindowsSizedStack) { RunOnStack(WindowsMainStack, CheckNesting); }
+TEST(EngineLimits, NestingDepthOnAWindowsSizedStack)
+{
+    RunOnStack(WindowsMainStack, CheckNesting);
+}
 
 TEST(EngineLimits, MillionCharacterTexts)
 {
@@ -93,9 +111,11 @@ TEST(EngineLimits, MillionCharacterTexts)
     };
     for (const auto& row : rows)
         EXPECT_EQ(Outcome(row.Text), row.Expected) << row.Name;
-    EXPECT_THROW_MESSAGE(EvaluateExpression("1" + Repeat("0", million - 1)), EOverflow, "Floating point overflow");
+    EXPECT_THROW_MESSAGE(
+        EvaluateExpression("1" + Repeat("0", million - 1)), EOverflow, "Floating point overflow");
     // A digit string of a million digits still rounds correctly: 0.1 followed by zeros and a 1.
-    EXPECT_EQ(Outcome("0.1" + Repeat("0", million - 4) + "1"), "0.1000000000000227373675443232059478759765625");
+    EXPECT_EQ(
+        Outcome("0.1" + Repeat("0", million - 4) + "1"), "0.1000000000000227373675443232059478759765625");
 }
 
 } // namespace

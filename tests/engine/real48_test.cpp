@@ -13,42 +13,49 @@ struct TConversionRow {
     std::string Bytes;
 };
 
-void PrintTo(const TConversionRow& row, std::ostream* os) { *os << ExactDecimal(row.Value); }
+void PrintTo(const TConversionRow& row, std::ostream* os)
+{
+    *os << ExactDecimal(row.Value);
+}
 
 class ExtendedToReal48Test : public testing::TestWithParam<TConversionRow> { };
 
-TEST_P(ExtendedToReal48Test, StoresBytes) { EXPECT_EQ(Hex(ExtendedToReal48(GetParam().Value)), GetParam().Bytes); }
+TEST_P(ExtendedToReal48Test, StoresBytes)
+{
+    EXPECT_EQ(Hex(ExtendedToReal48(GetParam().Value)), GetParam().Bytes);
+}
 
 // One unit of the 40-bit significand of 1 is 2^-39; the first dropped bit is worth 2^-40.
-INSTANTIATE_TEST_SUITE_P(Rounding, ExtendedToReal48Test, testing::Values(
-    TConversionRow { "One", 1.0L, "81 00 00 00 00 00" },
-    TConversionRow { "MinusOne", -1.0L, "81 00 00 00 00 80" },
-    TConversionRow { "Zero", 0.0L, "00 00 00 00 00 00" },
-    TConversionRow { "NegativeZeroDropsSign", -0.0L, "00 00 00 00 00 00" },
-    TConversionRow { "Pi", 3.14159265358979323846L, "82 21 A2 DA 0F 49" },
-    TConversionRow { "HalfUnitRoundsAwayFromZero", 1.0L + 0x1p-40L, "81 01 00 00 00 00" },
-    TConversionRow { "NegativeHalfUnitRoundsAway", -(1.0L + 0x1p-40L), "81 01 00 00 00 80" },
-    TConversionRow { "BelowHalfUnitRoundsDown", 1.0L + 0x1p-40L - 0x1p-63L, "81 00 00 00 00 00" },
-    TConversionRow { "CarryRaisesExponent", 2.0L - 0x1p-41L, "82 00 00 00 00 00" }),
+INSTANTIATE_TEST_SUITE_P(Rounding, ExtendedToReal48Test,
+    testing::Values(TConversionRow { "One", 1.0L, "81 00 00 00 00 00" },
+        TConversionRow { "MinusOne", -1.0L, "81 00 00 00 00 80" },
+        TConversionRow { "Zero", 0.0L, "00 00 00 00 00 00" },
+        TConversionRow { "NegativeZeroDropsSign", -0.0L, "00 00 00 00 00 00" },
+        TConversionRow { "Pi", 3.14159265358979323846L, "82 21 A2 DA 0F 49" },
+        TConversionRow { "HalfUnitRoundsAwayFromZero", 1.0L + 0x1p-40L, "81 01 00 00 00 00" },
+        TConversionRow { "NegativeHalfUnitRoundsAway", -(1.0L + 0x1p-40L), "81 01 00 00 00 80" },
+        TConversionRow { "BelowHalfUnitRoundsDown", 1.0L + 0x1p-40L - 0x1p-63L, "81 00 00 00 00 00" },
+        TConversionRow { "CarryRaisesExponent", 2.0L - 0x1p-41L, "82 00 00 00 00 00" }),
     RowName<TConversionRow>);
 
 // Largest (2 - 2^-39) * 2^126 and smallest 2^-128, and what lies just beyond them.
-INSTANTIATE_TEST_SUITE_P(Limits, ExtendedToReal48Test, testing::Values(
-    TConversionRow { "Largest", MaxReal48, "FF FF FF FF FF 7F" },
-    TConversionRow { "LargestNegative", -MaxReal48, "FF FF FF FF FF FF" },
-    TConversionRow { "JustBelowHalfUnitAboveLargest", MaxReal48 + 0x1p86L - 0x1p63L, "FF FF FF FF FF 7F" },
-    TConversionRow { "Smallest", MinReal48, "01 00 00 00 00 00" },
-    TConversionRow { "HalfUnitBelowSmallestRoundsUp", 0x1p-128L - 0x1p-169L, "01 00 00 00 00 00" },
-    TConversionRow { "HalfOfSmallestIsZero", 0x1p-129L, "00 00 00 00 00 00" },
-    TConversionRow { "FarBelowIsZero", 0x1p-16000L, "00 00 00 00 00 00" },
-    TConversionRow { "NegativeBelowIsZero", -0x1p-129L, "00 00 00 00 00 00" }),
+INSTANTIATE_TEST_SUITE_P(Limits, ExtendedToReal48Test,
+    testing::Values(TConversionRow { "Largest", MaxReal48, "FF FF FF FF FF 7F" },
+        TConversionRow { "LargestNegative", -MaxReal48, "FF FF FF FF FF FF" },
+        TConversionRow {
+            "JustBelowHalfUnitAboveLargest", MaxReal48 + 0x1p86L - 0x1p63L, "FF FF FF FF FF 7F" },
+        TConversionRow { "Smallest", MinReal48, "01 00 00 00 00 00" },
+        TConversionRow { "HalfUnitBelowSmallestRoundsUp", 0x1p-128L - 0x1p-169L, "01 00 00 00 00 00" },
+        TConversionRow { "HalfOfSmallestIsZero", 0x1p-129L, "00 00 00 00 00 00" },
+        TConversionRow { "FarBelowIsZero", 0x1p-16000L, "00 00 00 00 00 00" },
+        TConversionRow { "NegativeBelowIsZero", -0x1p-129L, "00 00 00 00 00 00" }),
     RowName<TConversionRow>);
 
 TEST(ExtendedToReal48Failures, BeyondLargestIsOverflow)
 {
-    const long double beyond[] = { MaxReal48 + 0x1p86L, 0x1p127L, 0x1p200L, std::numeric_limits<long double>::max(),
-                                   std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
-                                   std::numeric_limits<long double>::quiet_NaN() };
+    const long double beyond[] = { MaxReal48 + 0x1p86L, 0x1p127L, 0x1p200L,
+        std::numeric_limits<long double>::max(), std::numeric_limits<long double>::infinity(),
+        -std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN() };
     for (const long double value : beyond)
         EXPECT_THROW_MESSAGE(ExtendedToReal48(value), EOverflow, "Floating point overflow");
 }
@@ -56,12 +63,12 @@ TEST(ExtendedToReal48Failures, BeyondLargestIsOverflow)
 TEST(Real48ToExtended, IsExact)
 {
     EXPECT_EQ(ExactDecimal(Real48ToExtended(Real48 { { 0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49 } })),
-              "3.14159265358830452896654605865478515625");
+        "3.14159265358830452896654605865478515625");
     EXPECT_EQ(Real48ToExtended(Real48 { { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F } }), MaxReal48);
     EXPECT_EQ(Real48ToExtended(Real48 { { 0x01, 0x00, 0x00, 0x00, 0x00, 0x80 } }), -MinReal48);
     // An exponent byte of 0 is zero whatever the other bytes hold.
     EXPECT_EQ(Hex(ExtendedToReal48(Real48ToExtended(Real48 { { 0x00, 0x12, 0x34, 0x56, 0x78, 0xFF } }))),
-              "00 00 00 00 00 00");
+        "00 00 00 00 00 00");
 }
 
 TEST(Real48ToExtended, RoundTripsEveryExponent)
