@@ -77,10 +77,12 @@ void TMathCalcDlg::ConnectHandlers()
     FormulaEdit1->installEventFilter(this);
     FormulaEdit1->lineEdit()->installEventFilter(this);
     connect(RecalcBtn, &QPushButton::clicked, this, Guard([this] { RecalcBtnClick(); }));
-    connect(ResultEdit1, &QLineEdit::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu2->popup(ResultEdit1->mapToGlobal(at)); });
-    connect(ResultLabel, &QLabel::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu2->popup(ResultLabel->mapToGlobal(at)); });
+    connect(ResultEdit1, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
+        Application::Protect([&] { PopupMenu2->popup(ResultEdit1->mapToGlobal(at)); });
+    });
+    connect(ResultLabel, &QLabel::customContextMenuRequested, this, [this](const QPoint& at) {
+        Application::Protect([&] { PopupMenu2->popup(ResultLabel->mapToGlobal(at)); });
+    });
     ResultLabel->installEventFilter(this);
 
     for (const auto& spec : FunctionButtons) {

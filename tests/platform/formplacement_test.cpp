@@ -1,0 +1,98 @@
+// The window placement file: the position comes back, other entries stay, odd files are ignored.
+#include "platform/formplacement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+class TFormPlacementTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void Write(const QString& fileName, const QByteArray& bytes)
+    {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray Read(const QString& fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void SavedOnCloseRestoredOnFirstShow()
+    {
+        QTemporaryDir dir;
+        // The directory is made by the first save.
+        const QString file = dir.filePath(QStringLiteral("sub/placement.ini"));
+        {
+            QWidget form;
+            new TFormPlacement(&form, file, QStringLiteral("TForm"));
+            form.show();
+            form.move(150, 120);
+            form.close();
+        }
+        QVERIFY(Read(file).contains("[TForm]\nLeft=150\nTop=120\n"));
+        QWidget form;
+        new TFormPlacement(&form, file, QStringLiteral("TForm"));
+        form.show();
+        QCOMPARE(form.pos(), QPoint(150, 120));
+        // Only the first show restores: a later move stays.
+        form.move(10, 10);
+        form.hide();
+        form.show();
+        QCOMPARE(form.pos(), QPoint(10, 10));
+    }
+
+    void OtherSectionsAndKeysStay()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("placement.ini"));
+        Write(file, "[Other]\nLeft=1\n[tform]\nState=2\nleft=5\nTop=6\n");
+        QWidget form;
+        TFormPlacement placement(&form, file, QStringLiteral("TForm"));
+        form.move(40, 30);
+        QVERIFY(placement.Save());
+        QCOMPARE(Read(file), QByteArray("[Other]\nLeft=1\n[tform]\nLeft=40\nTop=30\nState=2\n"));
+    }
+
+    void OddFilesAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("off every screen") << QByteArray("[TForm]\nLeft=-30000\nTop=-30000\n");
+        QTest::newRow("not numbers") << QByteArray("[TForm]\nLeft=abc\nTop=\n");
+        QTest::newRow("garbage") << QByteArray("\0\xff[TForm\n=\n\n", 10);
+        QTest::newRow("other section only") << QByteArray("[TOther]\nLeft=100\nTop=100\n");
+    }
+    void OddFilesAreIgnored()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("placement.ini"));
+        Write(file, bytes);
+        QWidget form;
+        TFormPlacement placement(&form, file, QStringLiteral("TForm"));
+        form.move(70, 60);
+        QVERIFY(!placement.Restore());
+        QCOMPARE(form.pos(), QPoint(70, 60));
+    }
+
+    void UnwritablePlaceFailsQuietly()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("placement.ini")));
+        QWidget form;
+        TFormPlacement placement(&form, dir.filePath(QStringLiteral("placement.ini")), QStringLiteral("TForm"));
+        QVERIFY(!placement.Save());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("placement.ini"))).isDir());
+    }
+};
+
+QTEST_MAIN(TFormPlacementTest)
+#include "formplacement_test.moc"
