@@ -5,12 +5,14 @@
 #include "platform/trayicon.h"
 #include "settings/globals.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -149,6 +151,32 @@ private slots:
                 QVERIFY2(lines.contains(entry), qPrintable(entry.left(20)));
             QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("6*7"));
         }
+    }
+
+    // The options command runs the dialog; only OK saves the settings.
+    void OptionsCommandSavesOnlyOnOk()
+    {
+        QTemporaryDir dir;
+        const QString programFile = dir.filePath(QStringLiteral("vexa_calc"));
+        Place(programFile, "");
+        TGlobals globals;
+        InitGlobals(globals, programFile.toStdString());
+        TProgramWindows windows(globals);
+        windows.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.MainWindow));
+        const QString ini = QString::fromStdString(globals.SettingsFileName());
+        auto* optionsBtn = windows.MainWindow.findChild<QWidget*>(QStringLiteral("OptionsBtn"));
+        QVERIFY(QFile::exists(ini));
+        for (const bool ok : { false, true }) {
+            QFile::remove(ini);
+            QTimer::singleShot(0, [&windows, ok] {
+                QVERIFY(QApplication::activeModalWidget() == &windows.Options);
+                ok ? windows.Options.accept() : windows.Options.reject();
+            });
+            QTest::mouseClick(optionsBtn, Qt::LeftButton);
+            QCOMPARE(QFile::exists(ini), ok);
+        }
+        QCOMPARE(windows.MainWindow.focusWidget(), windows.MainWindow.findChild<QWidget*>(QStringLiteral("FormulaEdit1")));
     }
 
     // The real program, started as a user would, stays up and writes its settings beside itself.
