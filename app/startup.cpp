@@ -2,7 +2,9 @@
 #include "app/startup.h"
 
 TProgramWindows::TProgramWindows(TGlobals& globals)
-    : MainWindow(globals), Options(globals, &MainWindow), Calendar(globals), Chars()
+    // Owned by the main window as the original's forms are by their application: they stay
+    // above it and share its task bar button.
+    : MainWindow(globals), Options(globals, &MainWindow), Calendar(globals, &MainWindow), Chars(&MainWindow)
 {
     MainWindow.SetSecondaryWindows(&Options, &Calendar, &Chars);
 }
