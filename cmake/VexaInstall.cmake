@@ -17,6 +17,10 @@ if(VEXA_GUI)
   install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/vexa_calc.hlp DESTINATION ${VEXA_PRIVATE_DIR})
 endif()
 install(TARGETS ${vexa_programs} RUNTIME DESTINATION ${VEXA_PRIVATE_DIR})
+# Marks the directory as an installed program's, so the settings and the history go to the
+# user's configuration directory even for root, who may write here.
+file(WRITE ${vexa_stage}/vexa_calc.installed "")
+install(FILES ${vexa_stage}/vexa_calc.installed DESTINATION ${VEXA_PRIVATE_DIR})
 
 # Relative links keep a staged tree (DESTDIR, the package) valid wherever it lands.
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
@@ -138,15 +142,6 @@ elseif(VEXA_GUI)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
 endif()
-# The maintainer script that clears the private directory on removal.
-if(IS_ABSOLUTE "${VEXA_PRIVATE_DIR}")
-  set(VEXA_PACKAGE_PRIVATE_DIR ${VEXA_PRIVATE_DIR})
-else()
-  set(VEXA_PACKAGE_PRIVATE_DIR ${CPACK_PACKAGING_INSTALL_PREFIX}/${VEXA_PRIVATE_DIR})
-endif()
-configure_file(${vexa_data}/debian/postrm.in ${vexa_stage}/debian/postrm @ONLY
-               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${vexa_stage}/debian/postrm)
 # The window's face: the layout was measured with DejaVu Sans.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 include(CPack)

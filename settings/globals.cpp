@@ -13,6 +13,10 @@ namespace {
 
 constexpr const char* SettingsSection = "Environ";
 constexpr const char* DataDirName = "vexa_calc/";
+// The install rules put this file beside an installed program. Its directory is shared by
+// every user, and root may write anywhere, so writability alone would put root's settings
+// into the package's directory.
+constexpr const char* InstalledMarkerName = "vexa_calc.installed";
 
 std::string WithSeparator(std::string directory)
 {
@@ -88,7 +92,8 @@ void InitGlobals(TGlobals& globals, const std::string& programFile, const TUserD
     globals.ProgramDir = ProgramDirectory(programFile);
     globals.HelpFileName = globals.ProgramDir + "vexa_calc.hlp";
     globals.DataDir = globals.ProgramDir;
-    if (!DirectoryAcceptsFiles(globals.ProgramDir)) {
+    if (::access((globals.ProgramDir + InstalledMarkerName).c_str(), F_OK) == 0
+        || !DirectoryAcceptsFiles(globals.ProgramDir)) {
         // With no usable user directory either, the program directory stays, and the first
         // save reports that it cannot write there.
         const std::string userDir = UserDataDirectory(userDirs);

@@ -53,7 +53,7 @@ TUserDirs CurrentUserDirs();
 
 // As above with the user's directories given. ProgramDir is the canonical directory of
 // programFile (links resolved), whole however long. DataDir is ProgramDir when a file can
-// be created there, else XdgConfigHome/vexa_calc/ (only when absolute), else
+// be created there and no file vexa_calc.installed marks it as an installed program, else XdgConfigHome/vexa_calc/ (only when absolute), else
 // Home/.config/vexa_calc/; the directory is made by the first save.
 void InitGlobals(TGlobals& globals, const std::string& programFile, const TUserDirs& userDirs);
 

@@ -342,6 +342,15 @@ TEST_P(DataDirTest, AnUnwritableProgramDirSendsTheDataToTheUser)
     EXPECT_EQ(Globals.DataDir, GetParam().Expected ? Dir / GetParam().Expected : Globals.ProgramDir);
 }
 
+TEST_F(GlobalsTest, AnInstalledProgramKeepsTheDataPerUserEvenWhereItMayWrite)
+{
+    ASSERT_TRUE(EnsureDirectory(Dir / "lib/vexa_calc"));
+    ASSERT_TRUE(WriteFileAtomically(Dir / "lib/vexa_calc/vexa_calc.installed", ""));
+    InitGlobals(Globals, Dir / "lib/vexa_calc/vexa_calc", TUserDirs{"", Dir / "home"});
+    EXPECT_EQ(Globals.DataDir, Dir / "home/.config/vexa_calc/");
+    EXPECT_EQ(Globals.HelpFileName, Dir / "lib/vexa_calc/vexa_calc.hlp");
+}
+
 // A leading '/' in the rows stands for the test directory.
 INSTANTIATE_TEST_SUITE_P(Environments, DataDirTest, ::testing::Values(
     TDataDirCase{"XdgConfigHome", {"/xdg", "/home"}, "xdg/vexa_calc/"},
