@@ -104,6 +104,7 @@ private:
     void RxTrayIcon1Click();
     void CopyBtnClick();
     void CopyExpression1Click();
+    void SetSizeMode(int mode, bool wide, int height);
     void SetClientSize(int width, int height);
     void FitResultEdit();
     int NarrowWidth() const;

@@ -29,32 +29,20 @@ void TMathCalcDlg::FitResultEdit()
     ResultEdit1->resize(width() - ResultEdit1->x() - FormulaEdit1->x(), ResultEdit1->height());
 }
 
-void TMathCalcDlg::MiniCalcBtnClick()
+// The three modes differ only in these values; each saves the settings, and a failed
+// save leaves the new size and CalculatorSize in force.
+void TMathCalcDlg::SetSizeMode(int mode, bool wide, int height)
 {
-    BigCalculatorBtn->setChecked(false);
-    SetClientSize(NarrowWidth(), LowHeight());
+    BigCalculatorBtn->setChecked(wide);
+    SetClientSize(wide ? WideWidth() : NarrowWidth(), height);
     FitResultEdit();
-    FGlobals.CalculatorSize = 0;
+    FGlobals.CalculatorSize = static_cast<std::uint8_t>(mode);
     SaveSettings(FGlobals);
 }
 
-void TMathCalcDlg::MidiCalcBtnClick()
-{
-    BigCalculatorBtn->setChecked(false);
-    SetClientSize(NarrowWidth(), FullHeight());
-    FitResultEdit();
-    FGlobals.CalculatorSize = 1;
-    SaveSettings(FGlobals);
-}
-
-void TMathCalcDlg::MaxiCalcBtnClick()
-{
-    BigCalculatorBtn->setChecked(true);
-    SetClientSize(WideWidth(), FullHeight());
-    FitResultEdit();
-    FGlobals.CalculatorSize = 2;
-    SaveSettings(FGlobals);
-}
+void TMathCalcDlg::MiniCalcBtnClick() { SetSizeMode(0, false, LowHeight()); }
+void TMathCalcDlg::MidiCalcBtnClick() { SetSizeMode(1, false, FullHeight()); }
+void TMathCalcDlg::MaxiCalcBtnClick() { SetSizeMode(2, true, FullHeight()); }
 
 // Only the width: the mode, its button and the settings stay as they are.
 void TMathCalcDlg::BigCalculatorBtnClick()
