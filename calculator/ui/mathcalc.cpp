@@ -7,6 +7,7 @@
 #include "platform/appicon.h"
 #include "platform/application.h"
 #include "platform/formplacement.h"
+#include "platform/gradient.h"
 #include "platform/helpviewer.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
@@ -29,8 +30,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
-
-#include "platform/gradient.h"
 
 using Application::Guard;
 using namespace MathCalcTables;
