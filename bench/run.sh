@@ -13,3 +13,7 @@ if [ -x "$build/bin/bench_engine" ]; then
   echo "== callgrind: bench_engine"
   "$here/callgrind.sh" "$build"
 fi
+if [ -x "$build/bin/map_timer" ]; then
+  echo "== desktop: start-up, memory, keystroke latency"
+  "$here/desktop/desktop.sh" "$build"
+fi

@@ -47,3 +47,7 @@ report "vexa_calc" "$scratch/calc.tsv"
 calc=$(cut -f1 "$scratch/calc.tsv" | median)
 bare=$(cut -f1 "$scratch/bare.tsv" | median)
 awk -v c="$calc" -v b="$bare" 'BEGIN {printf "start-up ratio  %.2f (goal <= 1.3)\n", c / b}'
+echo "(goals: at most 35 MiB resident and 6 MiB private, no OpenGL driver loaded)"
+echo
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$bin/keystroke_latency" "$here/corpus.txt" 2>/dev/null
