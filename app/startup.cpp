@@ -4,9 +4,15 @@
 TProgramWindows::TProgramWindows(TGlobals& globals)
     // Owned by the main window as the original's forms are by their application: they stay
     // above it and share its task bar button.
-    : MainWindow(globals), Options(globals, &MainWindow), Calendar(globals, &MainWindow), Chars(&MainWindow)
+    : MainWindow(globals)
+    , Options(globals, &MainWindow)
+    , Calendar(globals, &MainWindow)
+    , Chars(&MainWindow)
 {
     MainWindow.SetSecondaryWindows(&Options, &Calendar, &Chars);
 }
 
-void TProgramWindows::Show() { MainWindow.show(); }
+void TProgramWindows::Show()
+{
+    MainWindow.show();
+}

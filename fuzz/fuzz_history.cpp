@@ -17,7 +17,10 @@ void Check(bool condition)
 }
 
 // DecodeHistoryLine keeps valid UTF-8 unchanged, so a decoded entry must decode to itself.
-bool IsUtf8(const std::string& text) { return DecodeHistoryLine(text) == text; }
+bool IsUtf8(const std::string& text)
+{
+    return DecodeHistoryLine(text) == text;
+}
 
 } // namespace
 

@@ -32,7 +32,10 @@ QStringList ReadLines(const QString& fileName)
     return lines;
 }
 
-bool IsSectionHeader(const QString& line) { return line.trimmed().startsWith(QLatin1Char('[')); }
+bool IsSectionHeader(const QString& line)
+{
+    return line.trimmed().startsWith(QLatin1Char('['));
+}
 
 // The index range [first, last) of the section's key lines, or nothing.
 std::optional<std::pair<int, int>> FindSection(const QStringList& lines, const QString& section)
@@ -65,15 +68,18 @@ std::optional<int> ReadKey(const QStringList& lines, std::pair<int, int> range, 
 } // namespace
 
 TFormPlacement::TFormPlacement(QWidget* form, QString iniFileName, QString section)
-    : QObject(form), FForm(form), FFileName(std::move(iniFileName)), FSection(std::move(section))
+    : QObject(form)
+    , FForm(form)
+    , FFileName(std::move(iniFileName))
+    , FSection(std::move(section))
 {
     form->installEventFilter(this);
 }
 
 QString TFormPlacement::DefaultFileName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        QStringLiteral("/vexa_calc/placement.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/vexa_calc/placement.ini");
 }
 
 bool TFormPlacement::Restore()
@@ -97,13 +103,14 @@ bool TFormPlacement::Restore()
 bool TFormPlacement::Save()
 {
     QStringList lines = ReadLines(FFileName);
-    const QStringList keys = { QStringLiteral("Left=%1").arg(FForm->x()), QStringLiteral("Top=%1").arg(FForm->y()) };
+    const QStringList keys
+        = { QStringLiteral("Left=%1").arg(FForm->x()), QStringLiteral("Top=%1").arg(FForm->y()) };
     if (const auto range = FindSection(lines, FSection)) {
         // Our keys replace the old ones; other keys of the section stay.
         for (int i = range->second - 1; i >= range->first; --i) {
             const QString key = lines[i].section(QLatin1Char('='), 0, 0).trimmed();
-            if (key.compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0 ||
-                key.compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0)
+            if (key.compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0
+                || key.compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0)
                 lines.removeAt(i);
         }
         const auto shrunk = FindSection(lines, FSection);
@@ -115,7 +122,8 @@ bool TFormPlacement::Save()
     const QString directory = QFileInfo(FFileName).absolutePath();
     if (!EnsureDirectory(directory.toStdString()))
         return false;
-    return WriteFileAtomically(FFileName.toStdString(), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString());
+    return WriteFileAtomically(
+        FFileName.toStdString(), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString());
 }
 
 bool TFormPlacement::eventFilter(QObject* watched, QEvent* event)

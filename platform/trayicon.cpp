@@ -9,10 +9,11 @@ class TSystemTrayBackend : public TTrayBackend {
 public:
     TSystemTrayBackend()
     {
-        QObject::connect(&FIcon, &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger && OnTrigger)
-                OnTrigger();
-        });
+        QObject::connect(
+            &FIcon, &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger && OnTrigger)
+                    OnTrigger();
+            });
     }
     bool Available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
     void SetVisible(bool visible) override { FIcon.setVisible(visible); }
@@ -35,7 +36,10 @@ TTrayIcon::TBackendFactory& Factory()
 TTrayIcon::TTrayIcon() = default;
 TTrayIcon::~TTrayIcon() = default;
 
-void TTrayIcon::SetBackendFactory(TBackendFactory factory) { Factory() = std::move(factory); }
+void TTrayIcon::SetBackendFactory(TBackendFactory factory)
+{
+    Factory() = std::move(factory);
+}
 
 TTrayBackend& TTrayIcon::Backend()
 {
@@ -52,7 +56,10 @@ TTrayBackend& TTrayIcon::Backend()
     return *FBackend;
 }
 
-bool TTrayIcon::Available() { return Backend().Available(); }
+bool TTrayIcon::Available()
+{
+    return Backend().Available();
+}
 
 void TTrayIcon::SetActive(bool active)
 {

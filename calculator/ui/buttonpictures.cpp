@@ -133,7 +133,10 @@ void Draw(QPainter& p, TButtonPicture picture)
 
 class TPictureEngine : public QIconEngine {
 public:
-    explicit TPictureEngine(TButtonPicture picture) : FPicture(picture) { }
+    explicit TPictureEngine(TButtonPicture picture)
+        : FPicture(picture)
+    {
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
@@ -171,4 +174,7 @@ private:
 
 } // namespace
 
-QIcon ButtonPicture(TButtonPicture picture) { return QIcon(new TPictureEngine(picture)); }
+QIcon ButtonPicture(TButtonPicture picture)
+{
+    return QIcon(new TPictureEngine(picture));
+}

@@ -35,9 +35,12 @@ using Application::Guard;
 using namespace MathCalcTables;
 
 TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      FGlobals(globals), FRegional(TRegionalSettings::System()), RxTrayIcon1(std::make_unique<TTrayIcon>())
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , FGlobals(globals)
+    , FRegional(TRegionalSettings::System())
+    , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));
     setWindowTitle(QStringLiteral("Vexa Calculator   Version 1.02"));
@@ -50,7 +53,8 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
     RxTrayIcon1->SetHint(Application::Title());
     RxTrayIcon1->SetIcon(AppIcon());
     RxTrayIcon1->SetPopupMenu(PopupMenu1);
-    FormPlacement1 = new TFormPlacement(this, TFormPlacement::DefaultFileName(), QStringLiteral("TMathCalcDlg"));
+    FormPlacement1
+        = new TFormPlacement(this, TFormPlacement::DefaultFileName(), QStringLiteral("TMathCalcDlg"));
 
     ConnectHandlers();
     FormCreate();
@@ -110,7 +114,8 @@ void TMathCalcDlg::ConnectHandlers()
     connect(Exit1, &QAction::triggered, this, Guard([this] { Exit1Click(); }));
     connect(PopupMenu2, &QMenu::aboutToShow, this, Guard([this] { PopupMenu2Popup(); }));
     for (int index = 0; index < int(FormatItems.size()); ++index)
-        connect(FormatItems[index], &QAction::triggered, this, Guard([this, index] { SelectResultFormat(index); }));
+        connect(FormatItems[index], &QAction::triggered, this,
+            Guard([this, index] { SelectResultFormat(index); }));
     connect(Copy1, &QAction::triggered, this, Guard([this] { CopyBtnClick(); }));
     connect(CopyExpression1, &QAction::triggered, this, Guard([this] { CopyExpression1Click(); }));
     RxTrayIcon1->OnClick = Guard([this] { RxTrayIcon1Click(); });
@@ -184,9 +189,15 @@ void TMathCalcDlg::ShowSecondary(QWidget* window)
     window->activateWindow();
 }
 
-void TMathCalcDlg::CalendarBtnClick() { ShowSecondary(FYearForm); }
+void TMathCalcDlg::CalendarBtnClick()
+{
+    ShowSecondary(FYearForm);
+}
 
-void TMathCalcDlg::CharMapBtnClick() { ShowSecondary(FCharsForm); }
+void TMathCalcDlg::CharMapBtnClick()
+{
+    ShowSecondary(FCharsForm);
+}
 
 void TMathCalcDlg::About1Click()
 {
@@ -194,7 +205,10 @@ void TMathCalcDlg::About1Click()
     FocusExpression();
 }
 
-void TMathCalcDlg::HelpBtnClick() { ShowHelp(QString::fromStdString(FGlobals.HelpFileName), 15, this); }
+void TMathCalcDlg::HelpBtnClick()
+{
+    ShowHelp(QString::fromStdString(FGlobals.HelpFileName), 15, this);
+}
 
 void TMathCalcDlg::MenuBtnClick()
 {
@@ -202,7 +216,10 @@ void TMathCalcDlg::MenuBtnClick()
     PopupMenu1->popup(QPoint(x() + MenuBtn->x() + 20, y() + MenuBtn->y() + 40));
 }
 
-void TMathCalcDlg::Exit1Click() { close(); }
+void TMathCalcDlg::Exit1Click()
+{
+    close();
+}
 
 void TMathCalcDlg::changeEvent(QEvent* event)
 {
@@ -231,7 +248,10 @@ void TMathCalcDlg::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-void TMathCalcDlg::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void TMathCalcDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    PopupMenu1->popup(event->globalPos());
+}
 
 void TMathCalcDlg::keyPressEvent(QKeyEvent* event)
 {
@@ -252,7 +272,8 @@ void TMathCalcDlg::resizeEvent(QResizeEvent* event)
 
 bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == FormulaEdit1 || watched == FormulaEdit1->lineEdit()) && event->type() == QEvent::KeyPress) {
+    if ((watched == FormulaEdit1 || watched == FormulaEdit1->lineEdit())
+        && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain) {
@@ -261,8 +282,8 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
         }
         // With no entry chosen yet, Up fetches the newest entry and Down the oldest; from
         // there the box steps through the list itself.
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && plain && FormulaEdit1->currentIndex() < 0 &&
-            FormulaEdit1->count() > 0) {
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && plain
+            && FormulaEdit1->currentIndex() < 0 && FormulaEdit1->count() > 0) {
             FormulaEdit1->setCurrentIndex(key->key() == Qt::Key_Up ? FormulaEdit1->count() - 1 : 0);
             Application::Protect([this] { FormulaEdit1Change(); });
             return true;

@@ -24,8 +24,14 @@ using namespace MathCalcTables;
 
 namespace {
 
-std::string ToStd(const QString& text) { return text.toStdString(); }
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+std::string ToStd(const QString& text)
+{
+    return text.toStdString();
+}
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // Where the scanner stopped, when that position is one of the typed text: the radix
 // rewriting only changes the case of letters and may drop one trailing operator, or else
@@ -44,7 +50,10 @@ QString ErrorPositionHint(const std::string& typed)
 
 } // namespace
 
-int TMathCalcDlg::ResultFormatIndex() const { return ResultFormatItems->checkedId(); }
+int TMathCalcDlg::ResultFormatIndex() const
+{
+    return ResultFormatItems->checkedId();
+}
 
 // Writes only a changed text, so assistive technology hears each new result once, and
 // keeps the box's description in step with what it shows.
@@ -63,20 +72,25 @@ void TMathCalcDlg::Recalculate()
     const int format = ResultFormatIndex();
     // A floating-point failure leaves here before any box is written, so all keep their texts.
     const TResultTexts texts = CalculateResults(ToStd(typed), *FParser,
-                                                format < 0 ? rfDec : static_cast<TResultFormat>(format),
-                                                FGlobals.CustomBase, FRegional);
+        format < 0 ? rfDec : static_cast<TResultFormat>(format), FGlobals.CustomBase, FRegional);
     FResultIsError = texts.IsError;
     WriteResult(ResultEdit1, FromStd(texts.Result));
     ResultEdit1->setToolTip(texts.IsError ? ErrorPositionHint(ToStd(typed)) : QString());
-    const std::array<const std::string*, 6> small = { &texts.Bin, &texts.Oct, &texts.Dec,
-                                                       &texts.Hex, &texts.Curr, &texts.Cust };
+    const std::array<const std::string*, 6> small
+        = { &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust };
     for (int index = 0; index < int(small.size()); ++index)
         WriteResult(ResultBoxes[index], FromStd(*small[index]));
 }
 
-void TMathCalcDlg::FormulaEdit1Change() { Recalculate(); }
+void TMathCalcDlg::FormulaEdit1Change()
+{
+    Recalculate();
+}
 
-void TMathCalcDlg::ResultFormatClick() { Recalculate(); }
+void TMathCalcDlg::ResultFormatClick()
+{
+    Recalculate();
+}
 
 void TMathCalcDlg::RecalcBtnClick()
 {
@@ -97,7 +111,10 @@ void TMathCalcDlg::PopupMenu2Popup()
 
 // Checking an unchecked item raises the group's toggle and so ResultFormatClick;
 // choosing the item already checked changes nothing and evaluates nothing.
-void TMathCalcDlg::SelectResultFormat(int index) { ResultFormatItems->button(index)->setChecked(true); }
+void TMathCalcDlg::SelectResultFormat(int index)
+{
+    ResultFormatItems->button(index)->setChecked(true);
+}
 
 void TMathCalcDlg::ResultLabelClick()
 {
@@ -106,7 +123,8 @@ void TMathCalcDlg::ResultLabelClick()
 
 void TMathCalcDlg::FunctionBtnClick(const TFunctionButton& button)
 {
-    FormulaEdit1->setEditText(QLatin1String(button.Before) + FormulaEdit1->currentText() + QLatin1String(button.After));
+    FormulaEdit1->setEditText(
+        QLatin1String(button.Before) + FormulaEdit1->currentText() + QLatin1String(button.After));
     if (button.Recalculates)
         Recalculate();
 }

@@ -83,8 +83,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect place)
     return panel;
 }
 
-QToolButton* MakePictureButton(QWidget* parent, const char* name, QRect place, TButtonPicture picture,
-                               const QString& hint)
+QToolButton* MakePictureButton(
+    QWidget* parent, const char* name, QRect place, TButtonPicture picture, const QString& hint)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -153,9 +153,12 @@ void TMathCalcDlg::CreateControls()
     ResultLabel->setToolTip(QStringLiteral("Click for the result formats"));
     SetColour(ResultLabel, QPalette::WindowText, Lime);
 
-    MiniCalcBtn = MakePictureButton(this, "MiniCalcBtn", { 149, 13, 20, 17 }, bpMiniSize, QStringLiteral("Minimal Size"));
-    MidiCalcBtn = MakePictureButton(this, "MidiCalcBtn", { 171, 13, 20, 17 }, bpMidiSize, QStringLiteral("Medium Size"));
-    MaxiCalcBtn = MakePictureButton(this, "MaxiCalcBtn", { 194, 13, 20, 17 }, bpMaxiSize, QStringLiteral("Max Size"));
+    MiniCalcBtn = MakePictureButton(
+        this, "MiniCalcBtn", { 149, 13, 20, 17 }, bpMiniSize, QStringLiteral("Minimal Size"));
+    MidiCalcBtn = MakePictureButton(
+        this, "MidiCalcBtn", { 171, 13, 20, 17 }, bpMidiSize, QStringLiteral("Medium Size"));
+    MaxiCalcBtn
+        = MakePictureButton(this, "MaxiCalcBtn", { 194, 13, 20, 17 }, bpMaxiSize, QStringLiteral("Max Size"));
     SizeButtons = new QButtonGroup(this);
     SizeButtons->setExclusive(true);
     for (auto* button : { MiniCalcBtn, MidiCalcBtn, MaxiCalcBtn }) {
@@ -163,11 +166,16 @@ void TMathCalcDlg::CreateControls()
         SizeButtons->addButton(button);
     }
     MidiCalcBtn->setChecked(true);
-    SpeedButton20 = MakePictureButton(this, "SpeedButton20", { 226, 13, 20, 17 }, bpHelp, QStringLiteral("Help"));
-    SpeedButton21 = MakePictureButton(this, "SpeedButton21", { 250, 13, 20, 17 }, bpAbout, QStringLiteral("About"));
-    SpeedButton22 = MakePictureButton(this, "SpeedButton22", { 274, 13, 20, 17 }, bpOptions, QStringLiteral("Options"));
-    SpeedButton23 = MakePictureButton(this, "SpeedButton23", { 306, 13, 20, 17 }, bpCalendar, QStringLiteral("Calendar"));
-    SpeedButton24 = MakePictureButton(this, "SpeedButton24", { 330, 13, 20, 17 }, bpCharsMap, QStringLiteral("Chars Map"));
+    SpeedButton20
+        = MakePictureButton(this, "SpeedButton20", { 226, 13, 20, 17 }, bpHelp, QStringLiteral("Help"));
+    SpeedButton21
+        = MakePictureButton(this, "SpeedButton21", { 250, 13, 20, 17 }, bpAbout, QStringLiteral("About"));
+    SpeedButton22
+        = MakePictureButton(this, "SpeedButton22", { 274, 13, 20, 17 }, bpOptions, QStringLiteral("Options"));
+    SpeedButton23 = MakePictureButton(
+        this, "SpeedButton23", { 306, 13, 20, 17 }, bpCalendar, QStringLiteral("Calendar"));
+    SpeedButton24 = MakePictureButton(
+        this, "SpeedButton24", { 330, 13, 20, 17 }, bpCharsMap, QStringLiteral("Chars Map"));
 
     FormulaEdit1 = new QComboBox(this);
     FormulaEdit1->setObjectName(QStringLiteral("FormulaEdit1"));
@@ -219,8 +227,8 @@ void TMathCalcDlg::CreateControls()
         const int index = placed[spec.Row]++;
         const int left = 4 + index * (span + 3) / count;
         const int right = 4 + (index + 1) * (span + 3) / count - 3;
-        auto* button = MakeTextButton(FunctionRows[spec.Row], spec.Name, { left, 3, right - left, 19 },
-                                      QLatin1String(spec.Caption));
+        auto* button = MakeTextButton(
+            FunctionRows[spec.Row], spec.Name, { left, 3, right - left, 19 }, QLatin1String(spec.Caption));
         button->setToolTip(QLatin1String(spec.Hint));
         button->setAccessibleName(QLatin1String(spec.Caption));
         button->setAccessibleDescription(QLatin1String(spec.Hint));
@@ -245,7 +253,8 @@ void TMathCalcDlg::CreateControls()
         item->setObjectName(QLatin1String(ResultFormats[index].RadioCaption) + QStringLiteral("Item"));
         item->setGeometry(6, ResultFormats[index].BoxTop - 70, 52, 21);
         item->setFocusPolicy(Qt::TabFocus);
-        item->setAccessibleName(QStringLiteral("Result format ") + QLatin1String(ResultFormats[index].MenuCaption));
+        item->setAccessibleName(
+            QStringLiteral("Result format ") + QLatin1String(ResultFormats[index].MenuCaption));
         ResultFormatItems->addButton(item, index);
     }
     ResultFormatItems->button(DesignFormat)->setChecked(true);
@@ -305,7 +314,8 @@ void TMathCalcDlg::CreateControls()
         button->setFont(font);
         // The caret must stay where it is in the expression box.
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(key == 14 ? QStringLiteral("Backspace") : QLatin1String(KeypadCaptions[key]));
+        button->setAccessibleName(
+            key == 14 ? QStringLiteral("Backspace") : QLatin1String(KeypadCaptions[key]));
         Keypad[key] = button;
     }
 

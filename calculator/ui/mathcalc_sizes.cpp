@@ -16,13 +16,28 @@
 #include <QToolButton>
 
 // Every size follows from where the controls stand now, so moving a control moves the edge.
-int TMathCalcDlg::NarrowWidth() const { return Panel4->x() + Panel4->width() + FormulaEdit1->x(); }
-int TMathCalcDlg::WideWidth() const { return AddPanel->x() + AddPanel->width() + FormulaEdit1->x(); }
-int TMathCalcDlg::LowHeight() const { return Panel1->y() - 3; }
-int TMathCalcDlg::FullHeight() const { return MenuBtn->y() + MenuBtn->height() + Label1->y(); }
+int TMathCalcDlg::NarrowWidth() const
+{
+    return Panel4->x() + Panel4->width() + FormulaEdit1->x();
+}
+int TMathCalcDlg::WideWidth() const
+{
+    return AddPanel->x() + AddPanel->width() + FormulaEdit1->x();
+}
+int TMathCalcDlg::LowHeight() const
+{
+    return Panel1->y() - 3;
+}
+int TMathCalcDlg::FullHeight() const
+{
+    return MenuBtn->y() + MenuBtn->height() + Label1->y();
+}
 
 // The border is not resizable, so the client size is also the fixed size.
-void TMathCalcDlg::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void TMathCalcDlg::SetClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
 
 void TMathCalcDlg::FitResultEdit()
 {
@@ -40,9 +55,18 @@ void TMathCalcDlg::SetSizeMode(int mode, bool wide, int height)
     SaveSettings(FGlobals);
 }
 
-void TMathCalcDlg::MiniCalcBtnClick() { SetSizeMode(0, false, LowHeight()); }
-void TMathCalcDlg::MidiCalcBtnClick() { SetSizeMode(1, false, FullHeight()); }
-void TMathCalcDlg::MaxiCalcBtnClick() { SetSizeMode(2, true, FullHeight()); }
+void TMathCalcDlg::MiniCalcBtnClick()
+{
+    SetSizeMode(0, false, LowHeight());
+}
+void TMathCalcDlg::MidiCalcBtnClick()
+{
+    SetSizeMode(1, false, FullHeight());
+}
+void TMathCalcDlg::MaxiCalcBtnClick()
+{
+    SetSizeMode(2, true, FullHeight());
+}
 
 // Only the width: the mode, its button and the settings stay as they are.
 void TMathCalcDlg::BigCalculatorBtnClick()
@@ -85,9 +109,13 @@ void TMathCalcDlg::RxTrayIcon1Click()
     FocusExpression();
 }
 
-void TMathCalcDlg::CopyBtnClick() { QGuiApplication::clipboard()->setText(ResultEdit1->text()); }
+void TMathCalcDlg::CopyBtnClick()
+{
+    QGuiApplication::clipboard()->setText(ResultEdit1->text());
+}
 
 void TMathCalcDlg::CopyExpression1Click()
 {
-    QGuiApplication::clipboard()->setText(FormulaEdit1->currentText() + QStringLiteral(" = ") + ResultEdit1->text());
+    QGuiApplication::clipboard()->setText(
+        FormulaEdit1->currentText() + QStringLiteral(" = ") + ResultEdit1->text());
 }

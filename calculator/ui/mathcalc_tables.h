@@ -51,7 +51,22 @@ inline constexpr std::array<TMathCalcDlg::TFunctionButton, 25> FunctionButtons =
 
 // SpeedButton2 .. SpeedButton17, row by row.
 inline constexpr std::array<const char*, 16> KeypadCaptions = {
-    "7", "8", "9", "+", "4", "5", "6", "-", "1", "2", "3", "*", "0", ".", "<-", "/",
+    "7",
+    "8",
+    "9",
+    "+",
+    "4",
+    "5",
+    "6",
+    "-",
+    "1",
+    "2",
+    "3",
+    "*",
+    "0",
+    ".",
+    "<-",
+    "/",
 };
 
 struct TResultFormatItem {

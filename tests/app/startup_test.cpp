@@ -84,17 +84,21 @@ private slots:
         QTest::addColumn<QStringList>("readable"); // history entries that must survive a commit
 
         const QByteArray hugeLine(1 << 20, '7');
-        QTest::newRow("garbage") << Garbage(5000, 1) << QByteArray("1+1\r\n" + Garbage(3000, 2) + "\r\n2*3\r\n")
-                                 << false << QStringList { "2*3" };
-        QTest::newRow("binary bytes") << QByteArray("\0\0\xff\xfe[Environ]\0\r\nCustomBase=\xff\r\n", 28)
-                                      << QByteArray("\0\x01\x02\r\n1-1\r\n", 10) << false << QStringList { "1-1" };
-        QTest::newRow("huge lines") << QByteArray("[Environ]\r\nWeekStart=" + QByteArray(200000, '5') + "\r\n")
-                                    << QByteArray("1\r\n" + hugeLine + "\r\n") << false
-                                    << QStringList { "1", QString::fromLatin1(hugeLine) };
+        QTest::newRow("garbage") << Garbage(5000, 1)
+                                 << QByteArray("1+1\r\n" + Garbage(3000, 2) + "\r\n2*3\r\n") << false
+                                 << QStringList { "2*3" };
+        QTest::newRow("binary bytes")
+            << QByteArray("\0\0\xff\xfe[Environ]\0\r\nCustomBase=\xff\r\n", 28)
+            << QByteArray("\0\x01\x02\r\n1-1\r\n", 10) << false << QStringList { "1-1" };
+        QTest::newRow("huge lines") << QByteArray("[Environ]\r\nWeekStart=" + QByteArray(200000, '5')
+            + "\r\n") << QByteArray("1\r\n" + hugeLine + "\r\n")
+                                    << false << QStringList { "1", QString::fromLatin1(hugeLine) };
         // Too big to be read whole, so it is not rewritten either: it stays as it was.
         QTest::newRow("settings file beyond the bound")
-            << QByteArray("[Other]\r\n" + QByteArray(2 << 20, 'x') + "\r\n") << QByteArray() << true << QStringList {};
-        QTest::newRow("directories in place of the files") << AsDirectory << AsDirectory << true << QStringList {};
+            << QByteArray("[Other]\r\n" + QByteArray(2 << 20, 'x') + "\r\n") << QByteArray() << true
+            << QStringList {};
+        QTest::newRow("directories in place of the files")
+            << AsDirectory << AsDirectory << true << QStringList {};
         QTest::newRow("fifo in place of the history") << QByteArray() << AsFifo << false << QStringList {};
         QTest::newRow("no files") << QByteArray() << QByteArray() << false << QStringList {};
     }
@@ -114,7 +118,8 @@ private slots:
 
         TGlobals globals;
         InitGlobals(globals, programFile.toStdString());
-        QCOMPARE(QString::fromStdString(globals.DataDir), QDir(dir.path()).canonicalPath() + QLatin1Char('/'));
+        QCOMPARE(
+            QString::fromStdString(globals.DataDir), QDir(dir.path()).canonicalPath() + QLatin1Char('/'));
         TProgramWindows windows(globals);
         windows.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&windows.MainWindow));
@@ -136,7 +141,8 @@ private slots:
         // It works: an expression is evaluated and committed.
         auto* formula = windows.MainWindow.findChild<QComboBox*>(QStringLiteral("FormulaEdit1"));
         QTest::keyClicks(formula, QStringLiteral("6*7"));
-        QCOMPARE(windows.MainWindow.findChild<QLineEdit*>(QStringLiteral("ResultEdit1"))->text(), QStringLiteral("42"));
+        QCOMPARE(windows.MainWindow.findChild<QLineEdit*>(QStringLiteral("ResultEdit1"))->text(),
+            QStringLiteral("42"));
         QTest::keyClick(formula, Qt::Key_Return);
         QCOMPARE(formula->currentText(), QStringLiteral("42"));
         QCOMPARE(formula->itemText(formula->count() - 1), QStringLiteral("6*7"));
@@ -176,7 +182,8 @@ private slots:
             QTest::mouseClick(optionsBtn, Qt::LeftButton);
             QCOMPARE(QFile::exists(ini), ok);
         }
-        QCOMPARE(windows.MainWindow.focusWidget(), windows.MainWindow.findChild<QWidget*>(QStringLiteral("FormulaEdit1")));
+        QCOMPARE(windows.MainWindow.focusWidget(),
+            windows.MainWindow.findChild<QWidget*>(QStringLiteral("FormulaEdit1")));
     }
 
     // The real program, started as a user would, stays up and writes its settings beside itself.

@@ -57,19 +57,18 @@ TEST_P(AddToHistoryTest, Adds)
     EXPECT_EQ(history, GetParam().After);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, AddToHistoryTest,
+INSTANTIATE_TEST_SUITE_P(Rules, AddToHistoryTest,
     testing::Values(TAddCase { "SameAsNewestSkipped", { "1+1" }, "1+1", 32, { "1+1" } },
-                    TAddCase { "SameAsOlderAdded", { "1+1", "2+2" }, "1+1", 32, { "1+1", "2+2", "1+1" } },
-                    TAddCase { "BlanksMakeADifferentEntry", { "1+1" }, "1 + 1", 32, { "1+1", "1 + 1" } },
-                    TAddCase { "CaseMakesADifferentEntry", { "sin(1)" }, "Sin(1)", 32, { "sin(1)", "Sin(1)" } },
-                    TAddCase { "FullListDropsOldest", { "a", "b" }, "c", 2, { "b", "c" } },
-                    TAddCase { "EmptyTextOnEmptyListSkipped", {}, "", 32, {} },
-                    TAddCase { "EmptyTextAfterEmptySkipped", { "a", "" }, "", 32, { "a", "" } },
-                    TAddCase { "EmptyTextAfterEntryAdded", { "a" }, "", 32, { "a", "" } },
-                    // A lowered capacity removes one entry per addition, so the length stays.
-                    TAddCase { "LoweredCapacityDropsOnlyOne", { "a", "b", "c", "d" }, "e", 2, { "b", "c", "d", "e" } },
-                    TAddCase { "ZeroCapacityKeepsNothing", {}, "a", 0, {} }),
+        TAddCase { "SameAsOlderAdded", { "1+1", "2+2" }, "1+1", 32, { "1+1", "2+2", "1+1" } },
+        TAddCase { "BlanksMakeADifferentEntry", { "1+1" }, "1 + 1", 32, { "1+1", "1 + 1" } },
+        TAddCase { "CaseMakesADifferentEntry", { "sin(1)" }, "Sin(1)", 32, { "sin(1)", "Sin(1)" } },
+        TAddCase { "FullListDropsOldest", { "a", "b" }, "c", 2, { "b", "c" } },
+        TAddCase { "EmptyTextOnEmptyListSkipped", {}, "", 32, {} },
+        TAddCase { "EmptyTextAfterEmptySkipped", { "a", "" }, "", 32, { "a", "" } },
+        TAddCase { "EmptyTextAfterEntryAdded", { "a" }, "", 32, { "a", "" } },
+        // A lowered capacity removes one entry per addition, so the length stays.
+        TAddCase { "LoweredCapacityDropsOnlyOne", { "a", "b", "c", "d" }, "e", 2, { "b", "c", "d", "e" } },
+        TAddCase { "ZeroCapacityKeepsNothing", {}, "a", 0, {} }),
     [](const testing::TestParamInfo<TAddCase>& info) { return std::string(info.param.Name); });
 
 struct TParseCase {
@@ -81,12 +80,13 @@ struct TParseCase {
 
 class ParseHistoryTest : public testing::TestWithParam<TParseCase> { };
 
-TEST_P(ParseHistoryTest, Parses) { EXPECT_EQ(ParseHistory(GetParam().Bytes, GetParam().Capacity), GetParam().Entries); }
+TEST_P(ParseHistoryTest, Parses)
+{
+    EXPECT_EQ(ParseHistory(GetParam().Bytes, GetParam().Capacity), GetParam().Entries);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ParseHistoryTest,
-    testing::Values(
-        TParseCase { "RepeatedLinesSkipped", "a\r\na\r\nb\r\nb\r\na\r\n", 32, { "a", "b", "a" } },
+INSTANTIATE_TEST_SUITE_P(Files, ParseHistoryTest,
+    testing::Values(TParseCase { "RepeatedLinesSkipped", "a\r\na\r\nb\r\nb\r\na\r\n", 32, { "a", "b", "a" } },
         TParseCase { "EmptyFile", "", 32, {} },
         TParseCase { "LeadingEmptyLineSkipped", "\r\na\r\n", 32, { "a" } },
         TParseCase { "EmptyLineAfterEntryKept", "a\r\n\r\nb\r\n", 32, { "a", "", "b" } },
@@ -94,9 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
         TParseCase { "BareLineFeeds", "a\nb\n", 32, { "a", "b" } },
         TParseCase { "LoneCarriageReturn", "a\rb\r\n", 32, { "a", "b" } },
         TParseCase { "CapacityKeepsNewest", "1\r\n2\r\n3\r\n4\r\n", 2, { "3", "4" } },
-        TParseCase { "Utf8LineKept", "\xE2\x82\xAC" "5\r\n", 32, { "\xE2\x82\xAC" "5" } },
+        TParseCase { "Utf8LineKept",
+            "\xE2\x82\xAC"
+            "5\r\n",
+            32,
+            { "\xE2\x82\xAC"
+              "5" } },
         // 0x80 is the euro sign and 0xE9 e-acute in Windows-1252.
-        TParseCase { "AnsiLineConverted", "\x80" "5+\xE9\r\n", 32, { "\xE2\x82\xAC" "5+\xC3\xA9" } },
+        TParseCase { "AnsiLineConverted",
+            "\x80"
+            "5+\xE9\r\n",
+            32,
+            { "\xE2\x82\xAC"
+              "5+\xC3\xA9" } },
         TParseCase { "UnassignedAnsiByteKept", "\x81\r\n", 32, { "\xC2\x81" } },
         TParseCase { "OverlongUtf8ReadAsAnsi", "\xC0\xAF\r\n", 32, { "\xC3\x80\xC2\xAF" } },
         TParseCase { "NulBytesKept", std::string("a\0b\r\n", 5), 32, { std::string("a\0b", 3) } }),

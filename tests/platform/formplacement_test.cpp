@@ -88,7 +88,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("placement.ini")));
         QWidget form;
-        TFormPlacement placement(&form, dir.filePath(QStringLiteral("placement.ini")), QStringLiteral("TForm"));
+        TFormPlacement placement(
+            &form, dir.filePath(QStringLiteral("placement.ini")), QStringLiteral("TForm"));
         QVERIFY(!placement.Save());
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("placement.ini"))).isDir());
     }

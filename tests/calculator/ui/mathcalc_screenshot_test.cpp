@@ -29,12 +29,24 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("format");
-        QTest::newRow("medium, empty") << "MidiCalcBtn" << "" << "";
-        QTest::newRow("minimal, result") << "MiniCalcBtn" << "2+3*4" << "";
-        QTest::newRow("medium, result") << "MidiCalcBtn" << "2+3*4" << "";
-        QTest::newRow("maximal, result") << "MaxiCalcBtn" << "1234.5*2" << "";
-        QTest::newRow("maximal, error") << "MaxiCalcBtn" << "1/0" << "";
-        QTest::newRow("medium, hex") << "MidiCalcBtn" << "255" << "HexItem";
+        QTest::newRow("medium, empty") << "MidiCalcBtn"
+                                       << ""
+                                       << "";
+        QTest::newRow("minimal, result") << "MiniCalcBtn"
+                                         << "2+3*4"
+                                         << "";
+        QTest::newRow("medium, result") << "MidiCalcBtn"
+                                        << "2+3*4"
+                                        << "";
+        QTest::newRow("maximal, result") << "MaxiCalcBtn"
+                                         << "1234.5*2"
+                                         << "";
+        QTest::newRow("maximal, error") << "MaxiCalcBtn"
+                                        << "1/0"
+                                        << "";
+        QTest::newRow("medium, hex") << "MidiCalcBtn"
+                                     << "255"
+                                     << "HexItem";
     }
     void Shots()
     {
@@ -75,7 +87,10 @@ private slots:
             if (qobject_cast<QRadioButton*>(button))
                 room -= 20; // the indicator
             QVERIFY2(metrics.horizontalAdvance(caption) <= room,
-                     qPrintable(QStringLiteral("%1: %2 > %3").arg(caption).arg(metrics.horizontalAdvance(caption)).arg(room)));
+                qPrintable(QStringLiteral("%1: %2 > %3")
+                               .arg(caption)
+                               .arg(metrics.horizontalAdvance(caption))
+                               .arg(room)));
         }
     }
 };

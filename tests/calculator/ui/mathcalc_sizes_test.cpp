@@ -131,7 +131,8 @@ private slots:
         Messages().clear();
         Start();
         ShowWindow();
-        const QString expected = QStringLiteral("Unable to write to %1vexa_calc.ini.").arg(QString::fromStdString(Globals.DataDir));
+        const QString expected = QStringLiteral("Unable to write to %1vexa_calc.ini.")
+                                     .arg(QString::fromStdString(Globals.DataDir));
         QCOMPARE(int(Messages().size()), 1);
         QCOMPARE(Messages()[0].Text, expected);
         QCOMPARE(Window->size(), QSize(588, 244));
@@ -199,9 +200,15 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("withExpression");
-        QTest::newRow("value") << "1+2" << "3" << "1+2 = 3";
-        QTest::newRow("error message unchanged") << "1/0" << "Division by 0" << "1/0 = Division by 0";
-        QTest::newRow("empty result box") << "" << "" << " = ";
+        QTest::newRow("value") << "1+2"
+                               << "3"
+                               << "1+2 = 3";
+        QTest::newRow("error message unchanged") << "1/0"
+                                                 << "Division by 0"
+                                                 << "1/0 = Division by 0";
+        QTest::newRow("empty result box") << ""
+                                          << ""
+                                          << " = ";
     }
     void CopyCommands()
     {
@@ -236,7 +243,7 @@ private slots:
         Window->SetSecondaryWindows(nullptr, &calendar, &chars);
         Window->move(100, 80);
         for (auto [button, window] : { std::pair<const char*, QWidget*> { "SpeedButton23", &calendar },
-                                       std::pair<const char*, QWidget*> { "SpeedButton24", &chars } }) {
+                 std::pair<const char*, QWidget*> { "SpeedButton24", &chars } }) {
             Click(button);
             QVERIFY(window->isVisible());
             QCOMPARE(window->pos(), QPoint(130, 110));

@@ -15,8 +15,8 @@ class TMathCalcTest : public QObject, TMathCalcFixture {
 private:
     QStringList SmallBoxes() const
     {
-        return { Text("ResultBin"), Text("ResultOct"), Text("ResultDec"),
-                 Text("ResultHex"), Text("ResultCurr"), Text("ResultCust") };
+        return { Text("ResultBin"), Text("ResultOct"), Text("ResultDec"), Text("ResultHex"),
+            Text("ResultCurr"), Text("ResultCust") };
     }
     void Choose(const char* menuItem) { Find<QAction>(menuItem)->trigger(); }
 
@@ -115,9 +115,12 @@ private slots:
     {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("unknown name") << "1+foo(2)" << "at character 6";
-        QTest::newRow("radix literal moved the text") << "$ff+foo" << "";
-        QTest::newRow("no error") << "1+2" << "";
+        QTest::newRow("unknown name") << "1+foo(2)"
+                                      << "at character 6";
+        QTest::newRow("radix literal moved the text") << "$ff+foo"
+                                                      << "";
+        QTest::newRow("no error") << "1+2"
+                                  << "";
     }
     void ErrorPositionInTheToolTip()
     {
@@ -134,13 +137,27 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("taken");
-        QTest::newRow("hex") << "255" << "HexItem" << "0xFF";
-        QTest::newRow("negative hex") << "-255" << "HexItem" << "0x-FF";
-        QTest::newRow("binary") << "5" << "BinItem" << "0b101";
-        QTest::newRow("octal") << "8" << "OctItem" << "0o10";
-        QTest::newRow("decimal float") << "1/4" << "DecItem" << "0.25";
-        QTest::newRow("currency") << "1234.5" << "CurrItem" << "$1,234.50";
-        QTest::newRow("custom") << "31" << "CustItem" << "V";
+        QTest::newRow("hex") << "255"
+                             << "HexItem"
+                             << "0xFF";
+        QTest::newRow("negative hex") << "-255"
+                                      << "HexItem"
+                                      << "0x-FF";
+        QTest::newRow("binary") << "5"
+                                << "BinItem"
+                                << "0b101";
+        QTest::newRow("octal") << "8"
+                               << "OctItem"
+                               << "0o10";
+        QTest::newRow("decimal float") << "1/4"
+                                       << "DecItem"
+                                       << "0.25";
+        QTest::newRow("currency") << "1234.5"
+                                  << "CurrItem"
+                                  << "$1,234.50";
+        QTest::newRow("custom") << "31"
+                                << "CustItem"
+                                << "V";
     }
     void CommitTakesTheResult()
     {
@@ -271,10 +288,12 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("capacity");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("repeats") << QByteArray("a\r\na\r\nb\r\nb\r\na\r\n") << 32 << QStringList { "a", "b", "a" };
+        QTest::newRow("repeats") << QByteArray("a\r\na\r\nb\r\nb\r\na\r\n") << 32
+                                 << QStringList { "a", "b", "a" };
         QTest::newRow("empty lines") << QByteArray("\r\na\r\n\r\nb") << 32 << QStringList { "a", "", "b" };
         QTest::newRow("capacity") << QByteArray("1\r\n2\r\n3\r\n") << 2 << QStringList { "2", "3" };
-        QTest::newRow("ansi") << QByteArray("\x80 5\r\n") << 32 << QStringList { QString::fromUtf8("\u20AC 5") };
+        QTest::newRow("ansi") << QByteArray("\x80 5\r\n") << 32
+                              << QStringList { QString::fromUtf8("\u20AC 5") };
     }
     void HistoryFromTheFile()
     {
@@ -355,12 +374,12 @@ private slots:
     void EveryControlHasAnAccessibleName()
     {
         for (auto* widget : Window->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
-                qobject_cast<QComboBox*>(widget);
+            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)
+                || qobject_cast<QComboBox*>(widget);
             if (!control || widget->parentWidget() == Formula())
                 continue;
             const QString name = widget->accessibleName().isEmpty() ? widget->property("text").toString()
-                                                                      : widget->accessibleName();
+                                                                    : widget->accessibleName();
             QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
         }
         Type(QStringLiteral("6*7"));
