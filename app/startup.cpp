@@ -2,14 +2,41 @@
 #include "app/startup.h"
 
 TProgramWindows::TProgramWindows(TGlobals& globals)
+    : MainWindow(globals)
+    , FGlobals(globals)
+    , FStartDate(QDate::currentDate())
+{
+    MainWindow.SetSecondaryWindowFactory([this] { CreateSecondaryWindows(); });
+}
+
+void TProgramWindows::CreateSecondaryWindows()
+{
+    if (FOptions)
+        return;
     // Owned by the main window as the original's forms are by their application: they stay
     // above it and share its task bar button.
-    : MainWindow(globals)
-    , Options(globals, &MainWindow)
-    , Calendar(globals, &MainWindow)
-    , Chars(&MainWindow)
+    FOptions = std::make_unique<TOptionsDlg>(FGlobals, &MainWindow);
+    FCalendar = std::make_unique<TYearForm>(FGlobals, &MainWindow, FStartDate);
+    FChars = std::make_unique<TCharsForm>(&MainWindow);
+    MainWindow.SetSecondaryWindows(FOptions.get(), FCalendar.get(), FChars.get());
+}
+
+TOptionsDlg& TProgramWindows::Options()
 {
-    MainWindow.SetSecondaryWindows(&Options, &Calendar, &Chars);
+    CreateSecondaryWindows();
+    return *FOptions;
+}
+
+TYearForm& TProgramWindows::Calendar()
+{
+    CreateSecondaryWindows();
+    return *FCalendar;
+}
+
+TCharsForm& TProgramWindows::Chars()
+{
+    CreateSecondaryWindows();
+    return *FChars;
 }
 
 void TProgramWindows::Show()

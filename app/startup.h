@@ -1,4 +1,4 @@
-// The program's windows, created in their order at start and kept for the whole run.
+// The program's windows, created in their order and kept for the whole run.
 #pragma once
 
 #include "calculator/ui/mathcalc.h"
@@ -6,18 +6,33 @@
 #include "tools/charmap.h"
 #include "tools/mainyear.h"
 
+#include <QDate>
+
+#include <memory>
+
 struct TGlobals;
 
-// Members are created in declaration order, which is the start-up order: the main window
-// (whose creation loads the settings and the history), the options dialog, the year
-// calendar, the character map. Only the main window is shown, by Show().
+// The main window comes first (its creation loads the settings and the history) and is the
+// only one shown. The options dialog, the year calendar and the character map follow in
+// that order when the first of them is asked for: until then nothing of them shows, and
+// building them at start would cost a third of the time to the first picture. The calendar
+// still starts from the date of the program start.
 class TProgramWindows {
 public:
     explicit TProgramWindows(TGlobals& globals);
     void Show();
 
     TMathCalcDlg MainWindow;
-    TOptionsDlg Options;
-    TYearForm Calendar;
-    TCharsForm Chars;
+    TOptionsDlg& Options();
+    TYearForm& Calendar();
+    TCharsForm& Chars();
+
+private:
+    void CreateSecondaryWindows();
+
+    TGlobals& FGlobals;
+    const QDate FStartDate;
+    std::unique_ptr<TOptionsDlg> FOptions;
+    std::unique_ptr<TYearForm> FCalendar;
+    std::unique_ptr<TCharsForm> FChars;
 };

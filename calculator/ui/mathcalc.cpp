@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
 
+#include <utility>
+
 using Application::Guard;
 using namespace MathCalcTables;
 
@@ -163,6 +165,12 @@ void TMathCalcDlg::SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar
             window->installEventFilter(this);
 }
 
+void TMathCalcDlg::EnsureSecondaryWindows()
+{
+    if (auto create = std::exchange(FCreateSecondaryWindows, nullptr))
+        create();
+}
+
 void TMathCalcDlg::FocusExpression()
 {
     activateWindow();
@@ -171,6 +179,7 @@ void TMathCalcDlg::FocusExpression()
 
 void TMathCalcDlg::OptionsBtnClick()
 {
+    EnsureSecondaryWindows();
     if (!FOptionsDlg)
         return;
     const bool accepted = FOptionsDlg->Execute();
@@ -191,11 +200,13 @@ void TMathCalcDlg::ShowSecondary(QWidget* window)
 
 void TMathCalcDlg::CalendarBtnClick()
 {
+    EnsureSecondaryWindows();
     ShowSecondary(FYearForm);
 }
 
 void TMathCalcDlg::CharMapBtnClick()
 {
+    EnsureSecondaryWindows();
     ShowSecondary(FCharsForm);
 }
 

@@ -38,6 +38,9 @@ public:
 
     // The windows the commands open; created after this one, so handed over later.
     void SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar, TCharsForm* chars);
+    // Or built on first use: the commands that open them call this once, and it is expected
+    // to hand them over with SetSecondaryWindows.
+    void SetSecondaryWindowFactory(std::function<void()> create) { FCreateSecondaryWindows = std::move(create); }
 
     // The regional settings for the result texts; the user's own by default.
     void SetRegionalSettings(const TRegionalSettings& regional) { FRegional = regional; }
@@ -123,6 +126,8 @@ private:
     TOptionsDlg* FOptionsDlg = nullptr;
     TYearForm* FYearForm = nullptr;
     TCharsForm* FCharsForm = nullptr;
+    std::function<void()> FCreateSecondaryWindows;
+    void EnsureSecondaryWindows();
 
     TGradient* Gradient1 = nullptr;
     QLabel* Label1 = nullptr;

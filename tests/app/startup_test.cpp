@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -123,9 +124,9 @@ private slots:
         TProgramWindows windows(globals);
         windows.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&windows.MainWindow));
-        QVERIFY(!windows.Options.isVisible());
-        QVERIFY(!windows.Calendar.isVisible());
-        QVERIFY(!windows.Chars.isVisible());
+        QVERIFY(!windows.Options().isVisible());
+        QVERIFY(!windows.Calendar().isVisible());
+        QVERIFY(!windows.Chars().isVisible());
 
         const QString settingsFile = QString::fromStdString(globals.SettingsFileName());
         if (unwritableSettings) {
@@ -159,6 +160,32 @@ private slots:
         }
     }
 
+    // The secondary windows are built when first asked for, and the calendar still shows
+    // the month of the program start.
+    void SecondaryWindowsAreBuiltOnFirstUse()
+    {
+        QTemporaryDir dir;
+        const QString programFile = dir.filePath(QStringLiteral("vexa_calc"));
+        Place(programFile, "");
+        TGlobals globals;
+        InitGlobals(globals, programFile.toStdString());
+        TProgramWindows windows(globals);
+        windows.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.MainWindow));
+        QVERIFY(windows.MainWindow.findChildren<TYearForm*>().isEmpty());
+        QVERIFY(windows.MainWindow.findChildren<TOptionsDlg*>().isEmpty());
+
+        QTest::mouseClick(windows.MainWindow.findChild<QWidget*>(QStringLiteral("SpeedButton23")), Qt::LeftButton);
+        TYearForm& calendar = windows.Calendar();
+        QCOMPARE(windows.MainWindow.findChildren<TYearForm*>().size(), 1);
+        QVERIFY(calendar.isVisible());
+        QCOMPARE(calendar.pos(), windows.MainWindow.pos() + QPoint(30, 30));
+        QCOMPARE(calendar.findChild<QLabel*>(QStringLiteral("YearLabel"))->text(),
+            QStringLiteral("Year %1").arg(QDate::currentDate().year()));
+        QCOMPARE(windows.MainWindow.findChildren<TCharsForm*>().size(), 1);
+        QVERIFY(!windows.Chars().isVisible());
+    }
+
     // The options command runs the dialog; only OK saves the settings.
     void OptionsCommandSavesOnlyOnOk()
     {
@@ -176,8 +203,8 @@ private slots:
         for (const bool ok : { false, true }) {
             QFile::remove(ini);
             QTimer::singleShot(0, [&windows, ok] {
-                QVERIFY(QApplication::activeModalWidget() == &windows.Options);
-                ok ? windows.Options.accept() : windows.Options.reject();
+                QVERIFY(QApplication::activeModalWidget() == &windows.Options());
+                ok ? windows.Options().accept() : windows.Options().reject();
             });
             QTest::mouseClick(optionsBtn, Qt::LeftButton);
             QCOMPARE(QFile::exists(ini), ok);
