@@ -1,8 +1,10 @@
 // Program start: the globals, the application object, then the windows in their order.
 #include "app/startup.h"
+#include "platform/appicon.h"
 #include "settings/globals.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -12,6 +14,9 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexa_calc"));
+    // Lets the desktop match the windows with the launcher entry and give every window our icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vexa_calc"));
+    QApplication::setWindowIcon(AppIcon());
 
     TProgramWindows windows(globals);
     windows.Show();
