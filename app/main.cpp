@@ -1,6 +1,8 @@
 // Program start: the globals, the application object, then the windows in their order.
 #include "app/startup.h"
+#include "engine/vexaparser.h"
 #include "platform/appicon.h"
+#include "platform/application.h"
 #include "settings/globals.h"
 
 #include <QApplication>
@@ -17,6 +19,10 @@ int main(int argc, char** argv)
     // Lets the desktop match the windows with the launcher entry and give every window our icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vexa_calc"));
     QApplication::setWindowIcon(AppIcon());
+    // The engine's one information message reaches the user through the application object.
+    SetInfoMessageHook([](const std::string& text) {
+        Application::MessageBox(mkInformation, QString::fromStdString(text));
+    });
 
     TProgramWindows windows(globals);
     windows.Show();
