@@ -87,8 +87,8 @@ if(VEXA_GUI)
 endif()
 
 if(BUILD_TESTING)
-  # Installs into a scratch prefix and checks the tree: links, help beside the programs,
-  # icon sizes, and the linked vexa_eval running.
+  # Installs into a scratch prefix and checks the tree: links, help and the install marker
+  # beside the programs, icon sizes, and the linked vexa_eval running.
   add_test(NAME install_layout
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DDEST=${PROJECT_BINARY_DIR}/install-test
                    -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DBINDIR=${CMAKE_INSTALL_BINDIR}

@@ -39,6 +39,15 @@ foreach(program IN LISTS programs)
   endif()
 endforeach()
 
+# The marker sends an installed program's settings to the user's directory; a build tree
+# has none, so a program run from it keeps them beside itself.
+if(NOT EXISTS ${private}/vexa_calc.installed)
+  fail("${LIBDIR}/vexa_calc/vexa_calc.installed is missing")
+endif()
+if(EXISTS ${BUILD_DIR}/bin/vexa_calc.installed)
+  fail("the build tree's bin/ holds vexa_calc.installed")
+endif()
+
 execute_process(COMMAND ${DEST}/${BINDIR}/vexa_eval "1+2*3" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "7\n")
   fail("the linked vexa_eval printed '${out}' (exit ${rc})")
