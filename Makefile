@@ -16,10 +16,13 @@ CMAKE_FLAGS  ?=
 BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core locales
 BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool x11-utils
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
+FORMAT_PACKAGES = clang-format
+# dpkg-shlibdeps and file let CPack read the package's dependencies off the programs.
+PACKAGE_PACKAGES = dpkg-dev file
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all run test bench fuzz install package format configure deps bench-deps fuzz-deps clean
+.PHONY: all run test bench fuzz install package format configure deps bench-deps fuzz-deps format-deps package-deps clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -43,6 +46,12 @@ bench-deps: deps
 
 fuzz-deps: deps
 	$(call apt_install,$(FUZZ_PACKAGES))
+
+format-deps:
+	$(call apt_install,$(FORMAT_PACKAGES))
+
+package-deps: deps
+	$(call apt_install,$(PACKAGE_PACKAGES))
 
 configure: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
@@ -68,10 +77,10 @@ fuzz: fuzz-deps
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: all
+package: package-deps all
 	cd $(BUILD) && cpack -G DEB
 
-format:
+format: format-deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
