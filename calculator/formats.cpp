@@ -187,7 +187,9 @@ std::string FormatGeneral(Real48 value, const TRegionalSettings& regional, int d
 {
     if (IsZero(value))
         return "0";
-    digits = std::clamp(digits, 1, 18);
+    // Twelve digits is the fewest for which the largest Real48 needs no power of ten below
+    // 10^-27, the last one ScaleRounded divides by exactly.
+    digits = std::clamp(digits, 12, 18);
     const TDecoded d = Decode(value);
     // |v| lies in [2^(e+39), 2^(e+40)), so its first digit stands at 10^first or 10^(first+1).
     int first = FloorLog10Pow2(d.Exponent + 39);

@@ -16,8 +16,9 @@ constexpr int CurrencyMaxIntegerDigits = 18;
 
 // Both formats round the exact binary value, halves away from zero.
 
-// 0, or the value to `digits` significant digits without trailing zeros: fixed notation
-// from 0.0001 up to below 10^digits, otherwise d.ddE-n (no plus sign, no leading zeros).
+// 0, or the value to `digits` (12 to 18, the nearer bound for others) significant digits
+// without trailing zeros: fixed notation from 0.0001 up to below 10^digits, otherwise
+// d.ddE-n (no plus sign, no leading zeros).
 std::string FormatGeneral(Real48 value, const TRegionalSettings& regional, int digits = GeneralDigits);
 
 // The amount with the regional decimals, grouping, symbol and sign placement; an amount

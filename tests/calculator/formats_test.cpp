@@ -92,6 +92,16 @@ TEST(FormatGeneral, EighteenDigitsKeepFixedUpTo1E18)
     EXPECT_EQ(FormatGeneral(R(2e18L), us, 18), "1.99999999999947571E18"); // held as 1999999999999475712
 }
 
+// Fewer digits would scale the largest values past the exact powers of ten.
+TEST(FormatGeneral, DigitsOutsideTwelveToEighteenTakeTheNearerBound)
+{
+    const auto us = TRegionalSettings::Us();
+    EXPECT_EQ(FormatGeneral(R(MaxReal48), us, 1), "1.7014118346E38");
+    EXPECT_EQ(FormatGeneral(R(-MaxReal48), us, 0), "-1.7014118346E38");
+    EXPECT_EQ(FormatGeneral(R(MinReal48), us, 6), "2.93873587706E-39");
+    EXPECT_EQ(FormatGeneral(R(MaxReal48), us, 40), "1.70141183460314489E38");
+}
+
 // The value as 0.Digits * 10^Exponent without trailing zeros, read back from a formatted text.
 struct TDigits {
     bool Negative = false;
