@@ -245,7 +245,7 @@ std::string FormatGeneral(Real48 value, const TRegionalSettings& regional, int d
 std::string FormatCurrency(Real48 value, const TRegionalSettings& regional)
 {
     // 10^18 is exact in extended precision, so the test is exact too.
-    if (std::fabs(Real48ToExtended(value)) >= 1e18L)
+    if (std::fabs(Real48ToExtended(value)) >= static_cast<long double>(Pow10[CurrencyMaxIntegerDigits]))
         return FormatGeneral(value, regional, CurrencyFallbackDigits);
     const int decimals = std::clamp(regional.CurrencyDecimals, 0, 9);
     const TDecoded d = Decode(value);
