@@ -94,8 +94,8 @@ void InitGlobals(TGlobals& globals, const std::string& programFile, const TUserD
     globals.DataDir = globals.ProgramDir;
     if (::access((globals.ProgramDir + InstalledMarkerName).c_str(), F_OK) == 0
         || !DirectoryAcceptsFiles(globals.ProgramDir)) {
-        // With no usable user directory either, the program directory stays, and the first
-        // save reports that it cannot write there.
+        // With no usable user directory either, the program directory stays, and a save
+        // that cannot write there says so.
         const std::string userDir = UserDataDirectory(userDirs);
         if (!userDir.empty())
             globals.DataDir = userDir;

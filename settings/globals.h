@@ -53,8 +53,9 @@ TUserDirs CurrentUserDirs();
 
 // As above with the user's directories given. ProgramDir is the canonical directory of
 // programFile (links resolved), whole however long. DataDir is ProgramDir when a file can
-// be created there and no file vexa_calc.installed marks it as an installed program, else XdgConfigHome/vexa_calc/ (only when absolute), else
-// Home/.config/vexa_calc/; the directory is made by the first save.
+// be created there and no file vexa_calc.installed marks it as an installed program's;
+// otherwise XdgConfigHome/vexa_calc/ (only when absolute), else Home/.config/vexa_calc/,
+// and ProgramDir only when neither is known. The directory is made by the first save.
 void InitGlobals(TGlobals& globals, const std::string& programFile, const TUserDirs& userDirs);
 
 // Reads the seven settings from SettingsFileName(); never fails, never hangs.
