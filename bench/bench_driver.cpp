@@ -32,14 +32,9 @@ const TRegionalSettings Us = TRegionalSettings::Us();
 
 bool LoadCorpus()
 {
-    for (const char* path : { VEXA_BENCH_CORPUS, VEXA_SHARED_CORPUS }) {
-        std::ifstream in(path);
-        if (!in)
-            continue;
-        for (std::string line; std::getline(in, line);)
-            Corpus.push_back(line);
-        break;
-    }
+    std::ifstream in(VEXA_BENCH_CORPUS);
+    for (std::string line; std::getline(in, line);)
+        Corpus.push_back(line);
     if (Corpus.empty())
         return false;
     TVexaParser parser;
