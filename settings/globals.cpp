@@ -1,4 +1,4 @@
-// The settings store: the program and data directories, and the seven settings read from and written to the INI file.
+// The settings store: program and data directories, the seven settings read from and written to the INI file.
 #include "settings/globals.h"
 
 #include "platform/core/inifile.h"
@@ -28,7 +28,8 @@ std::string WithSeparator(std::string directory)
 std::string ProgramDirectory(const std::string& programFile)
 {
     char resolved[PATH_MAX];
-    std::string path = ::realpath(programFile.c_str(), resolved) != nullptr ? std::string(resolved) : programFile;
+    std::string path
+        = ::realpath(programFile.c_str(), resolved) != nullptr ? std::string(resolved) : programFile;
     if (path.empty() || path.front() != '/') {
         char cwd[PATH_MAX];
         if (::getcwd(cwd, sizeof cwd) == nullptr)
@@ -61,7 +62,10 @@ std::string UserDataDirectory(const TUserDirs& userDirs)
     return {};
 }
 
-std::uint8_t LowByte(std::int32_t value) { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu); }
+std::uint8_t LowByte(std::int32_t value)
+{
+    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
+}
 
 } // namespace
 
@@ -76,7 +80,8 @@ TUserDirs CurrentUserDirs()
         passwd entry {};
         passwd* found = nullptr;
         char buffer[4096];
-        if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr && found->pw_dir)
+        if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
+            && found->pw_dir)
             dirs.Home = found->pw_dir;
     }
     return dirs;
@@ -132,9 +137,8 @@ void SaveSettings(const TGlobals& globals)
     if (load.State != lsRead && load.State != lsMissing)
         throw ESettingsWriteError(fileName);
     TIniFile& ini = load.Ini;
-    const auto write = [&](const char* key, int value) {
-        ini.WriteString(SettingsSection, key, std::to_string(value));
-    };
+    const auto write
+        = [&](const char* key, int value) { ini.WriteString(SettingsSection, key, std::to_string(value)); };
     write("CustomBase", globals.CustomBase);
     write("WeekStart", globals.WeekStart);
     write("MaxHistorySize", globals.MaxHistorySize);

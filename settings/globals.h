@@ -10,7 +10,10 @@
 class ESettingsWriteError : public std::runtime_error {
 public:
     explicit ESettingsWriteError(const std::string& fileName)
-        : std::runtime_error("Unable to write to " + fileName), FileName(fileName) { }
+        : std::runtime_error("Unable to write to " + fileName)
+        , FileName(fileName)
+    {
+    }
     std::string FileName;
 };
 

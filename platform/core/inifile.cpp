@@ -9,7 +9,10 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view text)
 {
@@ -20,7 +23,10 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // ASCII only: a locale's case rules must not decide which key a file means.
 bool EqualNoCase(std::string_view a, std::string_view b)
@@ -34,7 +40,10 @@ bool EqualNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 // The name of a section header line, or nullopt for any other line. "[name" without the
 // closing bracket still opens a section, as a hand-edited file most likely means.
@@ -65,7 +74,7 @@ std::optional<TEntry> Entry(std::string_view line)
     const auto equals = line.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    return TEntry{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+    return TEntry { Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)) };
 }
 
 // Whether a key or section name survives a write and a read unchanged.
@@ -173,7 +182,8 @@ std::optional<std::string> TIniFile::ReadString(std::string_view section, std::s
     return std::string(Entry(FLines[*line])->Value);
 }
 
-std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const
+std::int32_t TIniFile::ReadInteger(
+    std::string_view section, std::string_view key, std::int32_t defaultValue) const
 {
     const auto text = ReadString(section, key);
     return text ? ParseInteger(*text).value_or(defaultValue) : defaultValue;
@@ -183,8 +193,8 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
 {
     if (!IsStorableName(section) || section.find(']') != std::string_view::npos)
         return false;
-    if (!IsStorableName(key) || key.find('=') != std::string_view::npos || key.front() == '[' ||
-        key.front() == ';' || key.front() == '#')
+    if (!IsStorableName(key) || key.find('=') != std::string_view::npos || key.front() == '['
+        || key.front() == ';' || key.front() == '#')
         return false;
     if (Trim(value) != value || HasLineBreak(value))
         return false;
@@ -228,12 +238,12 @@ TIniLoad LoadIniFile(const std::string& fileName)
 {
     auto bytes = ReadRegularFile(fileName, MaxIniFileSize + 1);
     if (!bytes)
-        return {TIniFile(), FileIsMissing(fileName) ? lsMissing : lsUnreadable};
+        return { TIniFile(), FileIsMissing(fileName) ? lsMissing : lsUnreadable };
     if (bytes->size() <= MaxIniFileSize)
-        return {TIniFile(*bytes), lsRead};
+        return { TIniFile(*bytes), lsRead };
     // A line cut at the cap could read as another value ("300" cut to "30"): drop it.
     bytes->resize(MaxIniFileSize);
     const auto lastNewline = bytes->find_last_of('\n');
     bytes->resize(lastNewline == std::string::npos ? 0 : lastNewline + 1);
-    return {TIniFile(*bytes), lsTooLarge};
+    return { TIniFile(*bytes), lsTooLarge };
 }

@@ -51,9 +51,9 @@ private:
 };
 
 enum TIniLoadState {
-    lsRead,       // the file was read whole
-    lsMissing,    // nothing stands at the name
-    lsTooLarge,   // only the whole lines within MaxIniFileSize were read
+    lsRead, // the file was read whole
+    lsMissing, // nothing stands at the name
+    lsTooLarge, // only the whole lines within MaxIniFileSize were read
     lsUnreadable, // something stands there that is no readable regular file
 };
 

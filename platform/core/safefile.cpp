@@ -38,7 +38,7 @@ std::string BaseName(const std::string& fileName)
 // through a link stays where it is instead of the link being replaced by a plain file.
 std::string ResolvedTarget(const std::string& fileName)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(fileName.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
         return fileName;
     char resolved[PATH_MAX];
@@ -79,7 +79,7 @@ int CreateTemporary(const std::string& target, std::string& tempName)
 {
     const std::string stem = DirectoryPart(target) + "/." + BaseName(target) + ".";
     for (int attempt = 0; attempt < MaxTemporaryNameTries; ++attempt) {
-        static std::atomic<unsigned> counter{0};
+        static std::atomic<unsigned> counter { 0 };
         tempName = stem + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
         const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -102,7 +102,7 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
     if (fd < 0)
         return false;
 
-    struct stat old {};
+    struct stat old { };
     bool ok = true;
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
@@ -130,7 +130,7 @@ std::optional<std::string> ReadRegularFile(const std::string& fileName, std::siz
 {
     // The first check keeps us from opening a device at all (opening some has side effects);
     // the second, on the open descriptor, closes the gap in which the path could be swapped.
-    struct stat st {};
+    struct stat st { };
     if (fileName.empty() || ::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -173,7 +173,7 @@ bool EnsureDirectory(const std::string& directory)
         const std::string prefix = directory.substr(0, pos);
         // An existing parent may refuse mkdir for other reasons than EEXIST (a read-only
         // mount, a directory we may not write): what counts is that it is a directory.
-        struct stat st {};
+        struct stat st { };
         if (::mkdir(prefix.c_str(), 0700) != 0 && (::stat(prefix.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
             return false;
     }
@@ -182,7 +182,7 @@ bool EnsureDirectory(const std::string& directory)
 
 bool FileIsMissing(const std::string& fileName)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(fileName.c_str(), &st) != 0 && errno == ENOENT;
 }
 
