@@ -10,6 +10,7 @@ void DefaultMessageBox(TMessageKind kind, const QString& caption, const QString&
 {
     const auto icon = kind == mkError ? QMessageBox::Critical
         : kind == mkWarning            ? QMessageBox::Warning
+        : kind == mkPlain              ? QMessageBox::NoIcon
                                        : QMessageBox::Information;
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();

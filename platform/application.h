@@ -7,7 +7,8 @@
 #include <functional>
 #include <utility>
 
-enum TMessageKind { mkInformation, mkWarning, mkError };
+// mkPlain: a box with no icon at all.
+enum TMessageKind { mkInformation, mkWarning, mkError, mkPlain };
 
 // Every message box of the program goes through this hook; tests install their own so
 // that nothing blocks on a modal loop.

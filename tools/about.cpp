@@ -236,7 +236,7 @@ void TAboutBox::Label3Click()
 void TAboutBox::OpenPage(const QString& address)
 {
     if (!GoToWeb1.HasBrowser()) {
-        Application::MessageBox(mkInformation, NoBrowserMessage);
+        Application::MessageBox(mkPlain, NoBrowserMessage);
         return;
     }
     GoToWeb1.SetUrl(address);
@@ -246,7 +246,7 @@ void TAboutBox::OpenPage(const QString& address)
 void TAboutBox::rxLabel1Click()
 {
     if (!GoToWeb1.HasBrowser()) {
-        Application::MessageBox(mkInformation, NoBrowserMessage);
+        Application::MessageBox(mkPlain, NoBrowserMessage);
         return;
     }
     GoToWeb1.SetEMail(MakerAddress + QStringLiteral("; ") + ProgramAddress);

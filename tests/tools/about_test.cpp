@@ -34,7 +34,8 @@ private slots:
             FStarted << (QStringList(program) + arguments);
             return true;
         });
-        Application::SetMessageBoxHook([this](TMessageKind, const QString& caption, const QString& text) {
+        Application::SetMessageBoxHook([this](TMessageKind kind, const QString& caption, const QString& text) {
+            FKinds << kind;
             FMessages << caption + QStringLiteral(" | ") + text;
         });
         FBox = std::make_unique<TAboutBox>();
@@ -49,6 +50,7 @@ private slots:
         Application::ResetMessageBoxHook();
         FStarted.clear();
         FMessages.clear();
+        FKinds.clear();
     }
 
     void captions()
@@ -109,6 +111,7 @@ private slots:
         QFETCH(QString, control);
         QTest::mouseClick(Label(control), Qt::LeftButton, {}, Label(control)->rect().center());
         QCOMPARE(FMessages, QStringList("Vexa Calculator | Error: Not found any HTML browser !"));
+        QCOMPARE(FKinds, QList<TMessageKind> { mkPlain }); // no icon
         QVERIFY(FStarted.isEmpty());
         QVERIFY(FBox->isVisible());
     }
@@ -156,6 +159,7 @@ private:
     std::unique_ptr<TAboutBox> FBox;
     QList<QStringList> FStarted;
     QStringList FMessages;
+    QList<TMessageKind> FKinds;
 };
 
 QTEST_MAIN(TAboutBoxTest)
