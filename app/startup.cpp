@@ -13,8 +13,7 @@ void TProgramWindows::CreateSecondaryWindows()
 {
     if (FOptions)
         return;
-    // Owned by the main window as the original's forms are by their application: they stay
-    // above it and share its task bar button.
+    // Owned by the main window, so they stay above it and share its task bar button.
     FOptions = std::make_unique<TOptionsDlg>(FGlobals, &MainWindow);
     FCalendar = std::make_unique<TYearForm>(FGlobals, &MainWindow, FStartDate);
     FChars = std::make_unique<TCharsForm>(&MainWindow);
