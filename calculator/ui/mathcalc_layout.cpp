@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QValidator>
 
@@ -110,6 +111,17 @@ QPushButton* MakeTextButton(QWidget* parent, const char* name, QRect place, cons
     return button;
 }
 
+// The history list's rows keep the design's item height whatever the font's line height.
+class THistoryItemDelegate : public QStyledItemDelegate {
+public:
+    static constexpr int ItemHeight = 16;
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return { QStyledItemDelegate::sizeHint(option, index).width(), ItemHeight };
+    }
+};
+
 // Pasted or dropped text arrives as one line: each line break becomes a blank, so an
 // entry never holds one and the history file stays one entry per line.
 class TOneLineValidator : public QValidator {
@@ -187,6 +199,7 @@ void TMathCalcDlg::CreateControls()
     FormulaEdit1->setCompleter(nullptr);
     FormulaEdit1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FormulaEdit1->setMaxVisibleItems(16);
+    FormulaEdit1->setItemDelegate(new THistoryItemDelegate(FormulaEdit1));
     if (auto* list = qobject_cast<QListView*>(FormulaEdit1->view()))
         list->setUniformItemSizes(true);
     FormulaEdit1->setValidator(new TOneLineValidator(FormulaEdit1));

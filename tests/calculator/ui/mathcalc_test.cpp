@@ -2,6 +2,7 @@
 // function rows, the keypad, the history list and the result menu.
 #include "mathcalc_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -281,6 +282,8 @@ private slots:
         QTest::keyClick(Formula(), Qt::Key_Up);
         QCOMPARE(Formula()->currentText(), QStringLiteral("6*7"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("42"));
+        // The drop-down list's rows are 16 pixels high, not the font's line height.
+        QCOMPARE(Formula()->view()->sizeHintForRow(0), 16);
     }
 
     void HistoryFromTheFile_data()
