@@ -1,6 +1,7 @@
 // Decimal literal conversion: an exact fast path and a correctly rounded general one.
 #include "engine/decimal.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -12,38 +13,15 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// 10^0 .. 10^27 are exact in extended precision (5^27 < 2^64).
+// 10^0 .. 10^27 are exact in extended precision (5^27 < 2^64), so each product below is too.
 constexpr int MaxExactPower = 27;
-constexpr long double PowersOfTen[] = {
-    1e0L,
-    1e1L,
-    1e2L,
-    1e3L,
-    1e4L,
-    1e5L,
-    1e6L,
-    1e7L,
-    1e8L,
-    1e9L,
-    1e10L,
-    1e11L,
-    1e12L,
-    1e13L,
-    1e14L,
-    1e15L,
-    1e16L,
-    1e17L,
-    1e18L,
-    1e19L,
-    1e20L,
-    1e21L,
-    1e22L,
-    1e23L,
-    1e24L,
-    1e25L,
-    1e26L,
-    1e27L,
-};
+constexpr auto PowersOfTen = [] {
+    std::array<long double, MaxExactPower + 1> p {};
+    p[0] = 1.0L;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10.0L;
+    return p;
+}();
 constexpr int MaxExactDigits = 19; // any 19 digits fit a 64-bit integer
 
 // Every midpoint between neighbouring extended values at magnitudes from 1e-60 to 1e60 has
@@ -84,7 +62,7 @@ bool ReadExponent(const char* p, const char* end, std::int64_t& exponent)
 long double ScaleExactly(std::uint64_t digits, std::int64_t scale)
 {
     const long double x = static_cast<long double>(digits);
-    return scale >= 0 ? x * PowersOfTen[scale] : x / PowersOfTen[-scale];
+    return scale >= 0 ? x * PowersOfTen[std::size_t(scale)] : x / PowersOfTen[std::size_t(-scale)];
 }
 
 // Any number of digits, any exponent: the significant digits, cut with a sticky digit,
