@@ -104,8 +104,14 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
 
     struct stat old { };
     bool ok = true;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        // Root replacing a user's file hands the new one back to that user, who could not
+        // replace a file of root's later. Where the file system refuses (no owners, root
+        // squashed), the new file stays ours, which is no reason to fail the write.
+        if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) { }
+        // After the owner, whose change clears the set-user-ID and set-group-ID bits.
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
     ok = ok && WriteAll(fd, contents);
     ok = ok && ::fsync(fd) == 0;
     ok = CloseKeepingErrno(fd) == 0 && ok;

@@ -9,8 +9,9 @@
 // Writes contents to a temporary file in the same directory, checks every write and the
 // flush, fsyncs, renames over fileName. False on any failure; the previous file is then whole.
 // A symbolic link at fileName is followed, so the file it names is the one replaced. A
-// replaced file keeps its permission bits; a new one gets 0666 less the umask. A file we may
-// not write is refused rather than replaced, though the directory would allow the rename.
+// replaced file keeps its permission bits, and its owner where we are root; a new one gets
+// 0666 less the umask. A file we may not write is refused rather than replaced, though the
+// directory would allow the rename.
 bool WriteFileAtomically(const std::string& fileName, std::string_view contents);
 
 // The bytes of a regular file (never a FIFO, device or directory), at most maxBytes of them;

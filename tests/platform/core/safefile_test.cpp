@@ -83,6 +83,23 @@ TEST_F(SafeFileTest, AReadOnlyFileIsNotReplacedThoughTheDirectoryAllowsIt)
     EXPECT_EQ(ReadBytes(file), "old");
 }
 
+// Root may replace anyone's file; were the new one root's, its user could not replace it again.
+TEST_F(SafeFileTest, RootReplacingAUsersFileKeepsItsOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file away";
+    const std::string file = Dir / "user.ini";
+    WriteBytes(file, "old");
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+
+    ASSERT_TRUE(WriteFileAtomically(file, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(ReadBytes(file), "new");
+}
+
 TEST_F(SafeFileTest, ReadTakesOnlyRegularFilesAndStopsAtTheCap)
 {
     WriteBytes(Dir / "ten", "0123456789");
