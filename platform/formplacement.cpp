@@ -74,6 +74,14 @@ TFormPlacement::TFormPlacement(QWidget* form, QString iniFileName, QString secti
     , FSection(std::move(section))
 {
     form->installEventFilter(this);
+    // Left and Top are the corner of the frame. Qt takes a position given before the window
+    // exists as the frame's, and the desktop puts the frame there; given later, up to the
+    // first showing, the frame is still unknown and the client area would land there, so
+    // the window would come back one title bar higher at every run.
+    if (!form->testAttribute(Qt::WA_WState_Created)) {
+        FRestored = true;
+        Restore();
+    }
 }
 
 QString TFormPlacement::DefaultFileName()

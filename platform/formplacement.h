@@ -8,8 +8,8 @@ class QWidget;
 
 class TFormPlacement : public QObject {
 public:
-    // The position is kept under [section] in iniFileName; nothing is read before the
-    // window is first shown.
+    // The position is kept under [section] in iniFileName. It is read here, while the window
+    // does not exist yet, or else when it is first shown.
     TFormPlacement(QWidget* form, QString iniFileName, QString section);
 
     // The per-user place: the user's configuration directory, vexa_calc/placement.ini.

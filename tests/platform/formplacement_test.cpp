@@ -41,6 +41,11 @@ private slots:
         QVERIFY(Read(file).contains("[TForm]\nLeft=150\nTop=120\n"));
         QWidget form;
         new TFormPlacement(&form, file, QStringLiteral("TForm"));
+        // Handed over before the window exists, so Qt takes it as the frame's corner, as it
+        // was saved. Later, an X11 desktop that frames the window only when mapping it would
+        // put the client area's corner there and the frame a title bar higher.
+        QVERIFY(!form.testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(form.pos(), QPoint(150, 120));
         form.show();
         QCOMPARE(form.pos(), QPoint(150, 120));
         // Only the first show restores: a later move stays.
