@@ -17,5 +17,5 @@ struct TResultTexts {
 
 // Runs the evaluator on the text and returns what the window writes. A floating-point
 // failure inside the evaluation passes out as EMathError, as the window needs.
-TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format, int customBase,
-                              const TRegionalSettings& regional);
+TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format,
+    int customBase, const TRegionalSettings& regional);

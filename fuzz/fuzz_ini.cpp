@@ -1,4 +1,5 @@
-// Fuzz target for the INI profile: any bytes parse, the text round-trips, a written key reads back and every other line stays.
+// Fuzz target for the INI profile: any bytes parse, the text round-trips, a written key reads back and every
+// other line stays.
 #include "platform/core/inifile.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@
 
 namespace {
 
-const char* const SettingKeys[] = {"CustomBase", "WeekStart", "MaxHistorySize", "AutoSave",
-                                   "MinToTray", "AlwaysRecalc", "CalculatorSize"};
+const char* const SettingKeys[] = { "CustomBase", "WeekStart", "MaxHistorySize", "AutoSave", "MinToTray",
+    "AlwaysRecalc", "CalculatorSize" };
 
 void Check(bool condition)
 {
@@ -55,8 +56,9 @@ void CheckWrite(TIniFile& ini, std::string_view section, std::string_view key, s
 void CheckDecimal(std::string_view text)
 {
     const auto parsed = ParseInteger(text);
-    const bool plain = !text.empty() && std::all_of(text.begin() + (text[0] == '-' ? 1 : 0), text.end(),
-                                                    [](char c) { return c >= '0' && c <= '9'; });
+    const bool plain = !text.empty()
+        && std::all_of(
+            text.begin() + (text[0] == '-' ? 1 : 0), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!plain || text == "-")
         return;
     std::int32_t expected = 0;
@@ -74,12 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto newline = input.find('\n');
     const std::string_view first = input.substr(0, newline);
-    const std::string_view profile = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    const std::string_view profile
+        = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
     const auto tab1 = first.find('\t');
     const auto tab2 = tab1 == std::string_view::npos ? tab1 : first.find('\t', tab1 + 1);
     const std::string_view section = first.substr(0, tab1);
-    const std::string_view key = tab1 == std::string_view::npos ? std::string_view() : first.substr(tab1 + 1, tab2 - tab1 - 1);
-    const std::string_view value = tab2 == std::string_view::npos ? std::string_view() : first.substr(tab2 + 1);
+    const std::string_view key
+        = tab1 == std::string_view::npos ? std::string_view() : first.substr(tab1 + 1, tab2 - tab1 - 1);
+    const std::string_view value
+        = tab2 == std::string_view::npos ? std::string_view() : first.substr(tab2 + 1);
 
     TIniFile ini(profile);
     const std::string text = ini.Text();
