@@ -175,7 +175,7 @@ void TAboutBox::CreateControls()
     creditColours.setColor(QPalette::WindowText, Navy);
     rxLabel7->setPalette(creditColours);
 
-    const QString mail = QStringLiteral("e-mail : %1,   %2").arg(MakerAddress, ProgramAddress);
+    const QString mail = QStringLiteral("e-mail : %1 ,   %2").arg(MakerAddress, ProgramAddress);
     rxLabel1 = new TShadowLabel(mail, Panel1);
     rxLabel1->setObjectName(QStringLiteral("rxLabel1"));
     rxLabel1->setGeometry(13, 120, 348, 13);

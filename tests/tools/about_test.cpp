@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(Label("Label2")->text(), QStringLiteral("Version       : 1.02"));
         QCOMPARE(Label("Label3")->text(), QStringLiteral("Home Page : ...click me "));
         QCOMPARE(Label("Label3")->pos(), QPoint(216, 52));
-        QCOMPARE(Label("rxLabel1")->text(), QStringLiteral("e-mail : vexa@example.org,   calc@example.org"));
+        QCOMPARE(Label("rxLabel1")->text(), QStringLiteral("e-mail : vexa@example.org ,   calc@example.org"));
         QCOMPARE(Label("rxLabel1")->toolTip(), QStringLiteral("Send letter to me .."));
         auto* ok = FBox->findChild<QPushButton*>("BitBtn1");
         QCOMPARE(ok->text(), QStringLiteral("OK"));
