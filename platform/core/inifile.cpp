@@ -205,7 +205,9 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
         // A blank line between sections, as a person would leave it.
         if (!FLines.empty() && !Trim(FLines.back()).empty())
             FLines.emplace_back();
-        FLines.push_back("[" + std::string(section) + "]");
+        std::string sectionLine = "[";
+        sectionLine.append(section).append("]");
+        FLines.push_back(std::move(sectionLine));
         FLines.push_back(std::move(line));
         return true;
     }
