@@ -34,10 +34,11 @@ private slots:
             FStarted << (QStringList(program) + arguments);
             return true;
         });
-        Application::SetMessageBoxHook([this](TMessageKind kind, const QString& caption, const QString& text) {
-            FKinds << kind;
-            FMessages << caption + QStringLiteral(" | ") + text;
-        });
+        Application::SetMessageBoxHook(
+            [this](TMessageKind kind, const QString& caption, const QString& text) {
+                FKinds << kind;
+                FMessages << caption + QStringLiteral(" | ") + text;
+            });
         FBox = std::make_unique<TAboutBox>();
         FBox->show();
     }
