@@ -193,6 +193,8 @@ void TMathCalcDlg::ShowSecondary(QWidget* window)
     if (!window)
         return;
     window->move(x() + 30, y() + 30);
+    // A window the desktop let the user minimise comes back too, or it would not come forward.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

@@ -250,6 +250,9 @@ private slots:
             window->move(300, 300);
             Click(button);
             QCOMPARE(window->pos(), QPoint(130, 110));
+            window->showMinimized();
+            Click(button);
+            QVERIFY(!window->isMinimized());
             window->close();
             QTRY_COMPARE(Window->focusWidget(), Formula());
         }
