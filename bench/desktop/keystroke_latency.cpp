@@ -24,7 +24,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "keystroke_latency: cannot read the corpus\n");
         return 2;
     }
-    const QStringList lines = QString::fromUtf8(corpus.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines
+        = QString::fromUtf8(corpus.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
     QTemporaryDir dir;
     TGlobals globals;
@@ -51,9 +52,11 @@ int main(int argc, char** argv)
         written += !result->text().isEmpty();
     }
     std::sort(samples.begin(), samples.end());
-    const auto at = [&](double q) { return samples[std::min(samples.size() - 1, std::size_t(q * samples.size()))]; };
+    const auto at
+        = [&](double q) { return samples[std::min(samples.size() - 1, std::size_t(q * samples.size()))]; };
     std::printf("Keystroke latency in the real window, %zu key presses over %lld lines (%d with a result):\n",
-                samples.size(), static_cast<long long>(lines.size()), written);
-    std::printf("  median %.3f ms   p99 %.3f ms   (goal: median below 0.2 ms)\n", at(0.5) / 1000, at(0.99) / 1000);
+        samples.size(), static_cast<long long>(lines.size()), written);
+    std::printf(
+        "  median %.3f ms   p99 %.3f ms   (goal: median below 0.2 ms)\n", at(0.5) / 1000, at(0.99) / 1000);
     return 0;
 }

@@ -69,7 +69,8 @@ int main(int argc, char** argv)
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && !event.xmap.override_redirect)
-            mapped = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            mapped
+                = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const std::string proc = "/proc/" + std::to_string(child);

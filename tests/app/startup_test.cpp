@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QTest>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 namespace {
@@ -39,6 +41,22 @@ QByteArray Garbage(int size, int seed)
 // What a file should hold before the start: bytes, or a directory or a FIFO in its place.
 const QByteArray AsDirectory = "<directory>";
 const QByteArray AsFifo = "<fifo>";
+
+// The program started from a fresh directory of its own, with no files beside it.
+struct TFreshStart {
+    QTemporaryDir Dir;
+    TGlobals Globals;
+    std::unique_ptr<TProgramWindows> Windows;
+
+    TFreshStart()
+    {
+        const QString programFile = Dir.filePath(QStringLiteral("vexa_calc"));
+        QFile(programFile).open(QIODevice::WriteOnly);
+        InitGlobals(Globals, programFile.toStdString());
+        Windows = std::make_unique<TProgramWindows>(Globals);
+        Windows->Show();
+    }
+};
 
 } // namespace
 
@@ -164,18 +182,14 @@ private slots:
     // the month of the program start.
     void SecondaryWindowsAreBuiltOnFirstUse()
     {
-        QTemporaryDir dir;
-        const QString programFile = dir.filePath(QStringLiteral("vexa_calc"));
-        Place(programFile, "");
-        TGlobals globals;
-        InitGlobals(globals, programFile.toStdString());
-        TProgramWindows windows(globals);
-        windows.Show();
+        TFreshStart start;
+        TProgramWindows& windows = *start.Windows;
         QVERIFY(QTest::qWaitForWindowExposed(&windows.MainWindow));
         QVERIFY(windows.MainWindow.findChildren<TYearForm*>().isEmpty());
         QVERIFY(windows.MainWindow.findChildren<TOptionsDlg*>().isEmpty());
 
-        QTest::mouseClick(windows.MainWindow.findChild<QWidget*>(QStringLiteral("SpeedButton23")), Qt::LeftButton);
+        QTest::mouseClick(
+            windows.MainWindow.findChild<QWidget*>(QStringLiteral("SpeedButton23")), Qt::LeftButton);
         TYearForm& calendar = windows.Calendar();
         QCOMPARE(windows.MainWindow.findChildren<TYearForm*>().size(), 1);
         QVERIFY(calendar.isVisible());
@@ -189,15 +203,10 @@ private slots:
     // The options command runs the dialog; only OK saves the settings.
     void OptionsCommandSavesOnlyOnOk()
     {
-        QTemporaryDir dir;
-        const QString programFile = dir.filePath(QStringLiteral("vexa_calc"));
-        Place(programFile, "");
-        TGlobals globals;
-        InitGlobals(globals, programFile.toStdString());
-        TProgramWindows windows(globals);
-        windows.Show();
+        TFreshStart start;
+        TProgramWindows& windows = *start.Windows;
         QVERIFY(QTest::qWaitForWindowExposed(&windows.MainWindow));
-        const QString ini = QString::fromStdString(globals.SettingsFileName());
+        const QString ini = QString::fromStdString(start.Globals.SettingsFileName());
         auto* optionsBtn = windows.MainWindow.findChild<QWidget*>(QStringLiteral("OptionsBtn"));
         QVERIFY(QFile::exists(ini));
         for (const bool ok : { false, true }) {
