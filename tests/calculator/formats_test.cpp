@@ -1,5 +1,6 @@
 // The general float and currency formats, rounding to int32, and the regional presets.
 #include "calculator/formats.h"
+#include "tests/support/testlocale.h"
 
 #include <gtest/gtest.h>
 
@@ -320,9 +321,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToInt32Test,
 // Runs with the named locale in the environment; false when it is not installed here.
 bool WithLocale(const char* name, TRegionalSettings& settings)
 {
-    if (locale_t probe = newlocale(LC_ALL_MASK, name, locale_t(0)))
-        freelocale(probe);
-    else
+    const TTestLocale locale(name);
+    if (!locale.Available())
         return false;
     setenv("LC_ALL", name, 1);
     settings = TRegionalSettings::System();
@@ -350,7 +350,7 @@ TEST(RegionalSettings, GermanLocale)
 {
     TRegionalSettings settings;
     if (!WithLocale("de_DE.UTF-8", settings))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+        GTEST_SKIP() << "no de_DE.UTF-8 locale, and localedef could not build one";
     EXPECT_EQ(FormatGeneral(R(0.5L), settings), "0,5");
     EXPECT_EQ(FormatCurrency(R(1234.5L), settings), "1.234,50 \xE2\x82\xAC");
     EXPECT_EQ(FormatCurrency(R(-1234.5L), settings), "-1.234,50 \xE2\x82\xAC");
@@ -360,7 +360,7 @@ TEST(RegionalSettings, UnitedStatesLocale)
 {
     TRegionalSettings settings;
     if (!WithLocale("en_US.UTF-8", settings))
-        GTEST_SKIP() << "en_US.UTF-8 is not installed";
+        GTEST_SKIP() << "no en_US.UTF-8 locale, and localedef could not build one";
     EXPECT_EQ(FormatCurrency(R(1234.5L), settings), "$1,234.50");
     EXPECT_EQ(FormatCurrency(R(-1234.5L), settings), "-$1,234.50");
 }

@@ -46,6 +46,7 @@ struct TAddCase {
     std::string Text;
     std::size_t Capacity;
     THistory After;
+    friend void PrintTo(const TAddCase& row, std::ostream* out) { *out << row.Name; }
 };
 
 class AddToHistoryTest : public testing::TestWithParam<TAddCase> { };
@@ -76,6 +77,7 @@ struct TParseCase {
     std::string Bytes;
     std::size_t Capacity;
     THistory Entries;
+    friend void PrintTo(const TParseCase& row, std::ostream* out) { *out << row.Name; }
 };
 
 class ParseHistoryTest : public testing::TestWithParam<TParseCase> { };

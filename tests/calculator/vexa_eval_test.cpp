@@ -1,4 +1,6 @@
 // vexa_eval end to end: its process, arguments, standard input, output and exit status.
+#include "tests/support/testlocale.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -157,12 +159,14 @@ TEST(VexaEval, Help)
 TEST(VexaEval, SystemRegionalFromEnvironment)
 {
     EXPECT_EQ(RunEval({ "--format", "curr", "1/2" }, "", { "LC_ALL=C" }).Out, "$0.50\n");
-    if (locale_t probe = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t(0)))
-        freelocale(probe);
-    else
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    EXPECT_EQ(RunEval({ "1/2" }, "", { "LANG=de_DE.UTF-8" }).Out, "0,5\n");
-    EXPECT_EQ(RunEval({ "--regional", "us", "1/2" }, "", { "LANG=de_DE.UTF-8" }).Out, "0.5\n");
+    const TTestLocale german("de_DE.UTF-8");
+    if (!german.Available())
+        GTEST_SKIP() << "no de_DE.UTF-8 locale, and localedef could not build one";
+    std::vector<std::string> environment { "LANG=de_DE.UTF-8" };
+    if (!german.LocPathSetting().empty())
+        environment.push_back(german.LocPathSetting());
+    EXPECT_EQ(RunEval({ "1/2" }, "", environment).Out, "0,5\n");
+    EXPECT_EQ(RunEval({ "--regional", "us", "1/2" }, "", environment).Out, "0.5\n");
 }
 
 } // namespace

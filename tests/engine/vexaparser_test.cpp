@@ -2,6 +2,7 @@
 #include "tests/engine/enginetest.h"
 
 #include "engine/matherror.h"
+#include "tests/support/testlocale.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -134,28 +135,14 @@ TEST_F(VexaParserTest, FailuresOfEachKindPassOut)
     EXPECT_EQ(Parser.ErrorCode(), peNone);
 }
 
-// Switches to de_DE.UTF-8, building it into the temporary LOCPATH dir when the system lacks it.
-bool UseCommaLocale(const std::string& dir)
-{
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        return true;
-    const std::string command = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return false;
-    setenv("LOCPATH", dir.c_str(), 1);
-    return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-}
-
 // Qt's application object sets the C locale from the environment; literals keep their point.
 TEST(VexaParserLocale, LiteralsIgnoreACommaLocale)
 {
-    char dir[] = "/tmp/vexa_locale.XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const bool haveLocale = UseCommaLocale(dir);
-    std::filesystem::remove_all(dir); // a loaded locale stays mapped
-    unsetenv("LOCPATH");
-    if (!haveLocale)
-        GTEST_SKIP() << "no de_DE.UTF-8 locale, and localedef could not build one";
+    {
+        const TTestLocale german("de_DE.UTF-8");
+        if (!german.Available() || !std::setlocale(LC_ALL, "de_DE.UTF-8"))
+            GTEST_SKIP() << "no de_DE.UTF-8 locale, and localedef could not build one";
+    }
     TVexaParser parser;
     const std::string fast = Outcome("1.5+0.25");
     const std::string general = Outcome("1.50000000000000000000000001");
