@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <array>
 
@@ -157,6 +158,8 @@ void TCharsForm::ConnectHandlers()
         [this](int col, int row) { Application::Protect([=, this] { StringGrid1SelectCell(col, row); }); });
     connect(FontComboBox1, &QComboBox::activated, this, Guard([this] { FontComboBox1Change(); }));
     connect(BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
+    // Esc closes (hides) the window, as it does a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void TCharsForm::FormCreate()

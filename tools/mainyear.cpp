@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -141,6 +142,8 @@ void TYearForm::ConnectHandlers()
     connect(Next100Btn, &QPushButton::clicked, this, Guard([this] { Next100BtnClick(); }));
     for (TMonthGrid* grid : Calendars)
         connect(grid, &TMonthGrid::Clicked, this, Guard([this, grid] { Calendar1Click(grid); }));
+    // Esc closes (hides) the window, as it does a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 // Going through day 1 keeps each grid's date valid while year and month change; the last

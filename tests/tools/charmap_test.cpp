@@ -173,6 +173,19 @@ private slots:
         QCOMPARE(Memo()->toPlainText(), QStringLiteral("Text for example J"));
     }
 
+    void escapeClosesAlsoFromTheTextBox()
+    {
+        FForm->show();
+        QApplication::setActiveWindow(FForm.get());
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        Memo()->setFocus();
+        QSignalSpy closed(FForm.get(), &TCharsForm::Closed);
+        QTest::keyClick(Memo(), Qt::Key_Escape);
+        QVERIFY(!FForm->isVisible());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(Memo()->toPlainText(), QStringLiteral("Text for example"));
+    }
+
     // Tab leaves the text box instead of typing into it.
     void tabOrder()
     {

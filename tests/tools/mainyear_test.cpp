@@ -226,6 +226,18 @@ private slots:
         QCOMPARE(Grid(3)->Date(), QDate(2036, 3, 31));
     }
 
+    void escapeCloses()
+    {
+        Make(QDate(2026, 3, 31));
+        FForm->show();
+        QApplication::setActiveWindow(FForm.get());
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        QSignalSpy closed(FForm.get(), &TYearForm::Closed);
+        QTest::keyClick(FForm.get(), Qt::Key_Escape);
+        QVERIFY(!FForm->isVisible());
+        QCOMPARE(closed.count(), 1);
+    }
+
     void controlsAtTheirPlaces()
     {
         Make(QDate(2026, 3, 31));
