@@ -9,7 +9,6 @@ namespace {
 void DefaultMessageBox(TMessageKind kind, const QString& caption, const QString& text)
 {
     const auto icon = kind == mkError ? QMessageBox::Critical
-        : kind == mkWarning           ? QMessageBox::Warning
         : kind == mkPlain             ? QMessageBox::NoIcon
                                       : QMessageBox::Information;
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());

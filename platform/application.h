@@ -8,7 +8,7 @@
 #include <utility>
 
 // mkPlain: a box with no icon at all.
-enum TMessageKind { mkInformation, mkWarning, mkError, mkPlain };
+enum TMessageKind { mkInformation, mkError, mkPlain };
 
 // Every message box of the program goes through this hook; tests install their own so
 // that nothing blocks on a modal loop.
