@@ -25,12 +25,24 @@ TMessageBoxHook& Hook()
 
 namespace Application {
 
-QString Title() { return QStringLiteral("Vexa Calculator"); }
+QString Title()
+{
+    return QStringLiteral("Vexa Calculator");
+}
 
-void SetMessageBoxHook(TMessageBoxHook hook) { Hook() = std::move(hook); }
-void ResetMessageBoxHook() { Hook() = DefaultMessageBox; }
+void SetMessageBoxHook(TMessageBoxHook hook)
+{
+    Hook() = std::move(hook);
+}
+void ResetMessageBoxHook()
+{
+    Hook() = DefaultMessageBox;
+}
 
-void MessageBox(TMessageKind kind, const QString& text) { Hook()(kind, Title(), text); }
+void MessageBox(TMessageKind kind, const QString& text)
+{
+    Hook()(kind, Title(), text);
+}
 
 QString ExceptionText(const QString& message)
 {

@@ -3,7 +3,10 @@
 
 #include <QPainter>
 
-TGradient::TGradient(QWidget* parent, QColor top, QColor bottom) : QWidget(parent), FTop(top), FBottom(bottom)
+TGradient::TGradient(QWidget* parent, QColor top, QColor bottom)
+    : QWidget(parent)
+    , FTop(top)
+    , FBottom(bottom)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -18,7 +21,7 @@ void TGradient::paintEvent(QPaintEvent*)
         const int bottom = (band + 1) * h / BandCount;
         const auto mix = [band](int a, int b) { return a + (b - a) * band / (BandCount - 1); };
         painter.fillRect(0, top, width(), bottom - top,
-                         QColor(mix(FTop.red(), FBottom.red()), mix(FTop.green(), FBottom.green()),
-                                mix(FTop.blue(), FBottom.blue())));
+            QColor(mix(FTop.red(), FBottom.red()), mix(FTop.green(), FBottom.green()),
+                mix(FTop.blue(), FBottom.blue())));
     }
 }

@@ -8,7 +8,8 @@ class TGradient : public QWidget {
 public:
     static constexpr int BandCount = 16;
 
-    explicit TGradient(QWidget* parent = nullptr, QColor top = QColor(0, 0, 255), QColor bottom = QColor(0, 0, 128));
+    explicit TGradient(
+        QWidget* parent = nullptr, QColor top = QColor(0, 0, 255), QColor bottom = QColor(0, 0, 128));
 
 protected:
     void paintEvent(QPaintEvent* event) override;
