@@ -27,7 +27,10 @@ namespace {
 const QString ContextPrefix = QStringLiteral("context-");
 constexpr int ContentsContext = 15;
 
-QString ContextAnchor(int context) { return ContextPrefix + QString::number(context); }
+QString ContextAnchor(int context)
+{
+    return ContextPrefix + QString::number(context);
+}
 
 // Reads the document, or returns false with the message for the user. Only regular files are
 // opened, so a FIFO or a device standing in the file's place cannot hang the program.
@@ -74,7 +77,8 @@ private:
     QString FFileName;
 };
 
-THelpViewer::THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
+THelpViewer::THelpViewer(QWidget* owner)
+    : QWidget(owner, Qt::Window)
 {
     CreateControls();
     ConnectHandlers();
@@ -124,7 +128,7 @@ void THelpViewer::CreateControls()
     splitter->addWidget(Topics);
     splitter->addWidget(Browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({210, 610});
+    splitter->setSizes({ 210, 610 });
     splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -146,7 +150,8 @@ void THelpViewer::ConnectHandlers()
     connect(Topics, &QListWidget::itemActivated, this, &THelpViewer::TopicsItemClicked);
 
     connect(new QShortcut(QKeySequence::Back, this), &QShortcut::activated, Browser, &QTextBrowser::backward);
-    connect(new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, Browser, &QTextBrowser::forward);
+    connect(
+        new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, Browser, &QTextBrowser::forward);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
@@ -206,7 +211,8 @@ void THelpViewer::BrowserAnchorClicked(const QUrl& url)
         return;
     }
     // Web pages and mail links belong to the user's own programs, never to this window.
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+        || scheme == QLatin1String("mailto"))
         QDesktopServices::openUrl(target);
 }
 

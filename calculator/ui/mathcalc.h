@@ -40,7 +40,10 @@ public:
     void SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar, TCharsForm* chars);
     // Or built on first use: the commands that open them call this once, and it is expected
     // to hand them over with SetSecondaryWindows.
-    void SetSecondaryWindowFactory(std::function<void()> create) { FCreateSecondaryWindows = std::move(create); }
+    void SetSecondaryWindowFactory(std::function<void()> create)
+    {
+        FCreateSecondaryWindows = std::move(create);
+    }
 
     // The regional settings for the result texts; the user's own by default.
     void SetRegionalSettings(const TRegionalSettings& regional) { FRegional = regional; }
