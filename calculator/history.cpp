@@ -1,9 +1,9 @@
 // The expression history rules and its file format.
 #include "calculator/history.h"
 
+#include "platform/core/codepage.h"
 #include "platform/core/safefile.h"
 
-#include <array>
 #include <cstdint>
 
 namespace {
@@ -11,43 +11,6 @@ namespace {
 // Far above anything the program writes itself (255 entries of a full 32767-character box,
 // three bytes a character, are 25 MB), yet a stray huge file cannot exhaust memory.
 constexpr std::size_t MaxHistoryFileBytes = 64u << 20;
-
-// Windows-1252 for the bytes 0x80..0x9F; the rest of the upper half equals Latin-1.
-// The five unassigned bytes keep their C1 code points, as the system's own conversion does.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC,
-    0x0081,
-    0x201A,
-    0x0192,
-    0x201E,
-    0x2026,
-    0x2020,
-    0x2021,
-    0x02C6,
-    0x2030,
-    0x0160,
-    0x2039,
-    0x0152,
-    0x008D,
-    0x017D,
-    0x008F,
-    0x0090,
-    0x2018,
-    0x2019,
-    0x201C,
-    0x201D,
-    0x2022,
-    0x2013,
-    0x2014,
-    0x02DC,
-    0x2122,
-    0x0161,
-    0x203A,
-    0x0153,
-    0x009D,
-    0x017E,
-    0x0178,
-};
 
 void AppendUtf8(std::string& out, char32_t code)
 {
@@ -106,8 +69,8 @@ bool IsValidUtf8(std::string_view text)
 
 void AddToHistory(THistory& history, const std::string& text, std::size_t capacity)
 {
-    const std::string newest = history.empty() ? std::string() : history.back();
-    if (text != newest)
+    // An empty list counts as ending with the empty text.
+    if (history.empty() ? !text.empty() : text != history.back())
         history.push_back(text);
     if (history.size() > capacity)
         history.erase(history.begin());
@@ -121,7 +84,7 @@ std::string DecodeHistoryLine(std::string_view line)
     out.reserve(line.size() * 2);
     for (const char c : line) {
         const auto byte = static_cast<std::uint8_t>(c);
-        AppendUtf8(out, byte >= 0x80 && byte <= 0x9F ? Cp1252High[byte - 0x80] : char32_t(byte));
+        AppendUtf8(out, Windows1252ToUnicode(byte));
     }
     return out;
 }

@@ -2,6 +2,7 @@
 #include "tools/charmap.h"
 
 #include "platform/application.h"
+#include "platform/core/codepage.h"
 #include "platform/gradient.h"
 #include "tools/chargrid.h"
 #include "tools/fonts.h"
@@ -16,6 +17,7 @@
 #include <QShortcut>
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -29,17 +31,6 @@ constexpr int GridPixels = 11;
 const QColor Navy(0, 0, 128);
 const QColor Blue(0, 0, 255);
 const QColor Aqua(0, 255, 255);
-
-// Codes 128 to 159 of Windows-1252, the single-byte set the table was made for; a zero is
-// one of the five codes that set leaves unassigned.
-// clang-format off
-constexpr std::array<char16_t, 32> Windows1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      // 0x88
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178, // 0x98
-};
-// clang-format on
 
 // Codes 1 to 31, which have no glyph of their own: the symbols a PC's text screen and the
 // fixed-pitch terminal fonts draw for them (smiley, card suits, arrows ...).
@@ -70,8 +61,9 @@ void SetColours(QWidget* widget, QPalette::ColorRole background, QColor backgrou
 
 } // namespace
 
-// Text is Unicode here, so each code is read as Windows-1252: ASCII below 128, the table
-// above for 128 to 159 and Latin-1, which agrees with Windows-1252, from 160 to 255. The
+// Text is Unicode here, so each code is read as Windows-1252, the single-byte set the table
+// was made for: ASCII below 128, that set's own characters from 128 to 159 and Latin-1,
+// which agrees with it, from 160 to 255. The
 // control codes 1 to 31 and 127 show, and copy, as the symbols the fixed-pitch design font
 // draws for them, so no cell holds an invisible control character. Code 0 and the five
 // codes Windows-1252 leaves unassigned have no character: the empty text.
@@ -83,10 +75,10 @@ QString TCharsForm::CharOfCode(int code)
         return QString(QChar(ControlGlyphs[code]));
     if (code == Delete)
         return QString(QChar(DeleteGlyph));
-    if (code < 0x80 || code >= 0xA0)
-        return QString(QChar(char16_t(code)));
-    const char16_t mapped = Windows1252High[code - 0x80];
-    return mapped == 0 ? QString() : QString(QChar(mapped));
+    const auto byte = static_cast<std::uint8_t>(code);
+    if (IsUnassignedInWindows1252(byte))
+        return {};
+    return QString(QChar(char16_t(Windows1252ToUnicode(byte))));
 }
 
 TCharsForm::TCharsForm(QWidget* parent)
