@@ -5,7 +5,6 @@
 
 #include "calculator/driver.h"
 #include "calculator/history.h"
-#include "calculator/radix.h"
 #include "engine/vexaparser.h"
 #include "platform/core/safefile.h"
 #include "settings/globals.h"
@@ -24,26 +23,17 @@ using namespace MathCalcTables;
 
 namespace {
 
-std::string ToStd(const QString& text)
-{
-    return text.toStdString();
-}
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // Where the scanner stopped, when that position is one of the typed text: the radix
-// rewriting only changes the case of letters and may drop one trailing operator, or else
-// it moved characters and the engine's index no longer points into what the user sees.
-QString ErrorPositionHint(const std::string& typed)
+// rewriting (whose output the evaluator holds as its expression) only changes the case of
+// letters and may drop one trailing operator, or else it moved characters and the
+// engine's index no longer points into what the user sees.
+QString ErrorPositionHint(const std::string& typed, const std::string& evaluated)
 {
-    const std::string converted = ConvertRadixLiterals(typed);
     std::string upper = typed;
     for (char& c : upper)
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
-    if (upper.compare(0, converted.size(), converted) != 0 || converted.size() + 1 < upper.size())
+    if (upper.compare(0, evaluated.size(), evaluated) != 0 || evaluated.size() + 1 < upper.size())
         return {};
     return QStringLiteral("at character %1").arg(ParserPosition());
 }
@@ -68,18 +58,18 @@ void TMathCalcDlg::WriteResult(QLineEdit* box, const QString& text)
 
 void TMathCalcDlg::Recalculate()
 {
-    const QString typed = FormulaEdit1->currentText();
+    const std::string typed = FormulaEdit1->currentText().toStdString();
     const int format = ResultFormatIndex();
     // A floating-point failure leaves here before any box is written, so all keep their texts.
-    const TResultTexts texts = CalculateResults(ToStd(typed), *FParser,
+    const TResultTexts texts = CalculateResults(typed, *FParser,
         format < 0 ? rfDec : static_cast<TResultFormat>(format), FGlobals.CustomBase, FRegional);
     FResultIsError = texts.IsError;
-    WriteResult(ResultEdit1, FromStd(texts.Result));
-    ResultEdit1->setToolTip(texts.IsError ? ErrorPositionHint(ToStd(typed)) : QString());
+    WriteResult(ResultEdit1, QString::fromStdString(texts.Result));
+    ResultEdit1->setToolTip(texts.IsError ? ErrorPositionHint(typed, FParser->Expression()) : QString());
     const std::array<const std::string*, 6> small
         = { &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust };
     for (int index = 0; index < int(small.size()); ++index)
-        WriteResult(ResultBoxes[index], FromStd(*small[index]));
+        WriteResult(ResultBoxes[index], QString::fromStdString(*small[index]));
 }
 
 void TMathCalcDlg::FormulaEdit1Change()
