@@ -1,6 +1,7 @@
 // The window position in a small INI file of its own, written to a temporary file and renamed.
 #include "platform/formplacement.h"
 
+#include "platform/core/inifile.h"
 #include "platform/core/safefile.h"
 
 #include <QFileInfo>
@@ -8,64 +9,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QStringList>
 #include <QWidget>
 
-#include <optional>
-
-namespace {
-
-// A placement file holds a few short lines; anything bigger is not ours.
-constexpr std::size_t MaxPlacementFileBytes = 64 * 1024;
-
-QStringList ReadLines(const QString& fileName)
-{
-    const auto bytes = ReadRegularFile(fileName.toStdString(), MaxPlacementFileBytes);
-    if (!bytes)
-        return {};
-    QStringList lines = QString::fromUtf8(bytes->data(), qsizetype(bytes->size())).split(QLatin1Char('\n'));
-    for (auto& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-bool IsSectionHeader(const QString& line)
-{
-    return line.trimmed().startsWith(QLatin1Char('['));
-}
-
-// The index range [first, last) of the section's key lines, or nothing.
-std::optional<std::pair<int, int>> FindSection(const QStringList& lines, const QString& section)
-{
-    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].trimmed().compare(header, Qt::CaseInsensitive) != 0)
-            continue;
-        int end = i + 1;
-        while (end < lines.size() && !IsSectionHeader(lines[end]))
-            ++end;
-        return std::make_pair(i + 1, end);
-    }
-    return std::nullopt;
-}
-
-std::optional<int> ReadKey(const QStringList& lines, std::pair<int, int> range, const QString& key)
-{
-    for (int i = range.first; i < range.second; ++i) {
-        const int equals = lines[i].indexOf(QLatin1Char('='));
-        if (equals < 0 || lines[i].left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        bool ok = false;
-        const int value = lines[i].mid(equals + 1).trimmed().toInt(&ok);
-        return ok ? std::optional<int>(value) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-} // namespace
+#include <string>
 
 TFormPlacement::TFormPlacement(QWidget* form, QString iniFileName, QString section)
     : QObject(form)
@@ -92,12 +38,14 @@ QString TFormPlacement::DefaultFileName()
 
 bool TFormPlacement::Restore()
 {
-    const QStringList lines = ReadLines(FFileName);
-    const auto range = FindSection(lines, FSection);
-    if (!range)
-        return false;
-    const auto left = ReadKey(lines, *range, QStringLiteral("Left"));
-    const auto top = ReadKey(lines, *range, QStringLiteral("Top"));
+    const TIniFile ini = LoadIniFile(FFileName.toStdString()).Ini;
+    const std::string section = FSection.toStdString();
+    const auto read = [&](const char* key) {
+        const auto text = ini.ReadString(section, key);
+        return text ? ParseInteger(*text) : std::nullopt;
+    };
+    const auto left = read("Left");
+    const auto top = read("Top");
     if (!left || !top)
         return false;
     // A screen that was unplugged since must not leave the window out of reach.
@@ -110,28 +58,15 @@ bool TFormPlacement::Restore()
 
 bool TFormPlacement::Save()
 {
-    QStringList lines = ReadLines(FFileName);
-    const QStringList keys
-        = { QStringLiteral("Left=%1").arg(FForm->x()), QStringLiteral("Top=%1").arg(FForm->y()) };
-    if (const auto range = FindSection(lines, FSection)) {
-        // Our keys replace the old ones; other keys of the section stay.
-        for (int i = range->second - 1; i >= range->first; --i) {
-            const QString key = lines[i].section(QLatin1Char('='), 0, 0).trimmed();
-            if (key.compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0
-                || key.compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0)
-                lines.removeAt(i);
-        }
-        const auto shrunk = FindSection(lines, FSection);
-        for (int k = 0; k < keys.size(); ++k)
-            lines.insert(shrunk->first + k, keys[k]);
-    } else {
-        lines << QLatin1Char('[') + FSection + QLatin1Char(']') << keys;
-    }
-    const QString directory = QFileInfo(FFileName).absolutePath();
-    if (!EnsureDirectory(directory.toStdString()))
+    TIniLoad load = LoadIniFile(FFileName.toStdString());
+    // What cannot be read whole is left alone rather than replaced by the part we read.
+    if (load.State == lsTooLarge || load.State == lsUnreadable)
         return false;
-    return WriteFileAtomically(
-        FFileName.toStdString(), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString());
+    const std::string section = FSection.toStdString();
+    load.Ini.WriteString(section, "Left", std::to_string(FForm->x()));
+    load.Ini.WriteString(section, "Top", std::to_string(FForm->y()));
+    return EnsureDirectory(QFileInfo(FFileName).absolutePath().toStdString())
+        && WriteFileAtomically(FFileName.toStdString(), load.Ini.Text());
 }
 
 bool TFormPlacement::eventFilter(QObject* watched, QEvent* event)

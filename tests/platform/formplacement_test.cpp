@@ -38,7 +38,7 @@ private slots:
             form.move(150, 120);
             form.close();
         }
-        QVERIFY(Read(file).contains("[TForm]\nLeft=150\nTop=120\n"));
+        QVERIFY(Read(file).contains("[TForm]\r\nLeft=150\r\nTop=120\r\n"));
         QWidget form;
         new TFormPlacement(&form, file, QStringLiteral("TForm"));
         // Handed over before the window exists, so Qt takes it as the frame's corner, as it
@@ -64,7 +64,7 @@ private slots:
         TFormPlacement placement(&form, file, QStringLiteral("TForm"));
         form.move(40, 30);
         QVERIFY(placement.Save());
-        QCOMPARE(Read(file), QByteArray("[Other]\nLeft=1\n[tform]\nLeft=40\nTop=30\nState=2\n"));
+        QCOMPARE(Read(file), QByteArray("[Other]\r\nLeft=1\r\n[tform]\r\nState=2\r\nLeft=40\r\nTop=30\r\n"));
     }
 
     void OddFilesAreIgnored_data()
