@@ -4,7 +4,7 @@
 #include "platform/application.h"
 #include "platform/appicon.h"
 #include "platform/shadowlabel.h"
-#include "tools/fonts.h"
+#include "platform/fonts.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "platform/core/codepage.h"
 #include "platform/gradient.h"
 #include "tools/chargrid.h"
-#include "tools/fonts.h"
+#include "platform/fonts.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 #include "platform/gradient.h"
 #include "platform/monthgrid.h"
 #include "settings/globals.h"
-#include "tools/fonts.h"
+#include "platform/fonts.h"
 
 #include <QCloseEvent>
 #include <QLabel>

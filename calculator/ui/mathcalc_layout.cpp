@@ -3,6 +3,7 @@
 #include "calculator/ui/mathcalc.h"
 #include "calculator/ui/mathcalc_tables.h"
 
+#include "platform/fonts.h"
 #include "platform/gradient.h"
 
 #include <QAction>
@@ -33,9 +34,8 @@ const QColor EditBlue(170, 221, 255);
 // condensed so that "Expression" fits its 74 pixels.
 QFont SystemFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font = StandInFont(dfSystem, 13);
     font.setStretch(QFont::SemiCondensed);
-    font.setPixelSize(13);
     font.setBold(true);
     return font;
 }
@@ -43,8 +43,7 @@ QFont SystemFont()
 // Stand-in for "MS Sans Serif" at 8 points (11 pixels) in the boxes and on the buttons.
 QFont SansSerifFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
+    QFont font = StandInFont(dfSansSerif, 11);
     // Set explicitly, or the bold condensed window font would pass through.
     font.setBold(false);
     font.setStretch(QFont::Unstretched);

@@ -2,6 +2,7 @@
 #include "settings/ui/options.h"
 
 #include "platform/appicon.h"
+#include "platform/fonts.h"
 #include "platform/spinedit.h"
 #include "settings/globals.h"
 
@@ -74,10 +75,7 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     setWindowIcon(AppIcon());
     setFixedSize(429, 220);
     // The sans face of 11 pixels that the layout was measured in; every caption fits with DejaVu Sans.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(StandInFont(dfSansSerif, 11));
 
     // Created first so that it stays behind the controls it frames.
     Bevel1 = new QFrame(this);

@@ -1,5 +1,5 @@
 // Picks installed families for the design fonts.
-#include "tools/fonts.h"
+#include "platform/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
