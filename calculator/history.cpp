@@ -129,5 +129,9 @@ bool LoadHistory(THistory& history, const std::string& fileName, std::size_t cap
 
 bool SaveHistory(const THistory& history, const std::string& fileName)
 {
+    // The per-user directory may not exist yet when no settings were saved this run.
+    const auto slash = fileName.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !EnsureDirectory(fileName.substr(0, slash)))
+        return false;
     return WriteFileAtomically(fileName, FormatHistory(history));
 }

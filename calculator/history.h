@@ -29,7 +29,8 @@ std::string FormatHistory(const THistory& history);
 bool LoadHistory(THistory& history, const std::string& fileName, std::size_t capacity);
 
 // Writes the list to a temporary file beside the old one and renames it over, so a
-// failed write keeps the previous file whole. Returns false on failure, silently.
+// failed write keeps the previous file whole; a missing directory is created first.
+// Returns false on failure, silently.
 bool SaveHistory(const THistory& history, const std::string& fileName);
 
 // A line as UTF-8: unchanged when it already is valid UTF-8, otherwise each byte mapped

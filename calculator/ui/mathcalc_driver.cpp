@@ -6,7 +6,6 @@
 #include "calculator/driver.h"
 #include "calculator/history.h"
 #include "engine/vexaparser.h"
-#include "platform/core/safefile.h"
 #include "settings/globals.h"
 
 #include <QAbstractButton>
@@ -185,8 +184,5 @@ void TMathCalcDlg::LoadHistory(const std::string& fileName)
 
 void TMathCalcDlg::SaveHistory(const std::string& fileName)
 {
-    // The per-user directory may not exist yet when no settings were saved this run.
-    if (fileName == FGlobals.HistoryFileName())
-        EnsureDirectory(FGlobals.DataDir);
     ::SaveHistory(Items(FormulaEdit1), fileName);
 }

@@ -154,6 +154,13 @@ TEST(HistoryFile, SavedFileLoadsBackUnchanged)
     EXPECT_EQ(loaded, entries);
 }
 
+TEST(HistoryFile, SaveMakesAMissingDirectory)
+{
+    TempDir dir;
+    ASSERT_TRUE(SaveHistory({ "a" }, dir.File("config/vexa_calc/vexa_calc.hst")));
+    EXPECT_EQ(ReadBytes(dir.File("config/vexa_calc/vexa_calc.hst")), "a\r\n");
+}
+
 TEST(HistoryFile, UnreadableFileKeepsTheList)
 {
     TempDir dir;
