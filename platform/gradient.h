@@ -1,6 +1,8 @@
 // A background of horizontal colour bands, from one colour at the top to another at the bottom.
 #pragma once
 
+#include "platform/colours.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -8,8 +10,7 @@ class TGradient : public QWidget {
 public:
     static constexpr int BandCount = 16;
 
-    explicit TGradient(
-        QWidget* parent = nullptr, QColor top = QColor(0, 0, 255), QColor bottom = QColor(0, 0, 128));
+    explicit TGradient(QWidget* parent = nullptr, QColor top = Colours::Blue, QColor bottom = Colours::Navy);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

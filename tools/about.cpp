@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/appicon.h"
+#include "platform/colours.h"
 #include "platform/shadowlabel.h"
 #include "platform/fonts.h"
 
@@ -34,7 +35,6 @@ constexpr int PictureWidth = 243;
 constexpr int PictureHeight = 110;
 
 const QString NoBrowserMessage = QStringLiteral("Error: Not found any HTML browser !");
-const QColor Navy(0, 0, 128);
 
 // A panel framed by a lowered outer and a raised inner bevel, one pixel each.
 class TBevelPanel : public QWidget {
@@ -125,8 +125,8 @@ QImage TAboutBox::RenderPicture(qreal scale)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(scale, scale);
     QLinearGradient sky(0, 0, 0, PictureHeight);
-    sky.setColorAt(0, QColor(0, 0, 255));
-    sky.setColorAt(1, Navy);
+    sky.setColorAt(0, Colours::Blue);
+    sky.setColorAt(1, Colours::Navy);
     painter.fillRect(picture.rect(), sky);
     const QImage icon = RenderAppIcon(qCeil(88 * scale));
     painter.drawImage(QRectF(10, 11, 88, 88), icon);
@@ -172,7 +172,7 @@ void TAboutBox::CreateControls()
     creditFont.setUnderline(true);
     rxLabel7->setFont(FitFont(creditFont, credit, rxLabel7->width()));
     QPalette creditColours = rxLabel7->palette();
-    creditColours.setColor(QPalette::WindowText, Navy);
+    creditColours.setColor(QPalette::WindowText, Colours::Navy);
     rxLabel7->setPalette(creditColours);
 
     const QString mail = QStringLiteral("e-mail : %1 ,   %2").arg(MakerAddress, ProgramAddress);

@@ -2,6 +2,7 @@
 #include "tools/charmap.h"
 
 #include "platform/application.h"
+#include "platform/colours.h"
 #include "platform/core/codepage.h"
 #include "platform/gradient.h"
 #include "tools/chargrid.h"
@@ -28,10 +29,6 @@ constexpr int CellSize = 18;
 constexpr int PreviewPixels = 75;
 constexpr int GridPixels = 11;
 
-const QColor Navy(0, 0, 128);
-const QColor Blue(0, 0, 255);
-const QColor Aqua(0, 255, 255);
-
 // Codes 1 to 31, which have no glyph of their own: the symbols a PC's text screen and the
 // fixed-pitch terminal fonts draw for them (smiley, card suits, arrows ...).
 // clang-format off
@@ -48,15 +45,6 @@ constexpr int Delete = 127;
 QString HexDigit(int value)
 {
     return QString::number(value, 16).toUpper();
-}
-
-void SetColours(QWidget* widget, QPalette::ColorRole background, QColor backgroundColour,
-    QPalette::ColorRole text, QColor textColour)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(background, backgroundColour);
-    colours.setColor(text, textColour);
-    widget->setPalette(colours);
 }
 
 } // namespace
@@ -107,14 +95,16 @@ void TCharsForm::CreateControls()
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setAutoFillBackground(true);
-    SetColours(Label1, QPalette::Window, Blue, QPalette::WindowText, Aqua);
+    SetColour(Label1, QPalette::Window, Colours::Blue);
+    SetColour(Label1, QPalette::WindowText, Colours::Aqua);
     Label1->setFont(StandInFont(dfTerminal, PreviewPixels));
     Label1->setAccessibleName(QStringLiteral("Preview"));
 
     StringGrid1 = new TStringGrid(GridCells, GridCells, CellSize, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(16, 8, 329, 329);
-    SetColours(StringGrid1, QPalette::Base, Navy, QPalette::Text, Aqua);
+    SetColour(StringGrid1, QPalette::Base, Colours::Navy);
+    SetColour(StringGrid1, QPalette::Text, Colours::Aqua);
     StringGrid1->setFont(StandInFont(dfTerminal, GridPixels));
     StringGrid1->setAccessibleName(QStringLiteral("Character table"));
 
@@ -130,7 +120,8 @@ void TCharsForm::CreateControls()
     Memo1->setGeometry(368, 208, 153, 129);
     Memo1->setTabChangesFocus(true);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetColours(Memo1, QPalette::Base, Navy, QPalette::Text, Aqua);
+    SetColour(Memo1, QPalette::Base, Colours::Navy);
+    SetColour(Memo1, QPalette::Text, Colours::Aqua);
     Memo1->setFont(StandInFont(dfTerminal, GridPixels));
     Memo1->setAccessibleName(QStringLiteral("Sample text"));
 

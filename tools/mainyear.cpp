@@ -2,6 +2,7 @@
 #include "tools/mainyear.h"
 
 #include "platform/application.h"
+#include "platform/colours.h"
 #include "platform/gradient.h"
 #include "platform/monthgrid.h"
 #include "settings/globals.h"
@@ -27,9 +28,6 @@ constexpr int GridWidth = 130;
 constexpr int GridHeight = 100;
 constexpr int FirstWeekday = 0;
 constexpr int LastWeekday = 6;
-
-const QColor Navy(0, 0, 128);
-const QColor GridBackground(170, 221, 255);
 
 // "Jule" is the caption the window has always shown for the seventh month.
 const std::array<const char*, TYearForm::MonthCount> MonthCaptions = { "January", "February", "March",
@@ -82,7 +80,7 @@ void TYearForm::CreateControls()
     YearLabel->setAlignment(Qt::AlignCenter);
     YearLabel->setAutoFillBackground(true);
     QPalette yearColours = YearLabel->palette();
-    yearColours.setColor(QPalette::Window, Navy);
+    yearColours.setColor(QPalette::Window, Colours::Navy);
     yearColours.setColor(QPalette::WindowText, Qt::red);
     YearLabel->setPalette(yearColours);
     YearLabel->setFont(StandInFont(dfSansSerif, 16));
@@ -124,7 +122,7 @@ void TYearForm::CreateControls()
         grid->setObjectName(QStringLiteral("Calendar%1").arg(index + 1));
         grid->setGeometry(QRect(GridCorner(index), QSize(GridWidth, GridHeight)));
         QPalette colours = grid->palette();
-        colours.setColor(QPalette::Base, GridBackground);
+        colours.setColor(QPalette::Base, Colours::Sky);
         grid->setPalette(colours);
         grid->setAccessibleName(QLocale().standaloneMonthName(index + 1));
         Calendars[index] = grid;

@@ -1,6 +1,8 @@
 // Each picture is drawn on a 16 x 16 grid and scaled to the size asked for.
 #include "calculator/ui/buttonpictures.h"
 
+#include "platform/colours.h"
+
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -10,9 +12,7 @@
 namespace {
 
 const QColor Ink(20, 20, 60);
-const QColor Navy(0, 0, 128);
 const QColor Paper(255, 255, 255);
-const QColor Sky(170, 221, 255);
 
 // A window outline of the given inner size, its title bar navy, as the size pictures show.
 void DrawWindow(QPainter& p, QRectF frame, bool sidePanel)
@@ -20,9 +20,10 @@ void DrawWindow(QPainter& p, QRectF frame, bool sidePanel)
     p.setPen(QPen(Ink, 1));
     p.setBrush(Paper);
     p.drawRect(frame);
-    p.fillRect(QRectF(frame.left(), frame.top(), frame.width(), 2.5), Navy);
+    p.fillRect(QRectF(frame.left(), frame.top(), frame.width(), 2.5), Colours::Navy);
     if (sidePanel)
-        p.fillRect(QRectF(frame.right() - 4, frame.top() + 4, 3, frame.height() - 6), Sky.darker(130));
+        p.fillRect(
+            QRectF(frame.right() - 4, frame.top() + 4, 3, frame.height() - 6), Colours::Sky.darker(130));
 }
 
 void DrawRoundSign(QPainter& p, const QColor& colour, const QString& sign, bool serif)
@@ -111,7 +112,7 @@ void Draw(QPainter& p, TButtonPicture picture)
         break;
     case bpCopy:
         p.setPen(QPen(Ink, 1));
-        p.setBrush(Sky);
+        p.setBrush(Colours::Sky);
         p.drawRect(QRectF(1.5, 1.5, 8, 10));
         p.setBrush(Paper);
         p.drawRect(QRectF(6.5, 4.5, 8, 10));

@@ -3,6 +3,7 @@
 #include "calculator/ui/mathcalc.h"
 #include "calculator/ui/mathcalc_tables.h"
 
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/gradient.h"
 
@@ -25,11 +26,6 @@ using namespace MathCalcTables;
 
 namespace {
 
-const QColor Lime(0, 255, 0);
-const QColor Aqua(0, 255, 255);
-const QColor Navy(0, 0, 128);
-const QColor EditBlue(170, 221, 255);
-
 // Stand-in for the bold raster "System" font of the labels and the result-format group:
 // condensed so that "Expression" fits its 74 pixels.
 QFont SystemFont()
@@ -50,18 +46,11 @@ QFont SansSerifFont()
     return font;
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 void SetEditColours(QWidget* widget)
 {
     QPalette palette = widget->palette();
     for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        palette.setColor(group, QPalette::Base, EditBlue);
+        palette.setColor(group, QPalette::Base, Colours::Sky);
         palette.setColor(group, QPalette::Text, Qt::black);
     }
     widget->setPalette(palette);
@@ -76,7 +65,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect place)
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Navy);
+    palette.setColor(QPalette::Window, Colours::Navy);
     palette.setColor(QPalette::Light, QColor(90, 90, 200));
     palette.setColor(QPalette::Dark, QColor(0, 0, 60));
     panel->setPalette(palette);
@@ -154,7 +143,7 @@ void TMathCalcDlg::CreateControls()
     Label1 = new QLabel(QStringLiteral("Expression"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(17, 12, 74, 16);
-    SetColour(Label1, QPalette::WindowText, Lime);
+    SetColour(Label1, QPalette::WindowText, Colours::Lime);
 
     ResultLabel = new QLabel(QStringLiteral("Result"), this);
     ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
@@ -162,7 +151,7 @@ void TMathCalcDlg::CreateControls()
     ResultLabel->setCursor(Qt::PointingHandCursor);
     ResultLabel->setContextMenuPolicy(Qt::CustomContextMenu);
     ResultLabel->setToolTip(QStringLiteral("Click for the result formats"));
-    SetColour(ResultLabel, QPalette::WindowText, Lime);
+    SetColour(ResultLabel, QPalette::WindowText, Colours::Lime);
 
     MiniCalcBtn = MakePictureButton(
         this, "MiniCalcBtn", { 149, 13, 20, 17 }, bpMiniSize, QStringLiteral("Minimal Size"));
@@ -252,8 +241,8 @@ void TMathCalcDlg::CreateControls()
     ResultFormat->setAutoFillBackground(true);
     {
         QPalette palette = ResultFormat->palette();
-        palette.setColor(QPalette::Window, Navy);
-        palette.setColor(QPalette::WindowText, Aqua);
+        palette.setColor(QPalette::Window, Colours::Navy);
+        palette.setColor(QPalette::WindowText, Colours::Aqua);
         ResultFormat->setPalette(palette);
         QFont font = SystemFont();
         font.setPixelSize(12);
