@@ -1,6 +1,8 @@
 // The history rules, the file format and the reading of odd files.
 #include "calculator/history.h"
 
+#include "tests/support/testfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,32 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A private directory per test, so parallel runs never share a file.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "history_test.XXXXXX").string();
-        FPath = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(FPath); }
-    std::string File(const std::string& name) const { return (fs::path(FPath) / name).string(); }
-
-private:
-    std::string FPath;
-};
-
-void WriteBytes(const std::string& fileName, const std::string& bytes)
-{
-    std::ofstream(fileName, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
 
 struct TAddCase {
     const char* Name;
@@ -145,45 +121,45 @@ TEST(FormatHistory, EveryEntryEndsWithCrLf)
 
 TEST(HistoryFile, SavedFileLoadsBackUnchanged)
 {
-    TempDir dir;
+    TTempDir dir;
     const THistory entries = { "1+1", "", "\xC3\xA9", "max(1,2)" };
-    ASSERT_TRUE(SaveHistory(entries, dir.File("vexa_calc.hst")));
-    EXPECT_EQ(ReadBytes(dir.File("vexa_calc.hst")), "1+1\r\n\r\n\xC3\xA9\r\nmax(1,2)\r\n");
+    ASSERT_TRUE(SaveHistory(entries, dir / "vexa_calc.hst"));
+    EXPECT_EQ(ReadBytes(dir / "vexa_calc.hst"), "1+1\r\n\r\n\xC3\xA9\r\nmax(1,2)\r\n");
     THistory loaded = { "old" };
-    ASSERT_TRUE(LoadHistory(loaded, dir.File("vexa_calc.hst"), 32));
+    ASSERT_TRUE(LoadHistory(loaded, dir / "vexa_calc.hst", 32));
     EXPECT_EQ(loaded, entries);
 }
 
 TEST(HistoryFile, SaveMakesAMissingDirectory)
 {
-    TempDir dir;
-    ASSERT_TRUE(SaveHistory({ "a" }, dir.File("config/vexa_calc/vexa_calc.hst")));
-    EXPECT_EQ(ReadBytes(dir.File("config/vexa_calc/vexa_calc.hst")), "a\r\n");
+    TTempDir dir;
+    ASSERT_TRUE(SaveHistory({ "a" }, dir / "config/vexa_calc/vexa_calc.hst"));
+    EXPECT_EQ(ReadBytes(dir / "config/vexa_calc/vexa_calc.hst"), "a\r\n");
 }
 
 TEST(HistoryFile, UnreadableFileKeepsTheList)
 {
-    TempDir dir;
+    TTempDir dir;
     THistory history = { "kept" };
-    EXPECT_FALSE(LoadHistory(history, dir.File("missing.hst"), 32));
-    fs::create_directory(dir.File("dir.hst"));
-    EXPECT_FALSE(LoadHistory(history, dir.File("dir.hst"), 32));
+    EXPECT_FALSE(LoadHistory(history, dir / "missing.hst", 32));
+    fs::create_directory(dir / "dir.hst");
+    EXPECT_FALSE(LoadHistory(history, dir / "dir.hst", 32));
     // A FIFO must be refused without blocking the start.
-    ASSERT_EQ(::mkfifo(dir.File("fifo.hst").c_str(), 0600), 0);
-    EXPECT_FALSE(LoadHistory(history, dir.File("fifo.hst"), 32));
+    ASSERT_EQ(::mkfifo((dir / "fifo.hst").c_str(), 0600), 0);
+    EXPECT_FALSE(LoadHistory(history, dir / "fifo.hst", 32));
     EXPECT_EQ(history, THistory { "kept" });
 }
 
 TEST(HistoryFile, FailedSaveKeepsThePreviousFile)
 {
-    TempDir dir;
-    WriteBytes(dir.File("plain"), "x");
+    TTempDir dir;
+    WriteBytes(dir / "plain", "x");
     // The parent path is a regular file: no temporary file can be made, as root too.
-    EXPECT_FALSE(SaveHistory({ "a" }, dir.File("plain") + "/vexa_calc.hst"));
-    fs::create_directory(dir.File("dir.hst"));
-    EXPECT_FALSE(SaveHistory({ "a" }, dir.File("dir.hst")));
-    EXPECT_TRUE(fs::is_directory(dir.File("dir.hst")));
-    EXPECT_EQ(ReadBytes(dir.File("plain")), "x");
+    EXPECT_FALSE(SaveHistory({ "a" }, dir / "plain" + "/vexa_calc.hst"));
+    fs::create_directory(dir / "dir.hst");
+    EXPECT_FALSE(SaveHistory({ "a" }, dir / "dir.hst"));
+    EXPECT_TRUE(fs::is_directory(dir / "dir.hst"));
+    EXPECT_EQ(ReadBytes(dir / "plain"), "x");
 }
 
 } // namespace

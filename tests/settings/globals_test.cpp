@@ -3,7 +3,7 @@
 
 #include "platform/core/inifile.h"
 #include "platform/core/safefile.h"
-#include "tests/platform/core/testfiles.h"
+#include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tests of the INI profile: number rules, case-blind lookup, in-place writes, CR LF output, bounded loading.
 #include "platform/core/inifile.h"
-#include "tests/platform/core/testfiles.h"
+#include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tests of the atomic writer, the bounded reader of regular files and directory creation.
 #include "platform/core/safefile.h"
-#include "tests/platform/core/testfiles.h"
+#include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
 
