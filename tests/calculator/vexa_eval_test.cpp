@@ -1,4 +1,5 @@
 // vexa_eval end to end: its process, arguments, standard input, output and exit status.
+#include "tests/support/testfiles.h"
 #include "tests/support/testlocale.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <locale.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,22 +20,13 @@ struct TRun {
     std::string Out, Err;
 };
 
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs the built vexa_eval with the arguments, the text on its standard input and only
 // the given environment, in a scratch directory of its own.
 TRun RunEval(const std::vector<std::string>& args, const std::string& input = "",
     const std::vector<std::string>& environment = { "LC_ALL=C" })
 {
-    char pattern[] = "/tmp/vexa_eval_test.XXXXXX";
-    const std::filesystem::path dir = mkdtemp(pattern);
-    std::ofstream(dir / "in", std::ios::binary) << input;
+    const TTempDir dir;
+    WriteBytes(dir / "in", input);
     const std::string program = std::string(VEXA_BIN_DIR) + "/vexa_eval";
     std::vector<char*> argv { const_cast<char*>(program.c_str()) };
     for (const auto& a : args)
@@ -63,9 +52,8 @@ TRun RunEval(const std::vector<std::string>& args, const std::string& input = ""
     int status = 0;
     waitpid(child, &status, 0);
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = ReadAll(dir / "out");
-    run.Err = ReadAll(dir / "err");
-    std::filesystem::remove_all(dir);
+    run.Out = ReadBytes(dir / "out");
+    run.Err = ReadBytes(dir / "err");
     return run;
 }
 
