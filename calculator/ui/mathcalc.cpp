@@ -160,9 +160,15 @@ void TMathCalcDlg::SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar
     FOptionsDlg = options;
     FYearForm = calendar;
     FCharsForm = chars;
-    for (QWidget* window : { static_cast<QWidget*>(calendar), static_cast<QWidget*>(chars) })
-        if (window)
-            window->installEventFilter(this);
+    // Closing one of them gives the focus back to the expression box.
+    const auto refocus = [this] {
+        if (isVisible() && !isMinimized())
+            FocusExpression();
+    };
+    if (calendar)
+        connect(calendar, &TYearForm::Closed, this, refocus);
+    if (chars)
+        connect(chars, &TCharsForm::Closed, this, refocus);
 }
 
 void TMathCalcDlg::EnsureSecondaryWindows()
@@ -304,9 +310,6 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == ResultLabel && event->type() == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             Application::Protect([this] { ResultLabelClick(); });
-    } else if ((watched == FYearForm || watched == FCharsForm) && event->type() == QEvent::Hide) {
-        if (isVisible() && !isMinimized())
-            FocusExpression();
     }
     return QWidget::eventFilter(watched, event);
 }
