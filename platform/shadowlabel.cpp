@@ -9,28 +9,14 @@ TShadowLabel::TShadowLabel(const QString& text, QWidget* parent)
     setTextFormat(Qt::PlainText);
 }
 
-void TShadowLabel::SetShadowColor(const QColor& colour)
-{
-    FShadowColor = colour;
-    update();
-}
-
-void TShadowLabel::SetShadowSize(int size)
-{
-    FShadowSize = size;
-    update();
-}
-
 void TShadowLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The text block keeps room for the shadow, so the shadow is never cut at the edge.
-    const QRect area = contentsRect().adjusted(0, 0, -FShadowSize, -FShadowSize);
+    const QRect area = contentsRect().adjusted(0, 0, -ShadowSize, -ShadowSize);
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    if (FShadowSize > 0) {
-        painter.setPen(FShadowColor);
-        painter.drawText(area.translated(FShadowSize, FShadowSize), flags, text());
-    }
+    painter.setPen(Qt::white);
+    painter.drawText(area.translated(ShadowSize, ShadowSize), flags, text());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     painter.drawText(area, flags, text());
 }

@@ -1,23 +1,15 @@
 // A label whose text casts a shadow to the lower right.
 #pragma once
 
-#include <QColor>
 #include <QLabel>
 
 class TShadowLabel : public QLabel {
 public:
-    explicit TShadowLabel(const QString& text = QString(), QWidget* parent = nullptr);
+    // Offset of the white shadow in pixels, right and down.
+    static constexpr int ShadowSize = 1;
 
-    QColor ShadowColor() const { return FShadowColor; }
-    void SetShadowColor(const QColor& colour);
-    // Offset of the shadow in pixels, right and down; 0 draws none.
-    int ShadowSize() const { return FShadowSize; }
-    void SetShadowSize(int size);
+    explicit TShadowLabel(const QString& text = QString(), QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor FShadowColor = Qt::white;
-    int FShadowSize = 1;
 };

@@ -182,7 +182,7 @@ void TAboutBox::CreateControls()
     rxLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont mailFont = StandInFont(dfSansSerif, 11);
     mailFont.setBold(true);
-    rxLabel1->setFont(FitFont(mailFont, mail, rxLabel1->width() - rxLabel1->ShadowSize()));
+    rxLabel1->setFont(FitFont(mailFont, mail, rxLabel1->width() - TShadowLabel::ShadowSize));
     rxLabel1->setCursor(Qt::PointingHandCursor);
     rxLabel1->setToolTip(QStringLiteral("Send letter to me .."));
     rxLabel1->setAccessibleName(mail);

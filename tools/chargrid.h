@@ -16,8 +16,6 @@ public:
     // Every cell is cellSize square; the grid shows them all, so it never scrolls.
     TStringGrid(int colCount, int rowCount, int cellSize, QWidget* parent = nullptr);
 
-    int ColCount() const { return FColCount; }
-    int RowCount() const { return FRowCount; }
     int CellSize() const { return FCellSize; }
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
