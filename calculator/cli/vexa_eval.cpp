@@ -2,12 +2,14 @@
 #include "calculator/driver.h"
 #include "engine/matherror.h"
 
+#include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -15,6 +17,10 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitSomeFailed = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitIoError = 3;
+
+// Printed for a line of standard input that holds a NUL character, which no expression can.
+constexpr std::string_view NulMessage = "NUL character in expression";
 
 constexpr std::string_view HelpText = R"(Usage: vexa_eval [OPTION]... [EXPRESSION]...
 Evaluate each EXPRESSION as the expression box of Vexa Calculator does, and print one
@@ -42,8 +48,13 @@ Expressions use the point as decimal separator, accept $ff, 0xff, 0o17 and 0b101
 literals, and may end in one dangling operator, which is dropped. An expression that
 begins with a minus sign is taken as an expression, not as an option.
 
+A line of standard input that holds a NUL character is not evaluated: it prints
+"NUL character in expression" (with --tsv a failure record) and counts as an error.
+
 Exit status: 0 when every expression evaluated without error, 1 when any gave an error
-message or a floating-point failure, 2 for a usage error.
+message or a floating-point failure, 2 for a usage error, 3 when reading standard input
+or writing standard output failed (the first failure is named on standard error, and
+nothing more is read).
 )";
 
 struct TOptions {
@@ -136,6 +147,90 @@ std::string HexBytes(const Real48& value)
     return out;
 }
 
+// The first failure of reading standard input or writing standard output: which stream, and errno.
+struct TIoError {
+    std::string_view Stream;
+    int Errno = 0;
+};
+
+// Standard output written with write(2), so every failure is seen with its cause; a pipe
+// whose reader left fails with EPIPE here when SIGPIPE is ignored. Throws TIoError.
+class TOutput {
+public:
+    void Add(std::string_view text)
+    {
+        FBuffer.append(text);
+        if (FBuffer.size() >= 1 << 16)
+            Flush();
+    }
+
+    void Flush()
+    {
+        std::size_t done = 0;
+        while (done < FBuffer.size()) {
+            const ssize_t written = ::write(STDOUT_FILENO, FBuffer.data() + done, FBuffer.size() - done);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                throw TIoError { "standard output", written < 0 ? errno : EIO };
+            done += std::size_t(written);
+            FWrote = true;
+        }
+        FBuffer.clear();
+    }
+
+    // Flushes, then closes, which reports a failure some file systems only give there.
+    // A standard output that was closed from the start is no failure while nothing went to it.
+    void Close()
+    {
+        Flush();
+        if (::close(STDOUT_FILENO) != 0 && errno != EINTR && (errno != EBADF || FWrote))
+            throw TIoError { "standard output", errno };
+    }
+
+private:
+    std::string FBuffer;
+    bool FWrote = false;
+};
+
+// Standard input read with read(2) one line at a time; a line ends at LF, and the last
+// line needs none. Throws TIoError when a read fails (a directory, a closed descriptor).
+class TInput {
+public:
+    bool NextLine(std::string& line)
+    {
+        for (;;) {
+            if (const auto end = FBuffer.find('\n', FStart); end != std::string::npos) {
+                line.assign(FBuffer, FStart, end - FStart);
+                FStart = end + 1;
+                return true;
+            }
+            if (FAtEnd) {
+                if (FStart == FBuffer.size())
+                    return false;
+                line.assign(FBuffer, FStart);
+                FStart = FBuffer.size();
+                return true;
+            }
+            FBuffer.erase(0, FStart);
+            FStart = 0;
+            char chunk[1 << 16];
+            const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw TIoError { "standard input", errno };
+            FAtEnd = got == 0;
+            FBuffer.append(chunk, std::size_t(got));
+        }
+    }
+
+private:
+    std::string FBuffer;
+    std::size_t FStart = 0;
+    bool FAtEnd = false;
+};
+
 class TEvaluator {
 public:
     explicit TEvaluator(const TOptions& options)
@@ -147,6 +242,12 @@ public:
     // One line of output; false when the expression gave an error message or a failure.
     bool Run(const std::string& text, std::string& line)
     {
+        // The engine would read a NUL as the end of the text and evaluate only what precedes it.
+        if (text.find('\0') != std::string::npos) {
+            line = FOptions.Tsv ? "failure\t" + std::string(NulMessage) + std::string(7, '\t')
+                                : std::string(NulMessage);
+            return false;
+        }
         TResultTexts texts;
         try {
             texts = CalculateResults(text, FParser, FOptions.Format, FOptions.CustomBase, FRegional);
@@ -189,27 +290,36 @@ int main(int argc, char** argv)
         std::cerr << "vexa_eval: " << error.Message << "\nTry 'vexa_eval --help' for more information.\n";
         return ExitUsage;
     }
-    if (options.Help) {
-        std::cout << HelpText;
-        return ExitOk;
-    }
-    TEvaluator evaluator(options);
-    bool allOk = true;
-    std::string line;
-    if (!options.Expressions.empty()) {
-        for (const auto& text : options.Expressions) {
-            allOk = evaluator.Run(text, line) && allOk;
-            std::cout << line << '\n';
+    TOutput output;
+    try {
+        if (options.Help) {
+            output.Add(HelpText);
+            output.Close();
+            return ExitOk;
         }
-    } else {
-        std::string text;
-        while (std::getline(std::cin, text)) {
-            if (!text.empty() && text.back() == '\r')
-                text.pop_back();
-            allOk = evaluator.Run(text, line) && allOk;
-            std::cout << line << '\n' << std::flush; // a line at a time, for use through a pipe
+        TEvaluator evaluator(options);
+        bool allOk = true;
+        std::string line;
+        if (!options.Expressions.empty()) {
+            for (const auto& text : options.Expressions) {
+                allOk = evaluator.Run(text, line) && allOk;
+                output.Add(line + '\n');
+            }
+        } else {
+            TInput input;
+            std::string text;
+            while (input.NextLine(text)) {
+                if (!text.empty() && text.back() == '\r')
+                    text.pop_back();
+                allOk = evaluator.Run(text, line) && allOk;
+                output.Add(line + '\n');
+                output.Flush(); // a line at a time, for use through a pipe
+            }
         }
+        output.Close();
+        return allOk ? ExitOk : ExitSomeFailed;
+    } catch (const TIoError& error) {
+        std::cerr << "vexa_eval: " << error.Stream << ": " << std::strerror(error.Errno) << '\n';
+        return ExitIoError;
     }
-    std::cout.flush();
-    return allOk ? ExitOk : ExitSomeFailed;
 }
