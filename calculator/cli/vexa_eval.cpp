@@ -2,6 +2,7 @@
 #include "calculator/driver.h"
 #include "engine/matherror.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -21,6 +22,8 @@ constexpr int ExitIoError = 3;
 
 // Printed for a line of standard input that holds a NUL character, which no expression can.
 constexpr std::string_view NulMessage = "NUL character in expression";
+// Printed for a line of standard input longer than the 64 MiB that vexa_eval keeps.
+constexpr std::string_view LongLineMessage = "Line too long";
 
 constexpr std::string_view HelpText = R"(Usage: vexa_eval [OPTION]... [EXPRESSION]...
 Evaluate each EXPRESSION as the expression box of Vexa Calculator does, and print one
@@ -48,8 +51,9 @@ Expressions use the point as decimal separator, accept $ff, 0xff, 0o17 and 0b101
 literals, and may end in one dangling operator, which is dropped. An expression that
 begins with a minus sign is taken as an expression, not as an option.
 
-A line of standard input that holds a NUL character is not evaluated: it prints
-"NUL character in expression" (with --tsv a failure record) and counts as an error.
+A line of standard input that holds a NUL character, or is longer than 64 MiB, is not
+evaluated: it prints "NUL character in expression" or "Line too long" (with --tsv a
+failure record) and counts as an error.
 
 Exit status: 0 when every expression evaluated without error, 1 when any gave an error
 message or a floating-point failure, 2 for a usage error, 3 when reading standard input
@@ -197,23 +201,40 @@ private:
 // line needs none. Throws TIoError when a read fails (a directory, a closed descriptor).
 class TInput {
 public:
-    bool NextLine(std::string& line)
+    // The longest line kept, as for a line of the calculator's history file: a longer one
+    // is read to its end but not kept, so an endless line cannot exhaust memory.
+    static constexpr std::size_t MaxLineBytes = 64u << 20;
+
+    // False at the end of the input; tooLong tells a line that was longer than MaxLineBytes.
+    bool NextLine(std::string& line, bool& tooLong)
     {
+        tooLong = false;
         for (;;) {
-            if (const auto end = FBuffer.find('\n', FStart); end != std::string::npos) {
-                line.assign(FBuffer, FStart, end - FStart);
+            const auto end = FBuffer.find('\n', std::max(FStart, FScanned));
+            if (end != std::string::npos) {
+                tooLong = FSkipping || end - FStart > MaxLineBytes;
+                line.assign(FBuffer, FStart, tooLong ? 0 : end - FStart);
                 FStart = end + 1;
+                FSkipping = false;
                 return true;
             }
+            FScanned = FBuffer.size();
             if (FAtEnd) {
-                if (FStart == FBuffer.size())
+                if (FStart == FBuffer.size() && !FSkipping)
                     return false;
-                line.assign(FBuffer, FStart);
+                tooLong = FSkipping || FBuffer.size() - FStart > MaxLineBytes;
+                line.assign(FBuffer, FStart, tooLong ? 0 : std::string::npos);
                 FStart = FBuffer.size();
+                FSkipping = false;
                 return true;
             }
             FBuffer.erase(0, FStart);
             FStart = 0;
+            if (FBuffer.size() > MaxLineBytes) {
+                FBuffer.clear();
+                FSkipping = true;
+            }
+            FScanned = FBuffer.size(); // what is left holds no line end
             char chunk[1 << 16];
             const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
             if (got < 0 && errno == EINTR)
@@ -228,7 +249,9 @@ public:
 private:
     std::string FBuffer;
     std::size_t FStart = 0;
+    std::size_t FScanned = 0; // no line end lies between FStart and here
     bool FAtEnd = false;
+    bool FSkipping = false; // within a line already longer than MaxLineBytes
 };
 
 class TEvaluator {
@@ -244,8 +267,7 @@ public:
     {
         // The engine would read a NUL as the end of the text and evaluate only what precedes it.
         if (text.find('\0') != std::string::npos) {
-            line = FOptions.Tsv ? "failure\t" + std::string(NulMessage) + std::string(7, '\t')
-                                : std::string(NulMessage);
+            Refuse(NulMessage, line);
             return false;
         }
         TResultTexts texts;
@@ -271,6 +293,12 @@ public:
                 { &texts.Result, &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust })
                 line.append("\t").append(*field);
         return !texts.IsError;
+    }
+
+    // The line for a text that is not evaluated, with the message saying why.
+    void Refuse(std::string_view message, std::string& line) const
+    {
+        line = FOptions.Tsv ? "failure\t" + std::string(message) + std::string(7, '\t') : std::string(message);
     }
 
 private:
@@ -308,10 +336,15 @@ int main(int argc, char** argv)
         } else {
             TInput input;
             std::string text;
-            while (input.NextLine(text)) {
+            bool tooLong = false;
+            while (input.NextLine(text, tooLong)) {
                 if (!text.empty() && text.back() == '\r')
                     text.pop_back();
-                allOk = evaluator.Run(text, line) && allOk;
+                if (tooLong) {
+                    evaluator.Refuse(LongLineMessage, line);
+                    allOk = false;
+                } else
+                    allOk = evaluator.Run(text, line) && allOk;
                 output.Add(line + '\n');
                 output.Flush(); // a line at a time, for use through a pipe
             }

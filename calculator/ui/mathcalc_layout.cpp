@@ -119,7 +119,7 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override
     {
-        if (input.size() > MathCalcTables::MaxExpressionLength)
+        if (input.size() > MaxExpressionLength)
             return Invalid;
         for (int i = 0; i < input.size(); ++i) {
             if (input[i] != QLatin1Char('\r') && input[i] != QLatin1Char('\n'))

@@ -160,6 +160,13 @@ TEST(VexaEval, NulInALineIsAnErrorOfThatLine)
     EXPECT_EQ(run.Status, 1);
 }
 
+TEST(VexaEval, LineOverTheCapIsAnErrorOfThatLine)
+{
+    const TRun run = RunEval({}, std::string((64u << 20) + 1, '1') + "\n2\n");
+    EXPECT_EQ(run.Out, "Line too long\n2\n");
+    EXPECT_EQ(run.Status, 1);
+}
+
 // Puts the file in place of the descriptor, or closes the descriptor for an empty name.
 std::function<void()> Replace(int fd, const std::string& fileName)
 {
