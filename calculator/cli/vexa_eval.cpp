@@ -298,7 +298,8 @@ public:
     // The line for a text that is not evaluated, with the message saying why.
     void Refuse(std::string_view message, std::string& line) const
     {
-        line = FOptions.Tsv ? "failure\t" + std::string(message) + std::string(7, '\t') : std::string(message);
+        line
+            = FOptions.Tsv ? "failure\t" + std::string(message) + std::string(7, '\t') : std::string(message);
     }
 
 private:

@@ -86,7 +86,8 @@ void TMathCalcDlg::ConnectHandlers()
         [this] {
             if (FormulaEdit1->currentText().size() <= MaxExpressionLength)
                 Application::MessageBox(mkError,
-                    QStringLiteral("The expression box holds at most %1 characters; the text was not inserted.")
+                    QStringLiteral(
+                        "The expression box holds at most %1 characters; the text was not inserted.")
                         .arg(MaxExpressionLength));
         },
         Qt::QueuedConnection);

@@ -256,7 +256,8 @@ void THelpViewerTest::LoadsOnlyRegularFilesFromItsOwnDirectory_data()
     QTest::newRow("link out of the directory") << "linkout.png" << false;
     QTest::newRow("over the size cap") << "big.png" << false;
     QTest::newRow("dot-dot out of the directory") << "../outside.png" << false;
-    QTest::newRow("absolute path outside") << QUrl::fromLocalFile(FDir.filePath("outside.png")).toString() << false;
+    QTest::newRow("absolute path outside")
+        << QUrl::fromLocalFile(FDir.filePath("outside.png")).toString() << false;
     QTest::newRow("remote") << "http://127.0.0.1:9/remote.png" << false;
     QTest::newRow("device") << "file:///dev/zero" << false;
     QTest::newRow("FIFO") << "fifo.png" << false;
@@ -268,10 +269,11 @@ void THelpViewerTest::LoadsOnlyRegularFilesFromItsOwnDirectory()
     QFETCH(bool, loads);
     QFile document(FPictures);
     QVERIFY(document.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    document.write(QStringLiteral("<html><body><h1><a name=\"context-15\">Picture</a></h1><p><img src=\"%1\"></p>"
-                                  "</body></html>")
-                       .arg(source)
-                       .toUtf8());
+    document.write(
+        QStringLiteral("<html><body><h1><a name=\"context-15\">Picture</a></h1><p><img src=\"%1\"></p>"
+                       "</body></html>")
+            .arg(source)
+            .toUtf8());
     document.close();
     ShowHelp(FPictures, 15, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(Viewer()));

@@ -264,7 +264,8 @@ private slots:
     void LongTextsStayWhole()
     {
         // 1+1+...+1 as far as the limit allows: cut anywhere, it would sum to less.
-        const QString pasted = QStringLiteral("1") + QStringLiteral("+1").repeated(MathCalcTables::MaxExpressionLength / 2 - 1);
+        const QString pasted = QStringLiteral("1")
+            + QStringLiteral("+1").repeated(MathCalcTables::MaxExpressionLength / 2 - 1);
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keySequence(Formula(), QKeySequence::Paste);
         QCOMPARE(Formula()->currentText(), pasted);
@@ -274,7 +275,8 @@ private slots:
         QCOMPARE(ReadFile("vexa_calc.hst"), pasted.toUtf8() + "\r\n");
 
         Type(QStringLiteral("2"));
-        QGuiApplication::clipboard()->setText(QStringLiteral("+1").repeated(MathCalcTables::MaxExpressionLength / 2));
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("+1").repeated(MathCalcTables::MaxExpressionLength / 2));
         QTest::keySequence(Formula(), QKeySequence::Paste);
         QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("2"));
@@ -282,7 +284,8 @@ private slots:
         QVERIFY(Messages().front().Text.contains(QString::number(MathCalcTables::MaxExpressionLength)));
 
         // A hand-written history may hold a longer line than one can paste: it comes back whole.
-        const QString stored = QStringLiteral("0") + QStringLiteral("+0").repeated(40000) + QStringLiteral("+2");
+        const QString stored
+            = QStringLiteral("0") + QStringLiteral("+0").repeated(40000) + QStringLiteral("+2");
         WriteFile("vexa_calc.hst", stored.toUtf8() + "\r\n");
         Start();
         Messages().clear();
