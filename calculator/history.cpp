@@ -8,8 +8,9 @@
 
 namespace {
 
-// Far above anything the program writes itself (255 entries of a full 32767-character box,
-// three bytes a character, are 25 MB), yet a stray huge file cannot exhaust memory.
+// Above anything the user can type into the program (255 entries of the expression box's
+// 65,536 characters, three bytes a character, are 50 MB), yet a stray huge file cannot
+// exhaust memory.
 constexpr std::size_t MaxHistoryFileBytes = 64u << 20;
 
 void AppendUtf8(std::string& out, char32_t code)
