@@ -144,6 +144,13 @@ TEST(VexaEval, Help)
         EXPECT_NE(run.Out.find(word), std::string::npos) << word;
 }
 
+TEST(VexaEval, Version)
+{
+    const TRun run = RunEval({ "--version", "1/0" });
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "vexa_eval (Vexa Calculator) 1.02\n");
+}
+
 TEST(VexaEval, SystemRegionalFromEnvironment)
 {
     EXPECT_EQ(RunEval({ "--format", "curr", "1/2" }, "", { "LC_ALL=C" }).Out, "$0.50\n");
