@@ -92,6 +92,7 @@ uninstall:
 
 # dpkg-buildpackage writes its results beside the source tree, so it runs on a copy of the
 # tree (the files git knows, or every file outside the build directories) in build/package/.
+# It builds the source package too, so that lintian checks debian/ as well as the .debs.
 PACKAGE_DIR = $(BUILD)/package
 package: package-deps
 	rm -rf $(PACKAGE_DIR) && mkdir -p $(PACKAGE_DIR)/vexa-calc
@@ -102,7 +103,7 @@ package: package-deps
 	fi | tar -x -C $(PACKAGE_DIR)/vexa-calc
 	cd $(PACKAGE_DIR)/vexa-calc && dpkg-checkbuilddeps 2> /dev/null || \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq ./
-	cd $(PACKAGE_DIR)/vexa-calc && dpkg-buildpackage -us -uc -b -j$(JOBS)
+	cd $(PACKAGE_DIR)/vexa-calc && dpkg-buildpackage -us -uc -j$(JOBS)
 	lintian --fail-on error,warning $(PACKAGE_DIR)/vexa-calc_*.changes
 
 format: format-deps
