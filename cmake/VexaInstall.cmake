@@ -119,9 +119,11 @@ if(BUILD_TESTING)
     endif()
     find_program(VEXA_APPSTREAMCLI appstreamcli)
     if(VEXA_APPSTREAMCLI)
-      # Any warning fails the test; the pedantic hints stay out (the id's capitals are asked for).
+      # An error, a warning or an information fails the test; the pedantic hints stay out
+      # (one says the id holds capitals, which the reverse-DNS id asks for).
       add_test(NAME metainfo_valid
                COMMAND ${VEXA_APPSTREAMCLI} validate --no-net ${vexa_data}/${VEXA_APP_ID}.metainfo.xml)
+      set_tests_properties(metainfo_valid PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[EWI]: ")
     endif()
   endif()
 endif()
