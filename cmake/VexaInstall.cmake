@@ -5,8 +5,9 @@
 include_guard(GLOBAL)
 
 set(VEXA_PRIVATE_DIR ${CMAKE_INSTALL_LIBDIR}/vexa_calc)
+# The desktop entry and the metainfo in data/ are named by the reverse-DNS id VEXA_APP_ID,
+# and the icon is installed under it.
 set(vexa_data ${PROJECT_SOURCE_DIR}/data)
-# The desktop entry, the metainfo and the icon carry the program's reverse-DNS id (VEXA_APP_ID).
 # Files made at configure or build time that are installed as they are.
 set(vexa_stage ${PROJECT_BINARY_DIR}/install-stage)
 
@@ -89,8 +90,8 @@ if(VEXA_GUI)
   install(FILES ${vexa_data}/${VEXA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
-# cmake --build <dir> --target uninstall: removes what the last install into this build
-# directory's prefix (and DESTDIR) listed in install_manifest.txt, then the private directory.
+# cmake --build <dir> --target uninstall: removes what the last install from this build
+# directory listed in install_manifest.txt, below the same DESTDIR, then the private directory.
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt -DPRIVATE_DIR=${VEXA_PRIVATE_DIR}
           -P ${PROJECT_SOURCE_DIR}/cmake/VexaUninstall.cmake

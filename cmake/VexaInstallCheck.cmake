@@ -5,8 +5,24 @@
 cmake_minimum_required(VERSION 3.22)
 
 file(REMOVE_RECURSE ${DEST})
+# The install writes its manifest into the build directory, where the uninstall target reads
+# it: the manifest of a real install made from there is put back, or uninstalling would
+# remove this test's /usr paths from the system.
+set(manifest ${BUILD_DIR}/install_manifest.txt)
+set(test_manifest ${DEST}-manifest.txt)
+set(saved_manifest ${DEST}-saved-manifest.txt)
+file(REMOVE ${test_manifest} ${saved_manifest})
+if(EXISTS ${manifest})
+  file(RENAME ${manifest} ${saved_manifest})
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DEST} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr --strip
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(EXISTS ${manifest})
+  file(RENAME ${manifest} ${test_manifest})
+endif()
+if(EXISTS ${saved_manifest})
+  file(RENAME ${saved_manifest} ${manifest})
+endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${out}")
 endif()
@@ -106,7 +122,7 @@ if(failures)
   message(FATAL_ERROR "The installed tree under ${DEST} is wrong:\n${failures}")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DEST} ${CMAKE_COMMAND} -DMANIFEST=${BUILD_DIR}/install_manifest.txt -DPRIVATE_DIR=${LIBDIR}/vexa_calc
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DEST} ${CMAKE_COMMAND} -DMANIFEST=${test_manifest} -DPRIVATE_DIR=${LIBDIR}/vexa_calc
                         -P ${SOURCE_DIR}/cmake/VexaUninstall.cmake
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 file(GLOB_RECURSE left ${DEST}/*)
