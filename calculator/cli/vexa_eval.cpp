@@ -1,6 +1,7 @@
 // vexa_eval: evaluates expressions exactly as the calculator's expression box does.
 #include "calculator/driver.h"
 #include "engine/matherror.h"
+#include "version.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -45,6 +46,7 @@ line per expression. Without EXPRESSION, read standard input, one expression per
                       3 the main result box; 4 to 9 the boxes Bin, Oct, Dec, Hex, Curr,
                         Cust (3 to 9 are empty for empty and failure)
   --help              show this help and exit
+  --version           show the version and exit
   --                  every argument after this one is an expression
 
 Expressions use the point as decimal separator, accept $ff, 0xff, 0o17 and 0b101
@@ -67,6 +69,7 @@ struct TOptions {
     bool UsRegional = false;
     bool Tsv = false;
     bool Help = false;
+    bool Version = false;
     std::vector<std::string> Expressions;
 };
 
@@ -115,6 +118,8 @@ TOptions ParseArguments(int argc, char** argv)
         }
         if (name == "--help")
             options.Help = true;
+        else if (name == "--version")
+            options.Version = true;
         else if (name == "--tsv")
             options.Tsv = true;
         else if (name == "--format") {
@@ -323,6 +328,11 @@ int main(int argc, char** argv)
     try {
         if (options.Help) {
             output.Add(HelpText);
+            output.Close();
+            return ExitOk;
+        }
+        if (options.Version) {
+            output.Add("vexa_eval (Vexa Calculator) " VEXA_VERSION "\n");
             output.Close();
             return ExitOk;
         }

@@ -15,6 +15,7 @@
 #include "tools/about.h"
 #include "tools/charmap.h"
 #include "tools/mainyear.h"
+#include "version.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,7 +46,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));
-    setWindowTitle(QStringLiteral("Vexa Calculator   Version 1.02"));
+    setWindowTitle(QStringLiteral("Vexa Calculator   Version " VEXA_VERSION));
     setWindowIcon(AppIcon());
     setAccessibleName(Application::Title());
     // Design client size; the size mode applied below usually replaces it.

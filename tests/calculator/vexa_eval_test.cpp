@@ -229,6 +229,13 @@ TEST(VexaEval, ReaderThatLeftStopsTheReadingWhenSigpipeIsIgnored)
     EXPECT_EQ(run.Err, "vexa_eval: standard output: Broken pipe\n");
 }
 
+TEST(VexaEval, Version)
+{
+    const TRun run = RunEval({ "--version", "1/0" });
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "vexa_eval (Vexa Calculator) 1.02\n");
+}
+
 TEST(VexaEval, SystemRegionalFromEnvironment)
 {
     EXPECT_EQ(RunEval({ "--format", "curr", "1/2" }, "", { "LC_ALL=C" }).Out, "$0.50\n");
