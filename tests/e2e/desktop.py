@@ -45,17 +45,28 @@ OPENBOX_RC = """<?xml version="1.0"?>
   <theme><name>Clearlooks</name></theme>
   <applications/>
   <keyboard/>
-  <mouse/>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+    <context name="Iconify">
+      <mousebind button="Left" action="Click"><action name="Iconify"/></mousebind>
+    </context>
+  </mouse>
   <menu/>
 </openbox_config>
 """
 
-# Stands in for the desktop's URL opener: one line per call, the arguments NUL-separated.
+# Stands in for the desktop's URL opener: one line per call, each argument ended by a NUL.
 FAKE_OPENER = """#!/bin/sh
-log="$VEXA_E2E_OPENER_LOG"
-printf '%s\\0' "$@" >> "$log.part"
-printf '\\n' >> "$log.part"
-mv "$log.part" "$log.tmp" && cat "$log.tmp" >> "$log" && rm -f "$log.tmp"
+{ printf '%s\\0' "$@"; printf '\\n'; } >> "$VEXA_E2E_OPENER_LOG"
 """
 
 
@@ -135,7 +146,7 @@ class Desktop:
         if not address:
             raise RuntimeError("dbus-daemon gave no address")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        launcher = "/usr/libexec/at-spi-bus-launcher"
+        launcher = os.environ.get("VEXA_E2E_ATSPI", "/usr/libexec/at-spi-bus-launcher")
         self._spawn([launcher, "--launch-immediately"])
         # The accessibility bus is ready when the launcher answers with its address.
         def a11y_address():
@@ -163,6 +174,29 @@ class Desktop:
 
     def xdotool(self, *args):
         return self.x(["xdotool"] + [str(a) for a in args], check=True).decode()
+
+    def opener_calls(self):
+        """The argument lists the URL opener was started with, oldest first."""
+        try:
+            with open(self.opener_log, "rb") as f:
+                data = f.read()
+        except FileNotFoundError:
+            return []
+        return [line.decode().split("\0")[:-1] for line in data.split(b"\n")[:-1]]
+
+    def start_tray(self):
+        """An XEmbed notification area at the bottom right; ended by stop_tray."""
+        tray = self._spawn(["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
+                            "request", "--height", "32", "--SetDockType", "true",
+                            "--transparent", "false", "--expand", "false"])
+        wait_for("the notification area", lambda: self.x(
+            ["xdotool", "search", "--name", "^panel$"]).strip())
+        return tray
+
+    def stop_tray(self, tray):
+        tray.terminate()
+        tray.wait(timeout=5)
+        self.procs.remove(tray)
 
     def screenshot(self, name):
         os.makedirs(self.screenshots, exist_ok=True)

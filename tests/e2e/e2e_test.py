@@ -240,6 +240,225 @@ class Menus(Case):
         wait_for("the message on the clipboard", lambda: self.person.clipboard() == "Division by 0")
 
 
+class Sizes(Case):
+    def size(self):
+        _, _, w, h = self.person.client_geometry(self.wid)
+        return w, h
+
+    def test_size_buttons_and_the_wide_toggle(self):
+        rows = [
+            # button, client size, result box width, CalculatorSize in the file
+            ("Max Size", (715, 244), 231, 2),
+            ("Additional Panel", (588, 244), 104, 2),  # narrows; the mode stays
+            ("Minimal Size", (588, 66), 104, 0),
+            ("Medium Size", (588, 244), 104, 1),
+            ("Additional Panel", (715, 244), 231, 1),
+            ("Medium Size", (588, 244), 104, 1),  # the mode already chosen narrows again
+        ]
+        result = self.result_boxes[0]
+        self.assertEqual(self.size(), (588, 244))
+        for button, size, result_width, mode in rows:
+            with self.subTest(button=button, size=size):
+                role = "check box"
+                self.person.click(self.person.find(button, role, self.main))
+                wait_for("the client size %r" % (size,), lambda: self.size() == size)
+                wait_for("the result box width %d" % result_width,
+                         lambda: self.person.extents(result)[2] == result_width)
+                wait_for("CalculatorSize=%d" % mode,
+                         lambda: self.settings_now().get("CalculatorSize") == mode)
+                if button == "Minimal Size":
+                    self.shot("size-minimal")
+                elif size == (715, 244) and mode == 2:
+                    self.shot("size-maximal")
+
+
+class Tray(Case):
+    """Minimising with and without the setting, with and without a notification area."""
+
+    def start(self, min_to_tray, tray):
+        self.tray = DESKTOP.start_tray() if tray else None
+        if self.tray:
+            self.addCleanup(DESKTOP.stop_tray, self.tray)
+        self.settings = {"MinToTray": int(min_to_tray)}
+        Case.setUp(self)
+
+    def setUp(self):
+        pass  # each case starts the program after its notification area
+
+    def minimise(self):
+        DESKTOP.xdotool("windowminimize", self.wid)
+
+    def test_minimise_stays_on_the_task_bar_without_the_setting_or_a_tray(self):
+        for min_to_tray, tray in ((False, True), (True, False)):
+            with self.subTest(min_to_tray=min_to_tray, tray=tray):
+                self.start(min_to_tray, tray)
+                self.minimise()
+                wait_for("the window to be iconic", lambda: self.person.iconic(self.wid))
+                self.assertTrue(self.person.on_task_bar(self.wid))
+                self.assertEqual(self.person.tray_icons(), [])
+                self.doCleanups()
+
+    def hidden_in_the_tray(self):
+        self.minimise()
+        icons = wait_for("the tray icon", self.person.tray_icons)
+        wait_for("the window to leave the task bar",
+                 lambda: not self.person.mapped(self.wid) and not self.person.on_task_bar(self.wid))
+        return icons[0]
+
+    def restored(self):
+        wait_for("the window back", lambda: self.person.mapped(self.wid)
+                 and self.person.on_task_bar(self.wid) and not self.person.iconic(self.wid))
+        wait_for("the tray icon to go", lambda: not self.person.tray_icons())
+
+    def tray_menu(self, icon):
+        x, y, w, h = icon
+        self.person.click_at(x + w // 2, y + h // 2, button=3)
+        try:
+            return self.popup("Exit")
+        except Exception:
+            print("ICON", icon, self.person.tray_icons(), DESKTOP.x(["xdotool", "getmouselocation"]))
+            self.shot("tray-fail")
+            raise
+
+    def test_tray_click_and_the_tray_menu(self):
+        self.start(True, True)
+        icon = self.hidden_in_the_tray()
+        self.shot("tray-icon")
+        x, y, w, h = icon
+        self.person.click_at(x + w // 2, y + h // 2)
+        self.restored()
+        # The expression box has the focus again: typing goes on there.
+        self.person.type("6*7")
+        self.wait_boxes(["42", "101010", "52", "42", "2A", "$42.00", "1A"])
+
+        menu = self.tray_menu(self.hidden_in_the_tray())
+        self.assertEqual([i for i in self.menu_items(menu) if i],
+                         ["Restore", "About", "Calendar", "Chars Map", "Exit"])
+        self.shot("tray-menu")
+        self.choose(menu, "Restore")
+        self.restored()
+
+        menu = self.tray_menu(self.hidden_in_the_tray())
+        self.choose(menu, "Exit")
+        self.assertEqual(self.program.proc.wait(timeout=10), 0)
+
+    def tearDown(self):
+        pass  # the program may have ended through Exit
+
+
+class Options(Case):
+    def open_options(self):
+        self.person.click(self.button("Options"))
+        return self.person.window("Options")
+
+    def test_accepting_writes_the_settings_and_escape_changes_nothing(self):
+        before = wait_for("the settings file", lambda: self.program.read("vexa_calc.ini"))
+        self.open_options()
+        self.person.click(self.person.find("Minimize to tray", "check box"))
+        self.person.key("Escape")
+        self.person.gone("Options")
+        self.assertEqual(self.program.read("vexa_calc.ini"), before)
+
+        dialog = self.open_options()
+        tray = self.person.find("Minimize to tray", "check box", dialog)
+        self.person.click(tray)
+        wait_for("the box unticked", lambda: not tray.getState().contains(self.person.atspi.STATE_CHECKED))
+        self.person.click(self.person.find("Base for custom numeric system", "spin button", dialog))
+        self.person.key("ctrl+a")
+        self.person.type("16")
+        self.person.click(self.person.find("Maximum expressions history size", "spin button", dialog))
+        self.person.key("ctrl+a")
+        self.person.type("150")
+        self.shot("options")
+        # Enter with the focus still in the box: the value is brought into its range.
+        self.person.key("Return")
+        self.person.gone("Options")
+        wait_for("the new settings", lambda: self.settings_now() == dict(
+            DEFAULT_SETTINGS, MinToTray=0, MaxHistorySize=99, CustomBase=16))
+        # The new base shows at the next evaluation.
+        self.type_expression("255")
+        self.wait_boxes(["255", "11111111", "377", "255", "FF", "$255.00", "FF"])
+
+
+class Tools(Case):
+    def test_calendar_and_character_map_open_beside_the_main_window(self):
+        rows = [("Calendar", "Vexa Calendar"), ("Chars Map", "Chars Map")]
+        for button, title in rows:
+            with self.subTest(window=title):
+                self.person.click(self.button(button))
+                self.person.window(title)
+                tool = self.person.x_window(title)
+                mx, my = self.person.frame_origin(self.wid)
+                wait_for("%s at the main window +30,+30" % title,
+                         lambda: self.person.frame_origin(tool) == (mx + 30, my + 30))
+                self.shot("tool-" + button.lower().replace(" ", ""))
+                # Moved away (below the tool buttons it covered), it comes back to its place
+                # at the next opening.
+                DESKTOP.xdotool("windowmove", tool, 0, 560)
+                wait_for("the move", lambda: self.person.frame_origin(tool) != (mx + 30, my + 30))
+                DESKTOP.xdotool("windowactivate", self.wid)
+                self.person.click(self.button(button))
+                wait_for("%s back at +30,+30" % title,
+                         lambda: self.person.frame_origin(tool) == (mx + 30, my + 30))
+                self.shot("tool-" + button.lower().replace(" ", "") + "-back")
+                self.person.close_window(tool)
+                wait_for("%s to close" % title, lambda: not self.person.mapped(tool))
+
+    def test_about_links_reach_the_opener_with_one_argument(self):
+        self.person.click(self.button("About"))
+        about = self.person.window("Vexa Calculator  Version 1.02")
+        self.shot("about")
+        picture = self.person.find("Vexa Soft home page", root=about)
+        home = self.person.find("Home Page", root=about)
+        mail = [m for m in self.person.find_all(role="label", root=about)
+                if m.name.startswith("e-mail : ")][0]
+        addresses = [a.strip() for a in mail.name[len("e-mail : "):].split(",")]
+        rows = [
+            (picture, [picture.description]),
+            (home, [home.description]),
+            (mail, ["mailto:" + ",".join(addresses)]),
+        ]
+        expected = []
+        for link, argv in rows:
+            with self.subTest(link=link.name):
+                self.assertTrue(argv[0], "the link names no address")
+                self.person.click(link)
+                expected.append(argv)
+                wait_for("the opener started with %r" % argv,
+                         lambda: DESKTOP.opener_calls() == expected)
+        # The box stays open until it is closed.
+        self.assertTrue(self.person.windows("Vexa Calculator  Version 1.02"))
+        self.person.key("Return")
+        self.person.gone("Vexa Calculator  Version 1.02")
+
+    def test_help_opens_at_its_contents(self):
+        self.person.click(self.button("Help"))
+        viewer = self.person.window("Vexa Calculator Help")
+        text = self.person.find("Help text", root=viewer)
+        wait_for("a page in the help viewer", lambda: len(self.person.text(text)) > 100)
+        self.shot("help")
+
+
+class Failure(Case):
+    def test_floating_point_failure_box_and_its_ok(self):
+        self.type_expression("ROUND(3E9")
+        before = ['Need ")" or "("'] + ["Error"] * 6
+        self.wait_boxes(before)
+        self.person.type(")")
+        box = self.person.window("Vexa Calculator", "alert")
+        self.person.find("Invalid floating point operation.", "label", box)
+        self.shot("failure-box")
+        self.person.click(self.person.find("OK", "push button", box))
+        self.person.gone("Vexa Calculator", "alert")
+        self.assertEqual(self.person.text(self.expression), "ROUND(3E9)")
+        self.assertEqual(self.boxes(), before)
+        # The program goes on: the next change evaluates again.
+        self.person.focus_main()
+        self.person.key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
+        self.person.type("3)")
+        self.wait_boxes(["3", "11", "3", "3", "3", "$3.00", "3"])
+
+
 def main():
     global BIN_DIR, SCREENSHOT_DIR
     BIN_DIR, SCREENSHOT_DIR = sys.argv[1], sys.argv[2]

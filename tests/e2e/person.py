@@ -97,11 +97,26 @@ class Person:
         what = "%s %r" % (role or "object", name)
         return wait_for(what, lambda: (self.find_all(name, role, root, showing, True) or [None])[0])
 
-    def window(self, title):
-        return self.find(title, root=self.app())
+    def windows(self, name, role=None):
+        """The program's top-level windows of that accessible name that are shown now."""
+        app = self.app()
+        found = []
+        for index in range(app.childCount):
+            window = app.getChildAtIndex(index)
+            try:
+                if window is not None and window.name == name \
+                        and (role is None or window.getRoleName() == role) \
+                        and window.getState().contains(self.atspi.STATE_SHOWING):
+                    found.append(window)
+            except Exception:
+                pass
+        return found
 
-    def gone(self, title):
-        wait_for("%r to close" % title, lambda: not self.find_all(title, root=self.app()))
+    def window(self, name, role=None):
+        return wait_for("the window %r" % name, lambda: (self.windows(name, role) or [None])[0])
+
+    def gone(self, name, role=None):
+        wait_for("%r to close" % name, lambda: not self.windows(name, role))
 
     def popups(self):
         """The popup menus open now, newest first."""
@@ -170,9 +185,41 @@ class Person:
         left, _, top, _ = [int(v) for v in out.split("=")[1].split(",")]
         return x - left, y - top
 
-    def wm_state(self, wid):
-        out = self.desktop.x(["xprop", "-id", str(wid), "WM_STATE", "_NET_WM_STATE"]).decode()
-        return out
+    def close_window(self, wid):
+        """A click on the close button at the right end of the window manager's title bar."""
+        x, y, w, _ = self.client_geometry(wid)
+        out = self.desktop.x(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"]).decode()
+        _, right, top, _ = [int(v) for v in out.split("=")[1].split(",")]
+        self.click_at(x + w + right - 11, y - top // 2)
+
+    def mapped(self, wid):
+        out = self.desktop.x(["xwininfo", "-id", str(wid)]).decode()
+        return "Map State: IsViewable" in out
+
+    def on_task_bar(self, wid):
+        out = self.desktop.x(["xprop", "-root", "_NET_CLIENT_LIST"]).decode()
+        return ("0x%x" % wid) in out.replace(",", " ").split()
+
+    def iconic(self, wid):
+        return "Iconic" in self.desktop.x(["xprop", "-id", str(wid), "WM_STATE"]).decode()
+
+    def tray_icons(self):
+        """The program's windows embedded in the notification area, as (x, y, w, h)."""
+        out = self.desktop.x(["xwininfo", "-root", "-tree"]).decode()
+        icons = []
+        inside_panel = None
+        for line in out.splitlines():
+            indent = len(line) - len(line.lstrip())
+            if '"panel": ("panel" "trayer")' in line:
+                inside_panel = indent
+                continue
+            if inside_panel is not None and indent <= inside_panel and line.strip():
+                inside_panel = None
+            if inside_panel is not None and '("vexa_calc" "vexa_calc")' in line:
+                wid = int(line.split()[0], 16)
+                if self.mapped(wid):
+                    icons.append(self.client_geometry(wid))
+        return icons
 
     def focus_main(self):
         wid = self.x_window(MAIN_TITLE)
