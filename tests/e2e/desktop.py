@@ -251,7 +251,8 @@ class Program:
             return None
 
     def stderr(self):
-        self.log.flush()
+        if not self.log.closed:
+            self.log.flush()
         return self.read("stderr.log").decode(errors="replace")
 
     def alive(self):

@@ -51,6 +51,7 @@ def tearDownModule():
 
 class Case(unittest.TestCase):
     settings = None  # the settings file to start with, when not the program's defaults
+    ends_program = False  # set by a case that ends the program on purpose
 
     def setUp(self):
         files = {"vexa_calc.ini": settings_file(**self.settings)} if self.settings else {}
@@ -64,7 +65,8 @@ class Case(unittest.TestCase):
         self.result_boxes = [self.person.find(name, "text", self.main) for name in BOXES]
 
     def tearDown(self):
-        self.assertTrue(self.program.alive(), "the program ended on its own:\n" + self.program.stderr())
+        if not self.ends_program:
+            self.assertTrue(self.program.alive(), "the program ended:\n" + self.program.stderr())
 
     def shot(self, name):
         DESKTOP.screenshot(name)
@@ -215,6 +217,29 @@ class Menus(Case):
                 self.person.key("Escape")
                 wait_for("the menu to close", lambda: not self.person.popups())
 
+    def test_left_clicks_open_their_menu_beside_the_control(self):
+        # Placed from the window's outer corner plus the control's place in the client area.
+        rows = [
+            ("Menu", self.button("Menu"), (42 + 20, 207 + 40), self.MAIN_MENU),
+            ("Result label", self.person.find("Result", "label", self.main), (471 + 20, 12 + 20),
+             self.RESULT_MENU),
+        ]
+        for where, target, offset, items in rows:
+            with self.subTest(where=where):
+                self.person.click(target)
+                menu = self.popup(items[-1])
+                self.assertEqual([i for i in self.menu_items(menu) if i], items)
+                fx, fy = self.person.frame_origin(self.wid)
+                self.assertEqual(self.person.extents(menu)[:2], (fx + offset[0], fy + offset[1]))
+                self.person.key("Escape")
+                wait_for("the menu to close", lambda: not self.person.popups())
+
+    def test_exit_in_the_main_menu_ends_the_program(self):
+        self.person.click(self.button("Menu"))
+        self.ends_program = True
+        self.choose(self.popup("Exit"), "Exit")
+        self.assertEqual(self.program.proc.wait(timeout=10), 0)
+
     def test_result_menu_chooses_the_format(self):
         self.type_expression("255")
         menu, _, _ = self.open_at(self.person.find("Result", "text", self.main), "Hexadecimal")
@@ -285,6 +310,9 @@ class Tray(Case):
     def setUp(self):
         pass  # each case starts the program after its notification area
 
+    def tearDown(self):
+        pass  # a case may run several programs, and the last one ends through Exit
+
     def minimise(self):
         DESKTOP.xdotool("windowminimize", self.wid)
 
@@ -339,11 +367,9 @@ class Tray(Case):
         self.restored()
 
         menu = self.tray_menu(self.hidden_in_the_tray())
+        self.ends_program = True
         self.choose(menu, "Exit")
         self.assertEqual(self.program.proc.wait(timeout=10), 0)
-
-    def tearDown(self):
-        pass  # the program may have ended through Exit
 
 
 class Options(Case):
