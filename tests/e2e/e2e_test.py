@@ -106,7 +106,13 @@ class Case(unittest.TestCase):
                 if items:
                     return menu
             return None
-        return wait_for("a menu with %r" % first_item, open_menu)
+        try:
+            return wait_for("a menu with %r" % first_item, open_menu, deadline=3)
+        except AssertionError:
+            # The menu's own event may be lost on a loaded machine; an arrow key gives its
+            # first item the focus, which a screen reader hears of as well.
+            self.person.key("Down")
+            return wait_for("a menu with %r" % first_item, open_menu)
 
     def choose(self, menu, item):
         self.person.click(self.person.find(item, "menu item", menu))
@@ -121,7 +127,9 @@ class Typing(Case):
         small = ["11111111", "377", "255", "FF", "$255.00", "7V"]
         rows = [("Dec", "255"), ("Bin", "11111111"), ("Oct", "377"), ("Hex", "FF"),
                 ("Curr", "$255.00"), ("Cust", "7V")]
-        self.type_expression("255")
+        # The expression box has the focus from the start.
+        self.person.type("255")
+        self.wait_expression("255")
         for item, main in rows:
             with self.subTest(format=item):
                 self.choose_format(item)
@@ -408,12 +416,13 @@ class Options(Case):
 
 class Tools(Case):
     def test_calendar_and_character_map_open_beside_the_main_window(self):
-        rows = [("Calendar", "Vexa Calendar"), ("Chars Map", "Chars Map")]
-        for button, title in rows:
+        rows = [("Calendar", "Vexa Calendar", (593, 395)), ("Chars Map", "Chars Map", (538, 348))]
+        for button, title, size in rows:
             with self.subTest(window=title):
                 self.person.click(self.button(button))
                 self.person.window(title)
                 tool = self.person.x_window(title)
+                self.assertEqual(self.person.client_geometry(tool)[2:], size)
                 mx, my = self.person.frame_origin(self.wid)
                 wait_for("%s at the main window +30,+30" % title,
                          lambda: self.person.frame_origin(tool) == (mx + 30, my + 30))

@@ -24,25 +24,36 @@ def pyatspi_module():
 
 class PopupListener:
     """Popup menus are no children of the program's accessible root; a screen reader learns
-    of them from the events they raise when shown, and so do we."""
+    of them from the events they raise when shown or when one of their items takes the
+    focus, and so do we."""
 
     def __init__(self, pyatspi):
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
-        self.shown = []
-        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+        self.sources = []
+        # Only kept here: a call back to the program from inside the callback could time out
+        # on a loaded machine and lose the event.
+        pyatspi.Registry.registerEventListener(
+            lambda event: event.detail1 == 1 and self.sources.append(event.source),
+            "object:state-changed:showing", "object:state-changed:focused")
         desktop_module.BEFORE_POLL.append(self.pump)
-
-    def on_showing(self, event):
-        try:
-            if event.detail1 == 1 and event.source.getRoleName() == "popup menu":
-                self.shown.append(event.source)
-        except Exception:
-            pass
 
     def pump(self):
         while self.context.iteration(False):
             pass
+
+    def menus(self):
+        found = []
+        for source in self.sources:
+            try:
+                role = source.getRoleName()
+                if role == "menu item":
+                    source, role = source.parent, source.parent.getRoleName()
+                if role == "popup menu" and source not in found:
+                    found.append(source)
+            except Exception:  # gone since
+                pass
+        return found
 
 
 class Person:
@@ -122,7 +133,7 @@ class Person:
         """The popup menus open now, newest first."""
         _LISTENER.pump()
         showing = []
-        for menu in reversed(_LISTENER.shown):
+        for menu in reversed(_LISTENER.menus()):
             try:
                 if menu.getState().contains(self.atspi.STATE_SHOWING) and menu not in showing:
                     showing.append(menu)
