@@ -235,8 +235,16 @@ class Program:
         for name, content in (files or {}).items():
             with open(os.path.join(self.dir, name), "wb") as f:
                 f.write(content)
-        self.log = open(os.path.join(self.dir, "stderr.log"), "wb")
-        self.proc = subprocess.Popen([os.path.join(self.dir, "vexa_calc")], env=desktop.env,
+        # A home of its own, so what the program keeps per user starts empty too.
+        home = os.path.join(self.dir, "home")
+        os.mkdir(home)
+        self.env = dict(desktop.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        self.start()
+
+    def start(self):
+        """Starts the program; again after it ended, in the same directory and home."""
+        self.log = open(os.path.join(self.dir, "stderr.log"), "ab")
+        self.proc = subprocess.Popen([os.path.join(self.dir, "vexa_calc")], env=self.env,
                                      cwd=self.dir, stdin=subprocess.DEVNULL,
                                      stdout=self.log, stderr=self.log)
 

@@ -58,6 +58,9 @@ class Case(unittest.TestCase):
         self.program = Program(DESKTOP, BIN_DIR, files)
         self.addCleanup(self.program.stop)
         self.person = Person(DESKTOP, self.program)
+        self.started()
+
+    def started(self):
         self.main = self.person.window(MAIN_NAME)
         self.wid = self.person.focus_main()
         # The editable part of the expression box.
@@ -303,6 +306,31 @@ class Sizes(Case):
                     self.shot("size-minimal")
                 elif size == (715, 244) and mode == 2:
                     self.shot("size-maximal")
+
+
+class NextStart(Case):
+    def test_the_next_start_remembers_mode_place_and_history(self):
+        self.type_expression("1+2")
+        self.person.key("Return")
+        self.wait_expression("3")
+        # Maximal mode, then narrowed with ">>": the mode is kept, the narrowing is not.
+        self.person.click(self.person.find("Max Size", "check box", self.main))
+        self.person.click(self.person.find("Additional Panel", "check box", self.main))
+        wait_for("the narrow window", lambda: self.person.client_geometry(self.wid)[2] == 588)
+        DESKTOP.xdotool("windowmove", self.wid, 120, 90)
+        wait_for("the window moved", lambda: self.person.client_geometry(self.wid)[:2] == (120, 90))
+        place = self.person.frame_origin(self.wid)
+        self.person.click(self.button("Menu"))
+        self.choose(self.popup("Exit"), "Exit")
+        self.assertEqual(self.program.proc.wait(timeout=10), 0)
+
+        self.program.start()
+        self.started()
+        wait_for("the maximal size", lambda: self.person.client_geometry(self.wid)[2:] == (715, 244))
+        self.assertEqual(self.person.frame_origin(self.wid), place)
+        self.person.key("Up")
+        self.wait_expression("1+2")
+        self.shot("next-start")
 
 
 class Tray(Case):
