@@ -71,7 +71,7 @@ FAKE_OPENER = """#!/bin/sh
 
 
 class Desktop:
-    """Xvfb, openbox, a session bus and the accessibility bus, for the whole suite."""
+    """Xvfb, openbox, a session bus and the accessibility bus, shared by one group of cases."""
 
     def __init__(self, screenshots):
         self.root = tempfile.mkdtemp(prefix="vexa-e2e-")
@@ -101,8 +101,6 @@ class Desktop:
             "QT_QPA_PLATFORM": "xcb",
             "QT_ACCESSIBILITY": "1",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            "NO_AT_BRIDGE": "0",
-            "GTK_MODULES": "",
         })
         # Sanitizer builds: leaks of the desktop libraries are not ours to report here.
         self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
@@ -162,9 +160,9 @@ class Desktop:
         with open(rc, "w") as f:
             f.write(OPENBOX_RC)
         self._spawn(["openbox", "--config-file", rc, "--sm-disable"])
-        wait_for("the window manager", lambda: b"_NET_SUPPORTING_WM_CHECK" in self.x(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]) and b"window id" in self.x(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
+        # A window manager that follows the desktop conventions names itself on the root.
+        wait_for("the window manager",
+                 lambda: b"window id" in self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
 
     def x(self, argv, check=False, timeout=10):
         out = subprocess.run(argv, env=self.env, capture_output=True, timeout=timeout)

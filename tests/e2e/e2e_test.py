@@ -3,7 +3,6 @@
 #   e2e_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]
 import os
 import re
-import subprocess
 import sys
 import unittest
 
@@ -13,6 +12,7 @@ from desktop import Desktop, Program, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
 
 BIN_DIR = None
+SCREENSHOT_DIR = None
 DESKTOP = None
 
 BOXES = ("Result", "Binary", "Octal", "Decimal", "Hexadecimal", "Currency", "Custom")
@@ -32,8 +32,8 @@ def settings_file(**changes):
 
 
 def settings_of(data):
-    return {k: int(v) for k, v in re.findall(rb"^(\w+)=(-?\d+)\r?$", data or b"", re.M)} \
-        and {k.decode(): int(v) for k, v in re.findall(rb"^(\w+)=(-?\d+)\r?$", data, re.M)}
+    """The keys and values of a settings file, an empty dict for a missing one."""
+    return {k.decode(): int(v) for k, v in re.findall(rb"^(\w+)=(-?\d+)\r?$", data or b"", re.M)}
 
 
 def setUpModule():
@@ -64,7 +64,8 @@ class Case(unittest.TestCase):
         self.main = self.person.window(MAIN_NAME)
         self.wid = self.person.focus_main()
         # The editable part of the expression box.
-        self.expression = self.person.find("", "text", self.person.find("Expression", "combo box", self.main))
+        combo = self.person.find("Expression", "combo box", self.main)
+        self.expression = self.person.find("", "text", combo)
         self.result_boxes = [self.person.find(name, "text", self.main) for name in BOXES]
 
     def tearDown(self):
@@ -101,21 +102,20 @@ class Case(unittest.TestCase):
         return [c.name for c in menu
                 if c is not None and c.getRoleName() == "menu item" and self.person.visible(c)]
 
-    def popup(self, first_item):
-        """The open popup menu whose first command is first_item."""
+    def popup(self, item):
+        """The open popup menu that holds the command item."""
         def open_menu():
             for menu in self.person.popups():
-                items = self.person.find_all(first_item, "menu item", menu)
-                if items:
+                if self.person.find_all(item, "menu item", menu, first=True):
                     return menu
             return None
         try:
-            return wait_for("a menu with %r" % first_item, open_menu, deadline=3)
+            return wait_for("a menu with %r" % item, open_menu, deadline=3)
         except AssertionError:
             # The menu's own event may be lost on a loaded machine; an arrow key gives its
             # first item the focus, which a screen reader hears of as well.
             self.person.key("Down")
-            return wait_for("a menu with %r" % first_item, open_menu)
+            return wait_for("a menu with %r" % item, open_menu)
 
     def choose(self, menu, item):
         self.person.click(self.person.find(item, "menu item", menu))
@@ -199,11 +199,11 @@ class Menus(Case):
                    "Currency", "Custom", "Copy Result", "Copy Expression"]
     MAIN_MENU = ["About", "Calendar", "Chars Map", "Exit"]
 
-    def open_at(self, target, first_item, dx=None, dy=None):
+    def open_at(self, target, item, dx=None, dy=None):
         x, y, w, h = self.person.extents(target)
         px, py = x + (w // 2 if dx is None else dx), y + (h // 2 if dy is None else dy)
         self.person.click_at(px, py, button=3)
-        menu = self.popup(first_item)
+        menu = self.popup(item)
         mx, my, _, _ = self.person.extents(menu)
         return menu, (px, py), (mx, my)
 
@@ -295,8 +295,7 @@ class Sizes(Case):
         self.assertEqual(self.size(), (588, 244))
         for button, size, result_width, mode in rows:
             with self.subTest(button=button, size=size):
-                role = "check box"
-                self.person.click(self.person.find(button, role, self.main))
+                self.person.click(self.person.find(button, "check box", self.main))
                 wait_for("the client size %r" % (size,), lambda: self.size() == size)
                 wait_for("the result box width %d" % result_width,
                          lambda: self.person.extents(result)[2] == result_width)
@@ -377,12 +376,7 @@ class Tray(Case):
     def tray_menu(self, icon):
         x, y, w, h = icon
         self.person.click_at(x + w // 2, y + h // 2, button=3)
-        try:
-            return self.popup("Exit")
-        except Exception:
-            print("ICON", icon, self.person.tray_icons(), DESKTOP.x(["xdotool", "getmouselocation"]))
-            self.shot("tray-fail")
-            raise
+        return self.popup("Exit")
 
     def test_tray_click_and_the_tray_menu(self):
         self.start(True, True)
@@ -424,7 +418,8 @@ class Options(Case):
         dialog = self.open_options()
         tray = self.person.find("Minimize to tray", "check box", dialog)
         self.person.click(tray)
-        wait_for("the box unticked", lambda: not tray.getState().contains(self.person.atspi.STATE_CHECKED))
+        wait_for("the box unticked",
+                 lambda: not tray.getState().contains(self.person.atspi.STATE_CHECKED))
         self.person.click(self.person.find("Base for custom numeric system", "spin button", dialog))
         self.person.key("ctrl+a")
         self.person.type("16")
@@ -498,7 +493,7 @@ class Tools(Case):
         self.person.click(self.button("Help"))
         viewer = self.person.window("Vexa Calculator Help")
         text = self.person.find("Help text", root=viewer)
-        wait_for("a page in the help viewer", lambda: len(self.person.text(text)) > 100)
+        wait_for("the contents page", lambda: self.person.text(text).lstrip().startswith("Contents"))
         self.shot("help")
 
 
