@@ -105,6 +105,14 @@ THistory ParseHistory(std::string_view bytes, std::size_t capacity)
     return history;
 }
 
+THistory ParseHistoryTail(std::string_view bytes, std::size_t capacity)
+{
+    const auto end = bytes.find_first_of("\r\n");
+    const bool crlf = end != std::string_view::npos && bytes.compare(end, 2, "\r\n") == 0;
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + (crlf ? 2 : 1));
+    return ParseHistory(bytes, capacity);
+}
+
 std::string FormatHistory(const THistory& history)
 {
     std::string text;
@@ -153,14 +161,8 @@ std::optional<THistory> ReadHistoryFile(const std::string& fileName, std::size_t
     const auto bytes = ReadRegularFileTail(fileName, MaxHistoryFileBytes + 1, &cut);
     if (!bytes)
         return FileIsMissing(fileName) ? std::optional(THistory()) : std::nullopt;
-    std::string_view text = *bytes;
-    if (cut) {
-        // Only the newest entries are kept anyway; the line the cap cut into is dropped.
-        const auto end = text.find_first_of("\r\n");
-        const bool crlf = end != std::string_view::npos && text.compare(end, 2, "\r\n") == 0;
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + (crlf ? 2 : 1));
-    }
-    return ParseHistory(text, capacity);
+    // Only the newest entries are kept anyway, so of a larger file the end is read.
+    return cut ? ParseHistoryTail(*bytes, capacity) : ParseHistory(*bytes, capacity);
 }
 
 } // namespace

@@ -26,6 +26,11 @@ bool AddToHistory(THistory& history, const std::string& text, std::size_t capaci
 // file loses no character.
 THistory ParseHistory(std::string_view bytes, std::size_t capacity);
 
+// The entries of the end of a file larger than the read cap: bytes begin one byte before
+// that end, and everything up to the first line end in them is dropped, since that line
+// was cut (or, when the byte is a line end, ends there).
+THistory ParseHistoryTail(std::string_view bytes, std::size_t capacity);
+
 // Every entry followed by CR LF, as UTF-8; an empty list gives an empty text.
 std::string FormatHistory(const THistory& history);
 
