@@ -3,8 +3,10 @@
 #   make test     build everything and run every test, headless
 #   make bench    build and run the benchmarks
 #   make fuzz     build the libFuzzer targets with clang (FUZZ_SECONDS per target)
-#   make install  install under PREFIX (default /usr/local)
-#   make package  build a Debian package with CPack
+#   make install    build a stripped release in build-release/ and install it under PREFIX
+#                   (default /usr/local); DESTDIR=... stages it for packagers
+#   make uninstall  remove what the last make install installed
+#   make package    build the Debian package from debian/ in build/package/, then lintian it
 #   make format   clang-format the sources
 
 BUILD        ?= build
@@ -20,12 +22,12 @@ BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev fonts-dej
 BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool x11-utils
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 FORMAT_PACKAGES = clang-format
-# dpkg-shlibdeps and file let CPack read the package's dependencies off the programs.
-PACKAGE_PACKAGES = dpkg-dev file
+# The package's build dependencies are those of debian/control, installed from there.
+PACKAGE_PACKAGES = debhelper devscripts dpkg-dev lintian
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all run test bench fuzz install package format configure deps bench-deps fuzz-deps format-deps package-deps clean
+.PHONY: all run test bench fuzz install uninstall package format configure deps bench-deps fuzz-deps format-deps package-deps clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -77,14 +79,35 @@ fuzz: fuzz-deps
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
-install: all
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# A build of its own: Release and without the tests, so the installed programs are those a
+# user runs, not the test build's; --strip drops their symbols.
+install: deps
+	cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-release -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)-release --strip
 
-package: package-deps all
-	cd $(BUILD) && cpack -G DEB
+# Reads build-release/install_manifest.txt; a staged install takes the same DESTDIR.
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(BUILD)-release --target uninstall
+
+# dpkg-buildpackage writes its results beside the source tree, so it runs on a copy of the
+# tree (the files git knows, or every file outside the build directories) in build/package/.
+# It builds the source package too, so that lintian checks debian/ as well as the .debs.
+PACKAGE_DIR = $(BUILD)/package
+package: package-deps
+	rm -rf $(PACKAGE_DIR) && mkdir -p $(PACKAGE_DIR)/vexa-calc
+	if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then \
+	  git ls-files -z --cached --others --exclude-standard | tar -c --null --ignore-failed-read -T - -f -; \
+	else \
+	  tar -c --exclude-vcs --exclude='./$(BUILD)*' --exclude='./obj-*' -f - .; \
+	fi | tar -x -C $(PACKAGE_DIR)/vexa-calc
+	cd $(PACKAGE_DIR)/vexa-calc && dpkg-checkbuilddeps 2> /dev/null || \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq ./
+	cd $(PACKAGE_DIR)/vexa-calc && dpkg-buildpackage -us -uc -j$(JOBS)
+	lintian --fail-on error,warning $(PACKAGE_DIR)/vexa-calc_*.changes
 
 format: format-deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-release

@@ -4,6 +4,7 @@
 #include "platform/appicon.h"
 #include "platform/application.h"
 #include "settings/globals.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexa_calc"));
     // Lets the desktop match the windows with the launcher entry and give every window our icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("vexa_calc"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VEXA_APP_ID));
     QApplication::setWindowIcon(AppIcon());
     // The engine's one information message reaches the user through the application object.
     SetInfoMessageHook([](const std::string& text) {

@@ -9,9 +9,9 @@
 // Oldest entry first. Entries are UTF-8 and hold no line break.
 using THistory = std::vector<std::string>;
 
-// Far above anything the program writes itself (255 entries of a full 32767-character box,
-// three bytes a character, are 25 MB), yet a stray huge file cannot exhaust memory. Of a
-// larger file the newest part is read.
+// Above anything the user can type into the program (255 entries of the expression box's
+// 65,536 characters, three bytes a character, are 50 MB), yet a stray huge file cannot
+// exhaust memory. Of a larger file the newest part is read.
 constexpr std::size_t MaxHistoryFileBytes = 64u << 20;
 
 // Appends the text unless it equals the newest entry (an empty list counts as ending with

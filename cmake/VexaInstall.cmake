@@ -1,10 +1,12 @@
-# Install rules and the Debian package: the programs and the help file in one private
-# directory with links in the binary directory, the desktop entry, AppStream metainfo,
-# hicolor icons and man pages. Included once, after every target exists.
+# Install rules: the programs and the help file in one private directory with links in the
+# binary directory, the desktop entry, AppStream metainfo, hicolor icons and man pages; and
+# the uninstall target. Included once, after every target exists. debian/ packages this tree.
 
 include_guard(GLOBAL)
 
 set(VEXA_PRIVATE_DIR ${CMAKE_INSTALL_LIBDIR}/vexa_calc)
+# The desktop entry and the metainfo in data/ are named by the reverse-DNS id VEXA_APP_ID,
+# and the icon is installed under it.
 set(vexa_data ${PROJECT_SOURCE_DIR}/data)
 # Files made at configure or build time that are installed as they are.
 set(vexa_stage ${PROJECT_BINARY_DIR}/install-stage)
@@ -34,16 +36,17 @@ foreach(program IN LISTS vexa_programs)
   install(FILES ${vexa_stage}/bin/${program} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endforeach()
 
-# Man pages, compressed as Debian ships them; man-db reads either form.
+# Man pages, with the version filled in and compressed as Debian ships them; man-db reads
+# either form.
 find_program(VEXA_GZIP gzip)
 set(vexa_man_pages)
 foreach(program IN LISTS vexa_programs)
-  set(page ${vexa_data}/man/${program}.1)
+  set(page ${vexa_stage}/man/${program}.1)
+  configure_file(${vexa_data}/man/${program}.1 ${page} @ONLY)
   if(VEXA_GZIP)
     set(out ${vexa_stage}/man/${program}.1.gz)
     add_custom_command(
       OUTPUT ${out}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${vexa_stage}/man
       COMMAND ${VEXA_GZIP} -9 -n -c ${page} > ${out}
       DEPENDS ${page}
       COMMENT "Compressing the manual page of ${program}"
@@ -79,69 +82,49 @@ if(VEXA_GUI)
   add_custom_target(vexa_icons ALL DEPENDS ${vexa_icons})
   foreach(size IN LISTS VEXA_ICON_SIZES)
     install(FILES ${vexa_stage}/icons/vexa_calc-${size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vexa_calc.png)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${VEXA_APP_ID}.png)
   endforeach()
-  install(FILES ${vexa_data}/icons/vexa_calc.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  install(FILES ${vexa_data}/vexa_calc.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${vexa_data}/vexa_calc.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${vexa_data}/icons/vexa_calc.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME ${VEXA_APP_ID}.svg)
+  install(FILES ${vexa_data}/${VEXA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${vexa_data}/${VEXA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
+# cmake --build <dir> --target uninstall: removes what the last install from this build
+# directory listed in install_manifest.txt, below the same DESTDIR, then the private directory.
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt -DPRIVATE_DIR=${VEXA_PRIVATE_DIR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/VexaUninstall.cmake
+  COMMENT "Removing the installed files"
+  VERBATIM)
+
 if(BUILD_TESTING)
-  # Installs into a scratch prefix and checks the tree: links, help and the install marker
-  # beside the programs, icon sizes, and the linked vexa_eval running.
+  # Installs into a scratch DESTDIR and checks the tree: links, help and the install marker
+  # beside the programs, icon sizes, the ids the desktop files name, the linked vexa_eval
+  # running; then uninstalls and checks that nothing is left.
   add_test(NAME install_layout
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DDEST=${PROJECT_BINARY_DIR}/install-test
+                   -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DAPP_ID=${VEXA_APP_ID}
                    -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DBINDIR=${CMAKE_INSTALL_BINDIR}
                    -DDATADIR=${CMAKE_INSTALL_DATADIR} -DMANDIR=${CMAKE_INSTALL_MANDIR} -DGUI=${VEXA_GUI}
                    "-DICON_SIZES=${VEXA_ICON_SIZES}" -P ${PROJECT_SOURCE_DIR}/cmake/VexaInstallCheck.cmake)
+  # NEWS.md, debian/changelog and the metainfo's release notes tell the same story.
+  add_test(NAME release_notes_agree
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
+                   -DAPP_ID=${VEXA_APP_ID} -P ${PROJECT_SOURCE_DIR}/cmake/VexaReleaseNotes.cmake)
   if(VEXA_GUI)
     find_program(VEXA_DESKTOP_FILE_VALIDATE desktop-file-validate)
     if(VEXA_DESKTOP_FILE_VALIDATE)
-      add_test(NAME desktop_entry_valid COMMAND ${VEXA_DESKTOP_FILE_VALIDATE} ${vexa_data}/vexa_calc.desktop)
+      add_test(NAME desktop_entry_valid COMMAND ${VEXA_DESKTOP_FILE_VALIDATE} ${vexa_data}/${VEXA_APP_ID}.desktop)
       set_tests_properties(desktop_entry_valid PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
     endif()
     find_program(VEXA_APPSTREAMCLI appstreamcli)
     if(VEXA_APPSTREAMCLI)
-      # The id is the program's own name, as its binary and desktop file are; we own no
-      # domain to build a reverse-DNS id from.
+      # An error, a warning or an information fails the test; the pedantic hints stay out
+      # (one says the id holds capitals, which the reverse-DNS id asks for).
       add_test(NAME metainfo_valid
-               COMMAND ${VEXA_APPSTREAMCLI} validate --no-net --override=cid-desktopapp-is-not-rdns=info
-                       ${vexa_data}/vexa_calc.metainfo.xml)
+               COMMAND ${VEXA_APPSTREAMCLI} validate --no-net ${vexa_data}/${VEXA_APP_ID}.metainfo.xml)
+      set_tests_properties(metainfo_valid PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[EWI]: ")
     endif()
   endif()
 endif()
-
-# make package: cpack -G DEB in the build directory.
-set(VEXA_PACKAGE_MAINTAINER "Vexa Calculator maintainers <maintainers@vexa-calc.invalid>"
-    CACHE STRING "Maintainer field of the Debian package")
-set(CPACK_PACKAGE_NAME vexa-calc)
-set(CPACK_PACKAGE_VENDOR "Vexa Calculator")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT ${VEXA_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "expression calculator with binary, octal, hexadecimal and custom bases")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Evaluates an arithmetic or logical expression at every keystroke and shows the\n"
-  "result as a decimal number and, side by side, in binary, octal, decimal,\n"
-  "hexadecimal, as a currency amount and in a custom base from 2 to 32. With an\n"
-  "expression history, a year calendar, a character map, and vexa_eval, the same\n"
-  "evaluator on the command line.")
-set(CPACK_DEBIAN_PACKAGE_SECTION math)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES TRUE)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
-# dpkg-shlibdeps (dpkg-dev) reads the libraries the programs link; without it the
-# package names the libraries of Debian 12's Qt 6.4 itself.
-find_program(VEXA_DPKG_SHLIBDEPS dpkg-shlibdeps)
-find_program(VEXA_FILE file)
-if(VEXA_DPKG_SHLIBDEPS AND VEXA_FILE)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-elseif(VEXA_GUI)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4)")
-else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
-endif()
-# The window's face: the layout was measured with DejaVu Sans.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
-include(CPack)

@@ -1,26 +1,46 @@
-# Installs the build into a scratch prefix and checks the tree that users and the
-# Debian package get. Run by CTest as: cmake -DBUILD_DIR=... -DDEST=... -P VexaInstallCheck.cmake
+# Installs the build, stripped as make install does, under a scratch DESTDIR with the prefix
+# /usr, checks the tree that users and the Debian package get, then uninstalls it and checks
+# that nothing is left. Run by CTest as: cmake -DBUILD_DIR=... -DDEST=... -P VexaInstallCheck.cmake
+
+cmake_minimum_required(VERSION 3.22)
 
 file(REMOVE_RECURSE ${DEST})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${DEST}
+# The install writes its manifest into the build directory, where the uninstall target reads
+# it: the manifest of a real install made from there is put back, or uninstalling would
+# remove this test's /usr paths from the system.
+set(manifest ${BUILD_DIR}/install_manifest.txt)
+set(test_manifest ${DEST}-manifest.txt)
+set(saved_manifest ${DEST}-saved-manifest.txt)
+file(REMOVE ${test_manifest} ${saved_manifest})
+if(EXISTS ${manifest})
+  file(RENAME ${manifest} ${saved_manifest})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DEST} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr --strip
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(EXISTS ${manifest})
+  file(RENAME ${manifest} ${test_manifest})
+endif()
+if(EXISTS ${saved_manifest})
+  file(RENAME ${saved_manifest} ${manifest})
+endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${out}")
 endif()
+set(root ${DEST}/usr)
 
 set(failures "")
 macro(fail text)
   string(APPEND failures "  ${text}\n")
 endmacro()
 
-set(private ${DEST}/${LIBDIR}/vexa_calc)
+set(private ${root}/${LIBDIR}/vexa_calc)
 set(programs vexa_eval)
 if(GUI)
   list(APPEND programs vexa_calc)
 endif()
 
 foreach(program IN LISTS programs)
-  set(link ${DEST}/${BINDIR}/${program})
+  set(link ${root}/${BINDIR}/${program})
   if(NOT IS_SYMLINK ${link})
     fail("${BINDIR}/${program} is no symbolic link")
     continue()
@@ -34,7 +54,7 @@ foreach(program IN LISTS programs)
   if(NOT resolved STREQUAL wanted OR NOT EXISTS ${wanted})
     fail("${BINDIR}/${program} leads to ${resolved}")
   endif()
-  if(NOT EXISTS ${DEST}/${MANDIR}/man1/${program}.1.gz AND NOT EXISTS ${DEST}/${MANDIR}/man1/${program}.1)
+  if(NOT EXISTS ${root}/${MANDIR}/man1/${program}.1.gz AND NOT EXISTS ${root}/${MANDIR}/man1/${program}.1)
     fail("no manual page for ${program}")
   endif()
 endforeach()
@@ -48,20 +68,38 @@ if(EXISTS ${BUILD_DIR}/bin/vexa_calc.installed)
   fail("the build tree's bin/ holds vexa_calc.installed")
 endif()
 
-execute_process(COMMAND ${DEST}/${BINDIR}/vexa_eval "1+2*3" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+execute_process(COMMAND ${root}/${BINDIR}/vexa_eval "1+2*3" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "7\n")
   fail("the linked vexa_eval printed '${out}' (exit ${rc})")
 endif()
 
 if(GUI)
-  foreach(file ${LIBDIR}/vexa_calc/vexa_calc.hlp ${DATADIR}/applications/vexa_calc.desktop
-               ${DATADIR}/metainfo/vexa_calc.metainfo.xml ${DATADIR}/icons/hicolor/scalable/apps/vexa_calc.svg)
-    if(NOT EXISTS ${DEST}/${file})
+  set(desktop ${root}/${DATADIR}/applications/${APP_ID}.desktop)
+  set(metainfo ${root}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
+  foreach(file ${private}/vexa_calc.hlp ${desktop} ${metainfo} ${root}/${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    if(NOT EXISTS ${file})
       fail("${file} is missing")
     endif()
   endforeach()
+  # The desktop matches a window, its launcher entry, its icon and its software-centre entry
+  # by these names; the window's half (setDesktopFileName) comes from the same VEXA_APP_ID.
+  if(EXISTS ${desktop} AND EXISTS ${metainfo})
+    file(STRINGS ${desktop} entry)
+    foreach(line "Exec=vexa_calc" "Icon=${APP_ID}")
+      if(NOT line IN_LIST entry)
+        fail("the desktop entry lacks ${line}")
+      endif()
+    endforeach()
+    file(READ ${metainfo} xml)
+    foreach(element "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
+      string(FIND "${xml}" "${element}" at)
+      if(at EQUAL -1)
+        fail("the metainfo lacks ${element}")
+      endif()
+    endforeach()
+  endif()
   foreach(size IN LISTS ICON_SIZES)
-    set(png ${DEST}/${DATADIR}/icons/hicolor/${size}x${size}/apps/vexa_calc.png)
+    set(png ${root}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
     if(NOT EXISTS ${png})
       fail("no ${size}x${size} icon")
       continue()
@@ -83,4 +121,12 @@ endif()
 if(failures)
   message(FATAL_ERROR "The installed tree under ${DEST} is wrong:\n${failures}")
 endif()
-message(STATUS "Installed tree under ${DEST} is complete")
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DEST} ${CMAKE_COMMAND} -DMANIFEST=${test_manifest} -DPRIVATE_DIR=${LIBDIR}/vexa_calc
+                        -P ${SOURCE_DIR}/cmake/VexaUninstall.cmake
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(GLOB_RECURSE left ${DEST}/*)
+if(NOT rc EQUAL 0 OR left OR EXISTS ${private})
+  message(FATAL_ERROR "Uninstalling failed or left files behind: ${left}\n${out}")
+endif()
+message(STATUS "Installed tree under ${DEST} was complete and is gone again")

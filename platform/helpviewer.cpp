@@ -2,6 +2,7 @@
 #include "platform/helpviewer.h"
 
 #include "platform/application.h"
+#include "platform/core/safefile.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -18,8 +19,11 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -27,13 +31,26 @@ namespace {
 const QString ContextPrefix = QStringLiteral("context-");
 constexpr int ContentsContext = 15;
 
+// The most the viewer reads of the document or of any picture or style sheet it names: the
+// shipped document is 40 KB, so this is ample, yet a huge file cannot exhaust memory.
+constexpr std::size_t MaxHelpFileBytes = 8u << 20;
+
 QString ContextAnchor(int context)
 {
     return ContextPrefix + QString::number(context);
 }
 
-// Reads the document, or returns false with the message for the user. Only regular files are
-// opened, so a FIFO or a device standing in the file's place cannot hang the program.
+// The bytes of a regular file of at most MaxHelpFileBytes; a larger one is refused whole
+// rather than cut. A FIFO or a device is never opened, so it cannot hang the program.
+std::optional<QByteArray> ReadHelpBytes(const QString& fileName)
+{
+    const auto bytes = ReadRegularFile(QFile::encodeName(fileName).toStdString(), MaxHelpFileBytes + 1);
+    if (!bytes || bytes->size() > MaxHelpFileBytes)
+        return std::nullopt;
+    return QByteArray(bytes->data(), qsizetype(bytes->size()));
+}
+
+// Reads the document, or returns false with the message for the user.
 bool ReadHelpFile(const QString& fileName, QString& text, QString& problem)
 {
     const QFileInfo info(fileName);
@@ -43,14 +60,41 @@ bool ReadHelpFile(const QString& fileName, QString& text, QString& problem)
                       .arg(fileName, info.fileName());
         return false;
     }
-    QFile file(fileName);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    const auto bytes = ReadHelpBytes(fileName);
+    if (!bytes) {
         problem = QStringLiteral("The help file \"%1\" cannot be read.").arg(fileName);
         return false;
     }
-    text = QString::fromUtf8(file.readAll());
+    text = QString::fromUtf8(*bytes);
     return true;
 }
+
+// The browser loads the document, its pictures and style sheets only from the document's
+// own directory (and the directories below it): regular files, each at most
+// MaxHelpFileBytes, whose real path after every link and ".." lies in that directory.
+// Nothing remote, no device, no FIFO: a refused resource shows as nothing.
+class THelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void SetDocumentFile(const QString& fileName) { FDirectory = QFileInfo(fileName).canonicalPath(); }
+
+    QVariant loadResource(int, const QUrl& name) override
+    {
+        const QUrl url = source().resolved(name);
+        if (url.isLocalFile() && !FDirectory.isEmpty()) {
+            const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
+            if (path.startsWith(FDirectory + QLatin1Char('/')))
+                if (const auto bytes = ReadHelpBytes(path))
+                    return *bytes;
+        }
+        // A value, though an empty one: for a null one the document would read the file itself.
+        return QByteArray();
+    }
+
+private:
+    QString FDirectory;
+};
 
 class THelpViewer : public QWidget {
 public:
@@ -73,7 +117,7 @@ private:
     QPushButton* ForwardBtn = nullptr;
     QPushButton* ContentsBtn = nullptr;
     QListWidget* Topics = nullptr;
-    QTextBrowser* Browser = nullptr;
+    THelpBrowser* Browser = nullptr;
     QString FFileName;
 };
 
@@ -112,7 +156,7 @@ void THelpViewer::CreateControls()
     Topics->setObjectName(QStringLiteral("HelpTopics"));
     Topics->setAccessibleName(QStringLiteral("Help topics"));
 
-    Browser = new QTextBrowser(this);
+    Browser = new THelpBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpText"));
     Browser->setAccessibleName(QStringLiteral("Help text"));
     // Every click comes to BrowserAnchorClicked, which decides what may be followed here.
@@ -159,6 +203,7 @@ void THelpViewer::ShowTopic(const QString& fileName, const QString& text, int co
 {
     if (fileName != FFileName) {
         FFileName = fileName;
+        Browser->SetDocumentFile(fileName);
         Browser->clearHistory();
         Topics->clear();
     }

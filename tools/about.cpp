@@ -6,6 +6,7 @@
 #include "platform/colours.h"
 #include "platform/shadowlabel.h"
 #include "platform/fonts.h"
+#include "version.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -146,7 +147,7 @@ QImage TAboutBox::RenderPicture(qreal scale)
 
 void TAboutBox::CreateControls()
 {
-    setWindowTitle(QStringLiteral("Vexa Calculator  Version 1.02"));
+    setWindowTitle(QStringLiteral("Vexa Calculator  Version " VEXA_VERSION));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(StandInFont(dfSystem, 13));
 
@@ -201,7 +202,7 @@ void TAboutBox::CreateControls()
         return label;
     };
     Label1 = makeCaption("Label1", QStringLiteral("Programm   : Calculator"), 16);
-    Label2 = makeCaption("Label2", QStringLiteral("Version       : 1.02"), 32);
+    Label2 = makeCaption("Label2", QStringLiteral("Version       : " VEXA_VERSION), 32);
     Label3 = MakeLink(makeCaption("Label3", homeCaption, 52), ProgramPage);
     Label3->setAccessibleName(QStringLiteral("Home Page"));
 

@@ -1,13 +1,17 @@
 // vexa_eval: evaluates expressions exactly as the calculator's expression box does.
 #include "calculator/driver.h"
 #include "engine/matherror.h"
+#include "version.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -15,6 +19,12 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitSomeFailed = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitIoError = 3;
+
+// Printed for a line of standard input that holds a NUL character, which no expression can.
+constexpr std::string_view NulMessage = "NUL character in expression";
+// Printed for a line of standard input longer than the 64 MiB that vexa_eval keeps.
+constexpr std::string_view LongLineMessage = "Line too long";
 
 constexpr std::string_view HelpText = R"(Usage: vexa_eval [OPTION]... [EXPRESSION]...
 Evaluate each EXPRESSION as the expression box of Vexa Calculator does, and print one
@@ -36,14 +46,21 @@ line per expression. Without EXPRESSION, read standard input, one expression per
                       3 the main result box; 4 to 9 the boxes Bin, Oct, Dec, Hex, Curr,
                         Cust (3 to 9 are empty for empty and failure)
   --help              show this help and exit
+  --version           show the version and exit
   --                  every argument after this one is an expression
 
 Expressions use the point as decimal separator, accept $ff, 0xff, 0o17 and 0b101
 literals, and may end in one dangling operator, which is dropped. An expression that
 begins with a minus sign is taken as an expression, not as an option.
 
+A line of standard input that holds a NUL character, or is longer than 64 MiB, is not
+evaluated: it prints "NUL character in expression" or "Line too long" (with --tsv a
+failure record) and counts as an error.
+
 Exit status: 0 when every expression evaluated without error, 1 when any gave an error
-message or a floating-point failure, 2 for a usage error.
+message or a floating-point failure, 2 for a usage error, 3 when reading standard input
+or writing standard output failed (the first failure is named on standard error, and
+nothing more is read).
 )";
 
 struct TOptions {
@@ -52,6 +69,7 @@ struct TOptions {
     bool UsRegional = false;
     bool Tsv = false;
     bool Help = false;
+    bool Version = false;
     std::vector<std::string> Expressions;
 };
 
@@ -100,6 +118,8 @@ TOptions ParseArguments(int argc, char** argv)
         }
         if (name == "--help")
             options.Help = true;
+        else if (name == "--version")
+            options.Version = true;
         else if (name == "--tsv")
             options.Tsv = true;
         else if (name == "--format") {
@@ -136,6 +156,109 @@ std::string HexBytes(const Real48& value)
     return out;
 }
 
+// The first failure of reading standard input or writing standard output: which stream, and errno.
+struct TIoError {
+    std::string_view Stream;
+    int Errno = 0;
+};
+
+// Standard output written with write(2), so every failure is seen with its cause; a pipe
+// whose reader left fails with EPIPE here when SIGPIPE is ignored. Throws TIoError.
+class TOutput {
+public:
+    void Add(std::string_view text)
+    {
+        FBuffer.append(text);
+        if (FBuffer.size() >= 1 << 16)
+            Flush();
+    }
+
+    void Flush()
+    {
+        std::size_t done = 0;
+        while (done < FBuffer.size()) {
+            const ssize_t written = ::write(STDOUT_FILENO, FBuffer.data() + done, FBuffer.size() - done);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                throw TIoError { "standard output", written < 0 ? errno : EIO };
+            done += std::size_t(written);
+            FWrote = true;
+        }
+        FBuffer.clear();
+    }
+
+    // Flushes, then closes, which reports a failure some file systems only give there.
+    // A standard output that was closed from the start is no failure while nothing went to it.
+    void Close()
+    {
+        Flush();
+        if (::close(STDOUT_FILENO) != 0 && errno != EINTR && (errno != EBADF || FWrote))
+            throw TIoError { "standard output", errno };
+    }
+
+private:
+    std::string FBuffer;
+    bool FWrote = false;
+};
+
+// Standard input read with read(2) one line at a time; a line ends at LF, and the last
+// line needs none. Throws TIoError when a read fails (a directory, a closed descriptor).
+class TInput {
+public:
+    // The longest line kept, as for a line of the calculator's history file: a longer one
+    // is read to its end but not kept, so an endless line cannot exhaust memory.
+    static constexpr std::size_t MaxLineBytes = 64u << 20;
+
+    // False at the end of the input; tooLong tells a line that was longer than MaxLineBytes.
+    bool NextLine(std::string& line, bool& tooLong)
+    {
+        tooLong = false;
+        for (;;) {
+            const auto end = FBuffer.find('\n', std::max(FStart, FScanned));
+            if (end != std::string::npos) {
+                tooLong = FSkipping || end - FStart > MaxLineBytes;
+                line.assign(FBuffer, FStart, tooLong ? 0 : end - FStart);
+                FStart = end + 1;
+                FSkipping = false;
+                return true;
+            }
+            FScanned = FBuffer.size();
+            if (FAtEnd) {
+                if (FStart == FBuffer.size() && !FSkipping)
+                    return false;
+                tooLong = FSkipping || FBuffer.size() - FStart > MaxLineBytes;
+                line.assign(FBuffer, FStart, tooLong ? 0 : std::string::npos);
+                FStart = FBuffer.size();
+                FSkipping = false;
+                return true;
+            }
+            FBuffer.erase(0, FStart);
+            FStart = 0;
+            if (FBuffer.size() > MaxLineBytes) {
+                FBuffer.clear();
+                FSkipping = true;
+            }
+            FScanned = FBuffer.size(); // what is left holds no line end
+            char chunk[1 << 16];
+            const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw TIoError { "standard input", errno };
+            FAtEnd = got == 0;
+            FBuffer.append(chunk, std::size_t(got));
+        }
+    }
+
+private:
+    std::string FBuffer;
+    std::size_t FStart = 0;
+    std::size_t FScanned = 0; // no line end lies between FStart and here
+    bool FAtEnd = false;
+    bool FSkipping = false; // within a line already longer than MaxLineBytes
+};
+
 class TEvaluator {
 public:
     explicit TEvaluator(const TOptions& options)
@@ -147,6 +270,11 @@ public:
     // One line of output; false when the expression gave an error message or a failure.
     bool Run(const std::string& text, std::string& line)
     {
+        // The engine would read a NUL as the end of the text and evaluate only what precedes it.
+        if (text.find('\0') != std::string::npos) {
+            Refuse(NulMessage, line);
+            return false;
+        }
         TResultTexts texts;
         try {
             texts = CalculateResults(text, FParser, FOptions.Format, FOptions.CustomBase, FRegional);
@@ -172,6 +300,13 @@ public:
         return !texts.IsError;
     }
 
+    // The line for a text that is not evaluated, with the message saying why.
+    void Refuse(std::string_view message, std::string& line) const
+    {
+        line
+            = FOptions.Tsv ? "failure\t" + std::string(message) + std::string(7, '\t') : std::string(message);
+    }
+
 private:
     const TOptions& FOptions;
     TRegionalSettings FRegional;
@@ -189,27 +324,46 @@ int main(int argc, char** argv)
         std::cerr << "vexa_eval: " << error.Message << "\nTry 'vexa_eval --help' for more information.\n";
         return ExitUsage;
     }
-    if (options.Help) {
-        std::cout << HelpText;
-        return ExitOk;
-    }
-    TEvaluator evaluator(options);
-    bool allOk = true;
-    std::string line;
-    if (!options.Expressions.empty()) {
-        for (const auto& text : options.Expressions) {
-            allOk = evaluator.Run(text, line) && allOk;
-            std::cout << line << '\n';
+    TOutput output;
+    try {
+        if (options.Help) {
+            output.Add(HelpText);
+            output.Close();
+            return ExitOk;
         }
-    } else {
-        std::string text;
-        while (std::getline(std::cin, text)) {
-            if (!text.empty() && text.back() == '\r')
-                text.pop_back();
-            allOk = evaluator.Run(text, line) && allOk;
-            std::cout << line << '\n' << std::flush; // a line at a time, for use through a pipe
+        if (options.Version) {
+            output.Add("vexa_eval (Vexa Calculator) " VEXA_VERSION "\n");
+            output.Close();
+            return ExitOk;
         }
+        TEvaluator evaluator(options);
+        bool allOk = true;
+        std::string line;
+        if (!options.Expressions.empty()) {
+            for (const auto& text : options.Expressions) {
+                allOk = evaluator.Run(text, line) && allOk;
+                output.Add(line + '\n');
+            }
+        } else {
+            TInput input;
+            std::string text;
+            bool tooLong = false;
+            while (input.NextLine(text, tooLong)) {
+                if (!text.empty() && text.back() == '\r')
+                    text.pop_back();
+                if (tooLong) {
+                    evaluator.Refuse(LongLineMessage, line);
+                    allOk = false;
+                } else
+                    allOk = evaluator.Run(text, line) && allOk;
+                output.Add(line + '\n');
+                output.Flush(); // a line at a time, for use through a pipe
+            }
+        }
+        output.Close();
+        return allOk ? ExitOk : ExitSomeFailed;
+    } catch (const TIoError& error) {
+        std::cerr << "vexa_eval: " << error.Stream << ": " << std::strerror(error.Errno) << '\n';
+        return ExitIoError;
     }
-    std::cout.flush();
-    return allOk ? ExitOk : ExitSomeFailed;
 }

@@ -15,6 +15,7 @@
 #include "tools/about.h"
 #include "tools/charmap.h"
 #include "tools/mainyear.h"
+#include "version.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,7 +46,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));
-    setWindowTitle(QStringLiteral("Vexa Calculator   Version 1.02"));
+    setWindowTitle(QStringLiteral("Vexa Calculator   Version " VEXA_VERSION));
     setWindowIcon(AppIcon());
     setAccessibleName(Application::Title());
     // Design client size; the size mode applied below usually replaces it.
@@ -79,6 +80,18 @@ void TMathCalcDlg::ConnectHandlers()
     // Only the user's own edits and choices recalculate; the program's setText does not.
     connect(FormulaEdit1->lineEdit(), &QLineEdit::textEdited, this, Guard([this] { FormulaEdit1Change(); }));
     connect(FormulaEdit1, &QComboBox::activated, this, Guard([this] { FormulaEdit1Change(); }));
+    // Queued, so the box has undone a refused insertion first. A text still over the limit
+    // was set by the program (a long history entry) and is kept and edited as it is.
+    connect(
+        FormulaEdit1->lineEdit(), &QLineEdit::inputRejected, this,
+        [this] {
+            if (FormulaEdit1->currentText().size() <= MaxExpressionLength)
+                Application::MessageBox(mkError,
+                    QStringLiteral(
+                        "The expression box holds at most %1 characters; the text was not inserted.")
+                        .arg(MaxExpressionLength));
+        },
+        Qt::QueuedConnection);
     FormulaEdit1->installEventFilter(this);
     FormulaEdit1->lineEdit()->installEventFilter(this);
     connect(RecalcBtn, &QPushButton::clicked, this, Guard([this] { RecalcBtnClick(); }));

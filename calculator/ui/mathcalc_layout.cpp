@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include <limits>
+
 using namespace MathCalcTables;
 
 namespace {
@@ -117,6 +119,8 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override
     {
+        if (input.size() > MaxExpressionLength)
+            return Invalid;
         for (int i = 0; i < input.size(); ++i) {
             if (input[i] != QLatin1Char('\r') && input[i] != QLatin1Char('\n'))
                 continue;
@@ -191,6 +195,8 @@ void TMathCalcDlg::CreateControls()
     if (auto* list = qobject_cast<QListView*>(FormulaEdit1->view()))
         list->setUniformItemSizes(true);
     FormulaEdit1->setValidator(new TOneLineValidator(FormulaEdit1));
+    // The validator holds the user's edits to MaxExpressionLength; the box itself cuts nothing.
+    FormulaEdit1->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     FormulaEdit1->setAccessibleName(QStringLiteral("Expression"));
     SetEditColours(FormulaEdit1);
 

@@ -20,6 +20,13 @@ struct TMathCalcDlg::TFunctionButton {
 
 namespace MathCalcTables {
 
+// The longest text the user may type or paste into the expression box (the toolkit alone
+// would cut at 32,767). A full history of such entries, 255 of them at three bytes a
+// character at most, is 50 MB and stays within the history file's 64 MiB cap, so every
+// entry is read back whole. A longer insertion is refused whole, never cut; a longer text
+// the program sets (a history entry from a hand-written file) is kept and evaluated whole.
+inline constexpr int MaxExpressionLength = 65536;
+
 inline constexpr std::array<TMathCalcDlg::TFunctionButton, 25> FunctionButtons = { {
     { "ArcTanBtn", "ArcTan", "ArcTan(X)", "ArcTan(", ")", true, 0 },
     { "CosBtn", "Cos", "Cos(X)", "Cos(", ")", true, 0 },

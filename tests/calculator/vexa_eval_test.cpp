@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <locale.h>
 #include <string>
 #include <sys/wait.h>
@@ -21,9 +23,10 @@ struct TRun {
 };
 
 // Runs the built vexa_eval with the arguments, the text on its standard input and only
-// the given environment, in a scratch directory of its own.
+// the given environment, in a scratch directory of its own. prepare runs in the child
+// just before the program starts, to put other files in place of the standard streams.
 TRun RunEval(const std::vector<std::string>& args, const std::string& input = "",
-    const std::vector<std::string>& environment = { "LC_ALL=C" })
+    const std::vector<std::string>& environment = { "LC_ALL=C" }, const std::function<void()>& prepare = {})
 {
     const TTempDir dir;
     WriteBytes(dir / "in", input);
@@ -45,6 +48,8 @@ TRun RunEval(const std::vector<std::string>& args, const std::string& input = ""
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        if (prepare)
+            prepare();
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
@@ -140,8 +145,95 @@ TEST(VexaEval, Help)
     const TRun run = RunEval({ "--help", "1/0" });
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out.rfind("Usage: vexa_eval", 0), 0u);
-    for (const char* word : { "--format", "--custom-base", "--regional", "--tsv", "Exit status" })
+    for (const char* word : { "--format", "--custom-base", "--regional", "--tsv", "Exit status", "3 when" })
         EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+}
+
+TEST(VexaEval, NulInALineIsAnErrorOfThatLine)
+{
+    const std::string input("1\0+1\n2\n", 7); // the engine alone would give 1 for the first line
+    TRun run = RunEval({}, input);
+    EXPECT_EQ(run.Out, "NUL character in expression\n2\n");
+    EXPECT_EQ(run.Status, 1);
+    run = RunEval({ "--tsv" }, input);
+    EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')), "failure\tNUL character in expression\t\t\t\t\t\t\t");
+    EXPECT_EQ(run.Status, 1);
+}
+
+TEST(VexaEval, LineOverTheCapIsAnErrorOfThatLine)
+{
+    const TRun run = RunEval({}, std::string((64u << 20) + 1, '1') + "\n2\n");
+    EXPECT_EQ(run.Out, "Line too long\n2\n");
+    EXPECT_EQ(run.Status, 1);
+}
+
+// Puts the file in place of the descriptor, or closes the descriptor for an empty name.
+std::function<void()> Replace(int fd, const std::string& fileName)
+{
+    return [fd, fileName] {
+        if (fileName.empty()) {
+            close(fd);
+            return;
+        }
+        const int file = open(fileName.c_str(), fd == 0 ? O_RDONLY : O_WRONLY);
+        dup2(file, fd);
+        close(file);
+    };
+}
+
+TEST(VexaEval, StreamFailuresAreReportedWithAStatusOfTheirOwn)
+{
+    const struct {
+        std::vector<std::string> Args;
+        int Fd;
+        const char* File;
+        const char* Message;
+    } cases[] = {
+        { { "1+1", "2" }, 1, "/dev/full", "vexa_eval: standard output: No space left on device\n" },
+        { {}, 1, "/dev/full", "vexa_eval: standard output: No space left on device\n" },
+        { { "--help" }, 1, "/dev/full", "vexa_eval: standard output: No space left on device\n" },
+        { { "1+1" }, 1, "", "vexa_eval: standard output: Bad file descriptor\n" },
+        { {}, 1, "", "vexa_eval: standard output: Bad file descriptor\n" },
+        { {}, 0, "/", "vexa_eval: standard input: Is a directory\n" },
+        { {}, 0, "", "vexa_eval: standard input: Bad file descriptor\n" },
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunEval(c.Args, "1+1\n", { "LC_ALL=C" }, Replace(c.Fd, c.File));
+        EXPECT_EQ(run.Status, 3) << c.Fd << " " << c.File;
+        EXPECT_EQ(run.Err, c.Message);
+    }
+    // Arguments alone never read standard input, and nothing written means nothing failed.
+    EXPECT_EQ(RunEval({ "1+1" }, "", { "LC_ALL=C" }, Replace(0, "")).Status, 0);
+    EXPECT_EQ(RunEval({}, "", { "LC_ALL=C" }, Replace(1, "")).Status, 0);
+}
+
+TEST(VexaEval, ReaderThatLeftStopsTheReadingWhenSigpipeIsIgnored)
+{
+    // Standard input never ends, as from yes(1); only the failed write can stop the program.
+    // The alarm ends a program that keeps reading, and the test then fails on its status.
+    int in[2], out[2];
+    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    close(out[0]);
+    ASSERT_EQ(write(in[1], "1+1\n1+2\n", 8), 8);
+    const TRun run = RunEval({}, "", { "LC_ALL=C" }, [&] {
+        std::signal(SIGPIPE, SIG_IGN);
+        alarm(20);
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+    });
+    close(in[0]);
+    close(in[1]);
+    close(out[1]);
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Err, "vexa_eval: standard output: Broken pipe\n");
+}
+
+TEST(VexaEval, Version)
+{
+    const TRun run = RunEval({ "--version", "1/0" });
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "vexa_eval (Vexa Calculator) 1.02\n");
 }
 
 TEST(VexaEval, SystemRegionalFromEnvironment)

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -16,6 +17,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +64,17 @@ QString FixtureDocument()
         .arg(filler);
 }
 
+// A picture the document names, as the browser holds it after showing the document.
+QImage LoadedImage(const QString& source)
+{
+    const QVariant data = Browser()->document()->resource(QTextDocument::ImageResource, QUrl(source));
+    if (data.userType() == QMetaType::QByteArray)
+        return QImage::fromData(data.toByteArray());
+    if (data.userType() == QMetaType::QPixmap)
+        return data.value<QPixmap>().toImage();
+    return data.value<QImage>();
+}
+
 } // namespace
 
 class THelpViewerTest : public QObject {
@@ -79,6 +94,8 @@ private slots:
     void MovesBetweenTopicsWithLinksListAndHistory();
     void FollowsOnlyLinksIntoTheDocument_data();
     void FollowsOnlyLinksIntoTheDocument();
+    void LoadsOnlyRegularFilesFromItsOwnDirectory_data();
+    void LoadsOnlyRegularFilesFromItsOwnDirectory();
     void UnreadableFileGivesMessageNamingIt_data();
     void UnreadableFileGivesMessageNamingIt();
     void ShippedDocumentLinksResolveAndRender();
@@ -88,6 +105,7 @@ private:
 
     QTemporaryDir FDir;
     QString FFixture;
+    QString FPictures; // a document in a directory of its own, naming a picture in or out of it
     QList<QPair<TMessageKind, QString>> FMessages;
     QList<QUrl> FOpenedUrls;
 };
@@ -101,6 +119,28 @@ void THelpViewerTest::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(FixtureDocument().toUtf8());
     file.close();
+
+    // FDir/outside.png, and in FDir/help/ the document, a good picture, a link to it, a link
+    // out, a FIFO and a picture padded past the size cap.
+    QImage picture(12, 7, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString help = FDir.filePath(QStringLiteral("help"));
+    QVERIFY(QDir().mkpath(help));
+    QVERIFY(picture.save(FDir.filePath(QStringLiteral("outside.png"))));
+    QVERIFY(picture.save(help + "/good.png"));
+    QVERIFY(QFile::link(help + "/good.png", help + "/alias.png"));
+    QVERIFY(QFile::link(FDir.filePath(QStringLiteral("outside.png")), help + "/linkout.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(help + "/fifo.png").constData(), 0600), 0);
+    QVERIFY(QFile::copy(help + "/good.png", help + "/big.png"));
+    QFile big(help + "/big.png");
+    QVERIFY(big.resize(8 * 1024 * 1024 + 1)); // the picture stays readable: the padding follows its end
+    FPictures = help + "/pictures.hlp";
+    // Were /dev/zero read, the test would fail at this bound instead of taking the machine's memory.
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlimit memory { rlim_t(4) << 30, rlim_t(4) << 30 };
+    QCOMPARE(::setrlimit(RLIMIT_AS, &memory), 0);
+#endif
+
     Application::SetMessageBoxHook(
         [this](TMessageKind kind, const QString&, const QString& text) { FMessages.append({kind, text}); });
     for (const char* scheme : {"http", "https", "mailto"})
@@ -205,6 +245,43 @@ void THelpViewerTest::FollowsOnlyLinksIntoTheDocument()
     QCOMPARE(FOpenedUrls.size(), handedToDesktop ? 1 : 0);
     if (handedToDesktop)
         QCOMPARE(FOpenedUrls.first(), QUrl(link));
+}
+
+void THelpViewerTest::LoadsOnlyRegularFilesFromItsOwnDirectory_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("picture beside the document") << "good.png" << true;
+    QTest::newRow("link to a picture beside it") << "alias.png" << true;
+    QTest::newRow("link out of the directory") << "linkout.png" << false;
+    QTest::newRow("over the size cap") << "big.png" << false;
+    QTest::newRow("dot-dot out of the directory") << "../outside.png" << false;
+    QTest::newRow("absolute path outside")
+        << QUrl::fromLocalFile(FDir.filePath("outside.png")).toString() << false;
+    QTest::newRow("remote") << "http://127.0.0.1:9/remote.png" << false;
+    QTest::newRow("device") << "file:///dev/zero" << false;
+    QTest::newRow("FIFO") << "fifo.png" << false;
+}
+
+void THelpViewerTest::LoadsOnlyRegularFilesFromItsOwnDirectory()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, loads);
+    QFile document(FPictures);
+    QVERIFY(document.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    document.write(
+        QStringLiteral("<html><body><h1><a name=\"context-15\">Picture</a></h1><p><img src=\"%1\"></p>"
+                       "</body></html>")
+            .arg(source)
+            .toUtf8());
+    document.close();
+    ShowHelp(FPictures, 15, nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(Viewer()));
+    QVERIFY(FMessages.isEmpty());
+    const QImage image = LoadedImage(source);
+    QCOMPARE(!image.isNull(), loads);
+    if (loads)
+        QCOMPARE(image.size(), QSize(12, 7));
 }
 
 void THelpViewerTest::UnreadableFileGivesMessageNamingIt_data()

@@ -2,6 +2,8 @@
 // function rows, the keypad, the history list and the result menu.
 #include "mathcalc_fixture.h"
 
+#include "calculator/ui/mathcalc_tables.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
@@ -255,6 +257,47 @@ private slots:
         QTest::keySequence(Formula(), QKeySequence::Paste);
         QCOMPARE(Formula()->currentText(), QStringLiteral("1+ 2 *3"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
+    }
+
+    // Past the toolkit's 32,767 characters a text pasted or chosen with Up is evaluated and
+    // kept whole. A paste that would pass the box's limit is refused whole, with a message.
+    void LongTextsStayWhole()
+    {
+        // 1+1+...+1 as far as the limit allows: cut anywhere, it would sum to less.
+        const QString pasted = QStringLiteral("1")
+            + QStringLiteral("+1").repeated(MathCalcTables::MaxExpressionLength / 2 - 1);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(Formula(), QKeySequence::Paste);
+        QCOMPARE(Formula()->currentText(), pasted);
+        QCOMPARE(Text("ResultEdit1"), QString::number(MathCalcTables::MaxExpressionLength / 2));
+        Enter();
+        QCOMPARE(History(), QStringList { pasted });
+        QCOMPARE(ReadFile("vexa_calc.hst"), pasted.toUtf8() + "\r\n");
+
+        Type(QStringLiteral("2"));
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("+1").repeated(MathCalcTables::MaxExpressionLength / 2));
+        QTest::keySequence(Formula(), QKeySequence::Paste);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("2"));
+        QTRY_COMPARE(Messages().size(), size_t(1));
+        QVERIFY(Messages().front().Text.contains(QString::number(MathCalcTables::MaxExpressionLength)));
+
+        // A hand-written history may hold a longer line than one can paste: it comes back whole.
+        const QString stored
+            = QStringLiteral("0") + QStringLiteral("+0").repeated(40000) + QStringLiteral("+2");
+        WriteFile("vexa_calc.hst", stored.toUtf8() + "\r\n");
+        Start();
+        Messages().clear();
+        Type(QStringLiteral("7"));
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QCOMPARE(Formula()->currentText(), stored);
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("2"));
+        QTest::keyClick(Formula(), Qt::Key_End);
+        QTest::keyClicks(Formula(), QStringLiteral("+1")); // editing it is no insertion past the limit
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("3"));
+        QCoreApplication::processEvents();
+        QVERIFY(Messages().empty());
     }
 
     void CommitsBuildTheHistory()
