@@ -275,7 +275,7 @@ TEST(HistoryFile, AFilePastTheCapIsReadFromItsEnd)
     WriteBytes(file, "dropped\r\n" + whole + "\r\n");
     ASSERT_TRUE(LoadHistory(history, sync, file, 32));
     ASSERT_EQ(history.size(), 1u);
-    EXPECT_EQ(history[0] == whole, true);
+    EXPECT_TRUE(history[0] == whole) << "compared without printing 64 MiB";
 }
 
 } // namespace
