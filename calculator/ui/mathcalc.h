@@ -1,6 +1,7 @@
 // The main window: expression box, result boxes, function rows, keypad, size modes and tray.
 #pragma once
 
+#include "calculator/history.h"
 #include "calculator/regional.h"
 
 #include <QWidget>
@@ -123,6 +124,9 @@ private:
     std::unique_ptr<TVexaParser> FParser;
     // Set by an error message in ResultEdit1; the commit step then does nothing.
     bool FResultIsError = false;
+    // What this copy last read from or wrote to the history file, so that a save keeps
+    // what another running copy added.
+    THistorySync FHistorySync;
     // The application's notifications, installed by the creation step.
     std::function<void()> FOnMinimize;
     std::function<void()> FOnRestore;

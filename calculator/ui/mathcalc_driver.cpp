@@ -169,7 +169,8 @@ void SetItems(QComboBox* box, const THistory& items)
 void TMathCalcDlg::AddToHistory(const QString& text)
 {
     THistory items = Items(FormulaEdit1);
-    ::AddToHistory(items, text.toStdString(), FGlobals.MaxHistorySize);
+    if (::AddToHistory(items, text.toStdString(), FGlobals.MaxHistorySize))
+        ++FHistorySync.Unsaved;
     SetItems(FormulaEdit1, items);
     if (FGlobals.AutoSave)
         SaveHistory(FGlobals.HistoryFileName());
@@ -178,11 +179,15 @@ void TMathCalcDlg::AddToHistory(const QString& text)
 void TMathCalcDlg::LoadHistory(const std::string& fileName)
 {
     THistory items = Items(FormulaEdit1);
-    if (::LoadHistory(items, fileName, FGlobals.MaxHistorySize))
+    if (::LoadHistory(items, FHistorySync, fileName, FGlobals.MaxHistorySize))
         SetItems(FormulaEdit1, items);
 }
 
+// The save merges in what another running copy added, which then shows in the list too.
 void TMathCalcDlg::SaveHistory(const std::string& fileName)
 {
-    ::SaveHistory(Items(FormulaEdit1), fileName);
+    const THistory items = Items(FormulaEdit1);
+    THistory saved = items;
+    if (::SaveHistory(saved, FHistorySync, fileName, FGlobals.MaxHistorySize) && saved != items)
+        SetItems(FormulaEdit1, saved);
 }

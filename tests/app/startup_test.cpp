@@ -170,6 +170,11 @@ private slots:
         const QString historyFile = QString::fromStdString(globals.HistoryFileName());
         if (history == AsDirectory) {
             QVERIFY(QFileInfo(historyFile).isDir());
+        } else if (history == AsFifo) {
+            // Whatever another program reads from it is no history to replace.
+            struct stat st {};
+            QCOMPARE(::lstat(historyFile.toLocal8Bit().constData(), &st), 0);
+            QVERIFY(S_ISFIFO(st.st_mode));
         } else {
             const QStringList lines = QString::fromUtf8(Read(historyFile)).split(QStringLiteral("\r\n"));
             for (const auto& entry : readable)
