@@ -123,6 +123,10 @@ private:
     std::unique_ptr<TVexaParser> FParser;
     // Set by an error message in ResultEdit1; the commit step then does nothing.
     bool FResultIsError = false;
+    // What the last evaluation wrote into ResultEdit1, and that result in the expression
+    // language, which the commit step takes while the box still shows it.
+    QString FResultText;
+    QString FCommitText;
     // The application's notifications, installed by the creation step.
     std::function<void()> FOnMinimize;
     std::function<void()> FOnRestore;

@@ -78,9 +78,10 @@ private slots:
         Type(QStringLiteral("3E9"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("3000000000"));
         QCOMPARE(SmallBoxes(), QStringList({ "Error", "Error", "Error", "Error", "Error", "Error" }));
-        // No failed evaluation: the commit takes it, with the format's prefix.
+        // No failed evaluation: the commit takes it, as the decimal number it is (a hex
+        // literal of these digits would wrap to 32 bits).
         Enter();
-        QCOMPARE(Formula()->currentText(), QStringLiteral("0x3000000000"));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("3000000000"));
         QCOMPARE(History(), QStringList({ "3E9" }));
     }
 
@@ -143,7 +144,7 @@ private slots:
                              << "0xFF";
         QTest::newRow("negative hex") << "-255"
                                       << "HexItem"
-                                      << "0x-FF";
+                                      << "-0xFF";
         QTest::newRow("binary") << "5"
                                 << "BinItem"
                                 << "0b101";
@@ -155,7 +156,7 @@ private slots:
                                        << "0.25";
         QTest::newRow("currency") << "1234.5"
                                   << "CurrItem"
-                                  << "$1,234.50";
+                                  << "1234.50";
         QTest::newRow("custom") << "31"
                                 << "CustItem"
                                 << "V";
@@ -175,14 +176,62 @@ private slots:
         QCOMPARE(Text("ResultEdit1"), shown);
     }
 
-    void NegativeHexDoesNotReadBack()
+    // In a comma locale the boxes keep the regional text, and the taken text, edited once,
+    // evaluates back to the same boxes.
+    void TakenResultReadsBack_data()
     {
-        Click("HexItem");
-        Type(QStringLiteral("-255"));
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("decimal comma") << "1/2"
+                                       << "DecItem"
+                                       << "0,5"
+                                       << "0.5";
+        QTest::newRow("negative hex") << "-255"
+                                      << "HexItem"
+                                      << "-FF"
+                                      << "-0xFF";
+        QTest::newRow("currency") << "1234.5"
+                                  << "CurrItem"
+                                  << "$1.234,50"
+                                  << "1234.50";
+    }
+    void TakenResultReadsBack()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QFETCH(QString, taken);
+        TRegionalSettings comma = TRegionalSettings::Us();
+        comma.DecimalSeparator = ",";
+        comma.ThousandSeparator = ".";
+        Window->SetRegionalSettings(comma);
+        Click(format.toLatin1().constData());
+        Type(expression);
+        QCOMPARE(Text("ResultEdit1"), shown);
+        const QStringList boxes = { Text("ResultBin"), Text("ResultOct"), Text("ResultDec"), Text("ResultHex"),
+            Text("ResultCurr"), Text("ResultCust") };
         Enter();
+        QCOMPARE(Formula()->currentText(), taken);
         QTest::keyClick(Formula(), Qt::Key_End);
         QTest::keyClicks(Formula(), QStringLiteral(" "));
-        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Undefinite function or parameter"));
+        QCOMPARE(Text("ResultEdit1"), shown);
+        QCOMPARE(QStringList({ Text("ResultBin"), Text("ResultOct"), Text("ResultDec"), Text("ResultHex"),
+                     Text("ResultCurr"), Text("ResultCust") }),
+            boxes);
+    }
+
+    // A text the user wrote into the result box is taken as it stands, with the prefix.
+    void TakesWhatTheUserWroteIntoTheResultBox()
+    {
+        Click("HexItem");
+        Type(QStringLiteral("255"));
+        auto* result = Find<QLineEdit>("ResultEdit1");
+        result->selectAll();
+        QTest::keyClicks(result, QStringLiteral("1F"));
+        Enter();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("0x1F"));
     }
 
     void FunctionButtons_data()
