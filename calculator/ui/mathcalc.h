@@ -101,6 +101,7 @@ private:
     void Exit1Click();
     void ShowSecondary(QWidget* window);
     void FocusExpression();
+    void UpdateTabStops();
 
     // Size modes, tray and clipboard (mathcalc_sizes.cpp).
     void MiniCalcBtnClick();

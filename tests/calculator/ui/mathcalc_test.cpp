@@ -2,6 +2,7 @@
 // function rows, the keypad, the history list and the result menu.
 #include "mathcalc_fixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
@@ -421,6 +422,68 @@ private slots:
             QCOMPARE(int(Messages().size()), 1);
             QVERIFY(Messages()[0].Text.contains(QString::fromStdString(Globals.HelpFileName)));
         }
+    }
+
+    // F1 opens the help as the Help buttons do, and Ctrl+Q closes the window as Exit does,
+    // with the focus in the expression box.
+    void DesktopKeys()
+    {
+        QTest::keyClick(Formula(), Qt::Key_F1);
+        QCOMPARE(int(Messages().size()), 1);
+        QVERIFY(Messages()[0].Text.contains(QString::fromStdString(Globals.HelpFileName)));
+        QTest::keyClick(Formula(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!Window->isVisible());
+    }
+
+    // Tab into the group lands on the checked item, the arrows change the format, and Tab
+    // leaves the group after that one item.
+    void ResultFormatIsOneRadioGroup()
+    {
+        Type(QStringLiteral("255"));
+        auto* recalc = Find<QWidget>("RecalcBtn");
+        recalc->setFocus();
+        QWidget* next = recalc;
+        for (int i = 0; i < 30 && QApplication::focusWidget()->parentWidget() != Find<QWidget>("ResultFormat"); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            next = QApplication::focusWidget();
+        }
+        QCOMPARE(next, Find<QWidget>("DecItem"));
+        QTest::keyClick(next, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("HexItem"));
+        QVERIFY(Find<QAbstractButton>("HexItem")->isChecked());
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("FF"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QVERIFY(Find<QAbstractButton>("OctItem")->isChecked());
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("377"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("MenuBtn"));
+        // A format chosen from the menu becomes the group's stop.
+        Choose("Binary1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("BinItem"));
+    }
+
+    // Up after an edit starts again from the newest entry, not from the one chosen before.
+    void UpAfterAnEditStartsFromTheNewest()
+    {
+        for (const char* text : { "1", "2", "3" }) {
+            Type(QLatin1String(text));
+            Enter();
+        }
+        Type(QString());
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
+        QTest::keyClicks(Formula(), QStringLiteral("+1"));
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("3"));
+        QTest::keyClicks(Formula(), QStringLiteral("0"));
+        QTest::keyClick(Formula(), Qt::Key_Up); // the newest again, though it is the one chosen
+        QCOMPARE(Formula()->currentText(), QStringLiteral("3"));
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
     }
 
     void EveryControlHasAnAccessibleName()
