@@ -2,12 +2,13 @@
 // "Copy", the font choice and what survives closing the window.
 #include "tools/charmap.h"
 
+#include "platform/fontcombobox.h"
 #include "tests/tools/toolstest.h"
 #include "tools/chargrid.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -131,13 +132,13 @@ private slots:
     // Only the family changes, in the grid, the text box and the preview.
     void fontChange()
     {
-        auto* fonts = FForm->findChild<QFontComboBox*>("FontComboBox1");
+        auto* fonts = FForm->findChild<TFontComboBox*>("FontComboBox1");
         const QString before = Grid()->font().family();
-        QCOMPARE(fonts->currentFont().family(), before);
+        QCOMPARE(fonts->CurrentFamily(), before);
         const QFont buttonFont = CopyButton()->font();
 
         QTest::keyClick(fonts, Qt::Key_Down);
-        const QString chosen = fonts->currentFont().family();
+        const QString chosen = fonts->CurrentFamily();
         QVERIFY(chosen != before);
         const struct {
             QWidget* Control;
@@ -152,9 +153,30 @@ private slots:
         QCOMPARE(CopyButton()->font(), buttonFont);
     }
 
+    // A family two foundries provide is one entry, under its plain name; none is lost.
+    void oneEntryPerFamily()
+    {
+        auto* fonts = FForm->findChild<TFontComboBox*>("FontComboBox1");
+        QStringList entries;
+        for (int i = 0; i < fonts->count(); ++i)
+            entries << fonts->itemText(i);
+        QStringList families;
+        for (QString family : QFontDatabase::families()) {
+            if (QFontDatabase::isPrivateFamily(family))
+                continue;
+            if (family.endsWith(QLatin1Char(']')))
+                family.truncate(family.indexOf(QLatin1String(" [")));
+            if (!families.contains(family))
+                families << family;
+        }
+        families.sort(Qt::CaseInsensitive);
+        entries.sort(Qt::CaseInsensitive);
+        QCOMPARE(entries, families);
+    }
+
     void closeAndReopenKeepsState()
     {
-        auto* fonts = FForm->findChild<QFontComboBox*>("FontComboBox1");
+        auto* fonts = FForm->findChild<TFontComboBox*>("FontComboBox1");
         QTest::keyClick(fonts, Qt::Key_Down);
         const QString family = Grid()->font().family();
         Click(11, 5);
