@@ -27,6 +27,9 @@ using namespace MathCalcTables;
 
 namespace {
 
+// The face of a plain light button, as the toolkit's default palette has it.
+const QColor LightButtonFace(239, 239, 239);
+
 // Stand-in for the bold raster "System" font of the labels and the result-format group:
 // condensed so that "Expression" fits its 74 pixels.
 QFont SystemFont()
@@ -213,6 +216,9 @@ void TMathCalcDlg::CreateControls()
     RecalcBtn->setIcon(ButtonPicture(bpRecalc));
     RecalcBtn->setIconSize(QSize(13, 13));
     RecalcBtn->setDefault(true);
+    // A light face whatever the desktop's palette, or the green arrow would sink into a
+    // dark button on the blue gradient.
+    RecalcBtn->setPalette(QPalette(LightButtonFace));
     RecalcBtn->setFocusPolicy(Qt::TabFocus);
     RecalcBtn->setAccessibleName(QStringLiteral("Take the result"));
     RecalcBtn->setAccessibleDescription(QStringLiteral("Take the result (Enter)"));
@@ -268,6 +274,15 @@ void TMathCalcDlg::CreateControls()
         item->setGeometry(6, ResultFormats[index].BoxTop - 70, 52, 21);
         item->setAccessibleName(
             QStringLiteral("Result format ") + QLatin1String(ResultFormats[index].MenuCaption));
+        // The indicators keep their light face and dark mark on the navy group under a dark
+        // desktop palette too.
+        for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            QPalette palette = item->palette();
+            palette.setColor(group, QPalette::Base, Qt::white);
+            palette.setColor(group, QPalette::Text, Qt::black);
+            palette.setColor(group, QPalette::Button, LightButtonFace);
+            item->setPalette(palette);
+        }
         ResultFormatItems->addButton(item, index);
     }
     ResultFormatItems->button(DesignFormat)->setChecked(true);

@@ -252,6 +252,23 @@ void THelpViewerTest::ShippedDocumentLinksResolveAndRender()
     ShowHelp(ShippedHelp, 40, nullptr);
     QTRY_COMPARE(Browser()->source().fragment(), QStringLiteral("context-40"));
     QVERIFY(Viewer()->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/help_operators.png")));
+
+    // Under a dark desktop palette the page keeps its dark text on white.
+    delete Viewer();
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(50, 50, 50), QColor(30, 30, 30));
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    ShowHelp(ShippedHelp, 15, nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(Viewer()));
+    QVERIFY(Viewer()->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/help_dark_palette.png")));
+    QImage page(Browser()->viewport()->size(), QImage::Format_RGB32);
+    Browser()->viewport()->render(&page);
+    QApplication::setPalette(saved);
+    QCOMPARE(QColor(page.pixel(page.width() - 5, page.height() - 5)), QColor(Qt::white));
+    QCOMPARE(Browser()->palette().color(QPalette::Text).lightness() < 80, true);
 }
 
 QTEST_MAIN(THelpViewerTest)
