@@ -1,6 +1,8 @@
 // TFontComboBox: the installed families, foundry duplicates merged, each in its own font.
 #include "platform/fontcombobox.h"
 
+#include "platform/accessible.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 TFontComboBox::TFontComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    InstallAccessibleInterfaces();
     Fill();
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &TFontComboBox::Fill);
 }

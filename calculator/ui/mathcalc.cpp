@@ -4,6 +4,7 @@
 #include "calculator/ui/mathcalc_tables.h"
 
 #include "engine/vexaparser.h"
+#include "platform/accessible.h"
 #include "platform/appicon.h"
 #include "platform/application.h"
 #include "platform/formplacement.h"
@@ -51,6 +52,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
     setAccessibleName(Application::Title());
     // Design client size; the size mode applied below usually replaces it.
     setFixedSize(590, 248);
+    InstallAccessibleInterfaces(); // before the expression box exists
     CreateControls();
 
     RxTrayIcon1->SetHint(Application::Title());

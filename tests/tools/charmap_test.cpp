@@ -7,6 +7,7 @@
 #include "tools/chargrid.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QLabel>
@@ -172,6 +173,27 @@ private slots:
         families.sort(Qt::CaseInsensitive);
         entries.sort(Qt::CaseInsensitive);
         QCOMPARE(entries, families);
+    }
+
+    // The table is read out as a table with its hexadecimal headers; the font box by its name.
+    void accessibleTableAndFontBox()
+    {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Grid());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QCOMPARE(cells->rowCount(), 17);
+        QCOMPARE(cells->columnCount(), 17);
+        QCOMPARE(cells->cellAt(0, 11)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(cells->cellAt(0, 11)->text(QAccessible::Name), QStringLiteral("A"));
+        QCOMPARE(cells->cellAt(5, 0)->role(), QAccessible::RowHeader);
+        QCOMPARE(cells->cellAt(5, 11)->text(QAccessible::Name), QStringLiteral("J"));
+        QCOMPARE(cells->rowDescription(5), QStringLiteral("4"));
+        Click(11, 5);
+        QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name), QStringLiteral("J"));
+        QAccessibleInterface* font = QAccessible::queryAccessibleInterface(FForm->findChild<QWidget*>("FontComboBox1"));
+        QCOMPARE(font->role(), QAccessible::ComboBox);
+        QCOMPARE(font->text(QAccessible::Name), QStringLiteral("Font"));
+        QCOMPARE(font->text(QAccessible::Value), Grid()->font().family());
     }
 
     void closeAndReopenKeepsState()

@@ -3,6 +3,7 @@
 #include "mathcalc_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
@@ -498,6 +499,13 @@ private slots:
             QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
         }
         Type(QStringLiteral("6*7"));
+        // The expression box keeps its name; its text is its value.
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Formula());
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Expression"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("6*7"));
+        QCOMPARE(box->childCount(), 2);
+        QCOMPARE(box->child(1)->object(), Formula()->lineEdit());
         QCOMPARE(Find<QLineEdit>("ResultEdit1")->accessibleDescription(), QStringLiteral("42"));
         QCOMPARE(Find<QLineEdit>("ResultHex")->accessibleDescription(), QStringLiteral("2A"));
     }
