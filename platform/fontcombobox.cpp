@@ -3,9 +3,12 @@
 
 #include "platform/accessible.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -33,10 +36,18 @@ void TFontComboBox::Fill()
     const QString current = currentText();
     const QSignalBlocker quiet(this);
     clear();
+    int widest = 0;
     for (const QString& family : families) {
         addItem(family);
-        setItemData(count() - 1, QFont(family), Qt::FontRole);
+        // A symbol font would draw its own name as symbols: it is listed in the box's font.
+        const auto systems = QFontDatabase::writingSystems(family);
+        const bool letters = systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol);
+        const QFont font = letters ? QFont(family) : this->font();
+        setItemData(count() - 1, font, Qt::FontRole);
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(family));
     }
+    // The list opens wide enough for every name, however narrow the box.
+    view()->setMinimumWidth(widest + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     setCurrentIndex(std::max(0, findText(current)));
 }
 

@@ -5,7 +5,7 @@
 
 // One entry per family: Qt lists a family that two foundries provide twice, as
 // "Nimbus Mono PS [urw]" and "Nimbus Mono PS [UKWN]", and for the user that is one font.
-// Each entry is drawn in its own font.
+// Each entry is drawn in its own font, unless that is a symbol font.
 class TFontComboBox : public QComboBox {
 public:
     explicit TFontComboBox(QWidget* parent = nullptr);
