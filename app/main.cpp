@@ -58,7 +58,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The toolkit has taken its own options out of argv: whatever is left is not ours either.
     if (argc > 1) {
-        std::fprintf(stderr, "vexa_calc: %s %s\nUsage: vexa_calc [OPTION]...\nTry 'vexa_calc --help' for more information.\n",
+        std::fprintf(stderr,
+            "vexa_calc: %s %s\nUsage: vexa_calc [OPTION]...\nTry 'vexa_calc --help' for more information.\n",
             argv[1][0] == '-' ? "unknown option" : "unexpected argument", argv[1]);
         return ExitUsage;
     }

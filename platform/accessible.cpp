@@ -17,7 +17,8 @@ class TAccessibleGrid;
 // One cell: no object of its own, so the table keeps and registers it.
 class TAccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    TAccessibleGridCell(TAccessibleGrid* table, QWidget* widget, const TAccessibleGridSource* grid, int column, int row)
+    TAccessibleGridCell(
+        TAccessibleGrid* table, QWidget* widget, const TAccessibleGridSource* grid, int column, int row)
         : FTable(table)
         , FWidget(widget)
         , FGrid(grid)
@@ -26,7 +27,10 @@ public:
     {
     }
 
-    bool isValid() const override { return FWidget && FColumn < FGrid->GridColumns() && FRow < FGrid->GridRows(); }
+    bool isValid() const override
+    {
+        return FWidget && FColumn < FGrid->GridColumns() && FRow < FGrid->GridRows();
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
@@ -37,7 +41,8 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name || t == QAccessible::Value ? FGrid->GridCellText(FColumn, FRow) : QString();
+        return t == QAccessible::Name || t == QAccessible::Value ? FGrid->GridCellText(FColumn, FRow)
+                                                                 : QString();
     }
     void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
@@ -66,7 +71,8 @@ public:
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                       : nullptr;
     }
 
     bool isSelected() const override { return FGrid->GridCurrentCell() == QPoint(FColumn, FRow); }
@@ -246,7 +252,8 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        if (Box()->isEditable() && Box()->lineEdit()->rect().contains(Box()->lineEdit()->mapFromGlobal(QPoint(x, y))))
+        if (Box()->isEditable()
+            && Box()->lineEdit()->rect().contains(Box()->lineEdit()->mapFromGlobal(QPoint(x, y))))
             return child(1);
         return nullptr;
     }

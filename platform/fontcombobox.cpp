@@ -41,7 +41,8 @@ void TFontComboBox::Fill()
         addItem(family);
         // A symbol font would draw its own name as symbols: it is listed in the box's font.
         const auto systems = QFontDatabase::writingSystems(family);
-        const bool letters = systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol);
+        const bool letters
+            = systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol);
         const QFont font = letters ? QFont(family) : this->font();
         setItemData(count() - 1, font, Qt::FontRole);
         widest = std::max(widest, QFontMetrics(font).horizontalAdvance(family));

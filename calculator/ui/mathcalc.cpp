@@ -142,7 +142,8 @@ void TMathCalcDlg::UpdateTabStops()
     const auto inView = [this](const QWidget* widget) {
         return rect().intersects(QRect(widget->mapTo(this, QPoint()), widget->size()));
     };
-    const auto setTabStop = [](QWidget* widget, bool on) { widget->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); };
+    const auto setTabStop
+        = [](QWidget* widget, bool on) { widget->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); };
     for (auto* button : findChildren<QPushButton*>())
         setTabStop(button, inView(button));
     for (auto* item : ResultFormatItems->buttons())

@@ -179,8 +179,8 @@ void TMathCalcDlg::CreateControls()
     }
     MidiCalcBtn->setChecked(true);
     // Reached from the keyboard too; digits and P are no editing keys of the expression box.
-    for (const auto& [button, key] : { std::pair { MiniCalcBtn, Qt::Key_1 }, std::pair { MidiCalcBtn, Qt::Key_2 },
-             std::pair { MaxiCalcBtn, Qt::Key_3 } })
+    for (const auto& [button, key] : { std::pair { MiniCalcBtn, Qt::Key_1 },
+             std::pair { MidiCalcBtn, Qt::Key_2 }, std::pair { MaxiCalcBtn, Qt::Key_3 } })
         SetShortcut(button, QKeySequence(Qt::CTRL | key));
     SpeedButton20
         = MakePictureButton(this, "SpeedButton20", { 226, 13, 20, 17 }, bpHelp, QStringLiteral("Help"));

@@ -231,17 +231,22 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("help without a display") << QStringList { "--help" } << false << 0
-                                                << "Usage: vexa_calc [OPTION]..." << "";
-        QTest::newRow("version without a display") << QStringList { "--version" } << false << 0
-                                                   << "vexa_calc (Vexa Calculator) 1.02\n" << "";
-        QTest::newRow("version after a toolkit option") << QStringList { "-platform", "offscreen", "--version" }
-                                                        << false << 0 << "1.02" << "";
+        QTest::newRow("help without a display")
+            << QStringList { "--help" } << false << 0 << "Usage: vexa_calc [OPTION]..."
+            << "";
+        QTest::newRow("version without a display")
+            << QStringList { "--version" } << false << 0 << "vexa_calc (Vexa Calculator) 1.02\n"
+            << "";
+        QTest::newRow("version after a toolkit option")
+            << QStringList { "-platform", "offscreen", "--version" } << false << 0 << "1.02"
+            << "";
         QTest::newRow("unknown option") << QStringList { "--bogus" } << true << 2 << ""
                                         << "vexa_calc: unknown option --bogus\nUsage: vexa_calc [OPTION]...";
-        QTest::newRow("unknown after a toolkit option") << QStringList { "-platform", "offscreen", "-x" } << false
-                                                        << 2 << "" << "unknown option -x";
-        QTest::newRow("argument") << QStringList { "1+1" } << true << 2 << "" << "unexpected argument 1+1";
+        QTest::newRow("unknown after a toolkit option")
+            << QStringList { "-platform", "offscreen", "-x" } << false << 2 << ""
+            << "unknown option -x";
+        QTest::newRow("argument") << QStringList { "1+1" } << true << 2 << ""
+                                  << "unexpected argument 1+1";
     }
     void CommandLine()
     {

@@ -229,14 +229,18 @@ TEST_P(DriverCommitTest, ReadsBackAsShown)
     if (!row.SameValue)
         return;
     EXPECT_EQ(Parser.Value().Bytes, value.Bytes);
-    EXPECT_EQ(again.Bin + " " + again.Oct + " " + again.Dec + " " + again.Hex + " " + again.Curr + " " + again.Cust,
-        shown.Bin + " " + shown.Oct + " " + shown.Dec + " " + shown.Hex + " " + shown.Curr + " " + shown.Cust);
+    EXPECT_EQ(
+        again.Bin + " " + again.Oct + " " + again.Dec + " " + again.Hex + " " + again.Curr + " " + again.Cust,
+        shown.Bin + " " + shown.Oct + " " + shown.Dec + " " + shown.Hex + " " + shown.Curr + " "
+            + shown.Cust);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DriverCommitTest,
     testing::Values(TCommitCase { "DecHalfInCommaLocale", "1/2", rfDec, true, "0,5", "0.5", true },
-        TCommitCase { "DecThirdInCommaLocale", "1/3", rfDec, true, "0,333333333333485", "0.333333333333485", true },
-        TCommitCase { "DecSmallScientific", "1.5E-5", rfDec, true, "1,50000000000011E-5", "1.50000000000011E-5", true },
+        TCommitCase {
+            "DecThirdInCommaLocale", "1/3", rfDec, true, "0,333333333333485", "0.333333333333485", true },
+        TCommitCase {
+            "DecSmallScientific", "1.5E-5", rfDec, true, "1,50000000000011E-5", "1.50000000000011E-5", true },
         TCommitCase { "DecNegativeScientific", "-2.5E20", rfDec, false, "-2.49999999999872E20",
             "-2.49999999999872E20", true },
         TCommitCase { "DecLargestReal48", "1.70141183460314E38", rfDec, false, "1.70141183460314E38",
@@ -250,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, DriverCommitTest,
         TCommitCase { "HexSmallestInt32", "-2147483648", rfHex, false, "-80000000", "0x80000000", true },
         TCommitCase { "BinSmallestInt32", "-2147483648", rfBin, false, "-10000000000000000000000000000000",
             "0b10000000000000000000000000000000", true },
-        TCommitCase { "OctSmallestInt32", "-2147483648", rfOct, false, "-20000000000", "0o20000000000", true },
+        TCommitCase {
+            "OctSmallestInt32", "-2147483648", rfOct, false, "-20000000000", "0o20000000000", true },
         TCommitCase { "BinNegative", "-5", rfBin, false, "-101", "-0b101", true },
         TCommitCase { "OctNegative", "-8", rfOct, true, "-10", "-0o10", true },
         TCommitCase { "HexTakesTheRoundedValue", "2.5", rfHex, false, "2", "0x2", false },

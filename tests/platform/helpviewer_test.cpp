@@ -37,7 +37,10 @@ int ViewerCount()
     return count;
 }
 
-QTextBrowser* Browser() { return Viewer()->findChild<QTextBrowser*>(QStringLiteral("HelpText")); }
+QTextBrowser* Browser()
+{
+    return Viewer()->findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+}
 
 // The heading at the top of the visible part of the text.
 QString TopicAtTop()
@@ -101,15 +104,16 @@ void THelpViewerTest::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(FixtureDocument().toUtf8());
     file.close();
-    Application::SetMessageBoxHook(
-        [this](TMessageKind kind, const QString&, const QString& text) { FMessages.append({kind, text}); });
-    for (const char* scheme : {"http", "https", "mailto"})
+    Application::SetMessageBoxHook([this](TMessageKind kind, const QString&, const QString& text) {
+        FMessages.append({ kind, text });
+    });
+    for (const char* scheme : { "http", "https", "mailto" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "OpenUrl");
 }
 
 void THelpViewerTest::cleanupTestCase()
 {
-    for (const char* scheme : {"http", "https", "mailto"})
+    for (const char* scheme : { "http", "https", "mailto" })
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     Application::ResetMessageBoxHook();
 }
@@ -120,7 +124,10 @@ void THelpViewerTest::init()
     FOpenedUrls.clear();
 }
 
-void THelpViewerTest::cleanup() { delete Viewer(); }
+void THelpViewerTest::cleanup()
+{
+    delete Viewer();
+}
 
 void THelpViewerTest::ShowFixture(int context)
 {
@@ -134,9 +141,12 @@ void THelpViewerTest::OpensAtTheContextsTopic_data()
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("anchor");
     QTest::addColumn<QString>("topic");
-    QTest::newRow("contents") << 15 << "context-15" << "Topic contents";
-    QTest::newRow("middle topic") << 20 << "context-20" << "Topic twenty";
-    QTest::newRow("unknown context shows contents") << 999 << "context-15" << "Topic contents";
+    QTest::newRow("contents") << 15 << "context-15"
+                              << "Topic contents";
+    QTest::newRow("middle topic") << 20 << "context-20"
+                                  << "Topic twenty";
+    QTest::newRow("unknown context shows contents") << 999 << "context-15"
+                                                    << "Topic contents";
 }
 
 void THelpViewerTest::OpensAtTheContextsTopic()

@@ -138,9 +138,11 @@ private slots:
         QAccessibleInterface* selected = cells->selectedCells().first();
         QCOMPARE(selected->text(QAccessible::Name), QStringLiteral("10"));
         QVERIFY(selected->state().selected);
-        QCOMPARE(selected->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("Tue"));
+        QCOMPARE(selected->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
+            QStringLiteral("Tue"));
         QCOMPARE(table->indexOfChild(selected), 2 * 7 + 2);
-        QCOMPARE(selected->rect(), QRect(grid.mapToGlobal(grid.CellRect(2, 2).topLeft()), grid.CellRect(2, 2).size()));
+        QCOMPARE(selected->rect(),
+            QRect(grid.mapToGlobal(grid.CellRect(2, 2).topLeft()), grid.CellRect(2, 2).size()));
         grid.SetStartOfWeek(1);
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Mon"));
         QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name), QStringLiteral("10"));

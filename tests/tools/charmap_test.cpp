@@ -190,7 +190,8 @@ private slots:
         QCOMPARE(cells->rowDescription(5), QStringLiteral("4"));
         Click(11, 5);
         QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name), QStringLiteral("J"));
-        QAccessibleInterface* font = QAccessible::queryAccessibleInterface(FForm->findChild<QWidget*>("FontComboBox1"));
+        QAccessibleInterface* font
+            = QAccessible::queryAccessibleInterface(FForm->findChild<QWidget*>("FontComboBox1"));
         QCOMPARE(font->role(), QAccessible::ComboBox);
         QCOMPARE(font->text(QAccessible::Name), QStringLiteral("Font"));
         QCOMPARE(font->text(QAccessible::Value), Grid()->font().family());

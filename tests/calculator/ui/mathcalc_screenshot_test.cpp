@@ -74,9 +74,12 @@ private slots:
         const QPalette saved = QApplication::palette();
         QPalette dark;
         for (const auto& [role, colour] : { std::pair { QPalette::Window, QColor(40, 40, 40) },
-                 std::pair { QPalette::WindowText, QColor(230, 230, 230) }, std::pair { QPalette::Base, QColor(25, 25, 25) },
-                 std::pair { QPalette::Text, QColor(230, 230, 230) }, std::pair { QPalette::Button, QColor(50, 50, 50) },
-                 std::pair { QPalette::ButtonText, QColor(230, 230, 230) }, std::pair { QPalette::Light, QColor(70, 70, 70) },
+                 std::pair { QPalette::WindowText, QColor(230, 230, 230) },
+                 std::pair { QPalette::Base, QColor(25, 25, 25) },
+                 std::pair { QPalette::Text, QColor(230, 230, 230) },
+                 std::pair { QPalette::Button, QColor(50, 50, 50) },
+                 std::pair { QPalette::ButtonText, QColor(230, 230, 230) },
+                 std::pair { QPalette::Light, QColor(70, 70, 70) },
                  std::pair { QPalette::Dark, QColor(20, 20, 20) } })
             dark.setColor(role, colour);
         QApplication::setPalette(dark);
@@ -91,7 +94,8 @@ private slots:
         };
         auto* item = Find<QWidget>("DecItem");
         QVERIFY(light(item, QPalette::Base)); // the indicator's face
-        QVERIFY(light(item, QPalette::WindowText) || item->palette().color(QPalette::WindowText) == QColor(0, 255, 255));
+        QVERIFY(light(item, QPalette::WindowText)
+            || item->palette().color(QPalette::WindowText) == QColor(0, 255, 255));
         auto* recalc = Find<QWidget>("RecalcBtn");
         QVERIFY(light(recalc, QPalette::Button));
         QApplication::setPalette(saved);

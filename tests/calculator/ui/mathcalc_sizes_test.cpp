@@ -147,10 +147,10 @@ private slots:
         QTest::addColumn<QStringList>("stops");
         const QStringList top = { "FormulaEdit1", "RecalcBtn" };
         QStringList medium = top;
-        for (const char* name : { "ArcTanBtn", "CosBtn", "DegBtn", "PiBtn", "RadBtn", "SinBtn", "TanBtn", "AbsBtn",
-                 "ExpBtn", "E_Btn", "LnBtn", "LogBtn", "SqrBtn", "SqrtBtn", "FracBtn", "IntBtn", "MaxBtn", "MinBtn",
-                 "RoundBtn", "SgnBtn", "AndBtn", "FalseBtn", "OrBtn", "TrueBtn", "XorBtn", "DecItem", "MenuBtn",
-                 "HelpBtn", "OptionsBtn", "CopyBtn" })
+        for (const char* name : { "ArcTanBtn", "CosBtn", "DegBtn", "PiBtn", "RadBtn", "SinBtn", "TanBtn",
+                 "AbsBtn", "ExpBtn", "E_Btn", "LnBtn", "LogBtn", "SqrBtn", "SqrtBtn", "FracBtn", "IntBtn",
+                 "MaxBtn", "MinBtn", "RoundBtn", "SgnBtn", "AndBtn", "FalseBtn", "OrBtn", "TrueBtn", "XorBtn",
+                 "DecItem", "MenuBtn", "HelpBtn", "OptionsBtn", "CopyBtn" })
             medium << QLatin1String(name);
         QTest::newRow("minimal") << "MiniCalcBtn" << top;
         QTest::newRow("medium") << "MidiCalcBtn" << medium;

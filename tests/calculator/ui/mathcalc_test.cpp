@@ -212,8 +212,8 @@ private slots:
         Click(format.toLatin1().constData());
         Type(expression);
         QCOMPARE(Text("ResultEdit1"), shown);
-        const QStringList boxes = { Text("ResultBin"), Text("ResultOct"), Text("ResultDec"), Text("ResultHex"),
-            Text("ResultCurr"), Text("ResultCust") };
+        const QStringList boxes = { Text("ResultBin"), Text("ResultOct"), Text("ResultDec"),
+            Text("ResultHex"), Text("ResultCurr"), Text("ResultCust") };
         Enter();
         QCOMPARE(Formula()->currentText(), taken);
         QTest::keyClick(Formula(), Qt::Key_End);
@@ -444,7 +444,8 @@ private slots:
         auto* recalc = Find<QWidget>("RecalcBtn");
         recalc->setFocus();
         QWidget* next = recalc;
-        for (int i = 0; i < 30 && QApplication::focusWidget()->parentWidget() != Find<QWidget>("ResultFormat"); ++i) {
+        for (int i = 0;
+             i < 30 && QApplication::focusWidget()->parentWidget() != Find<QWidget>("ResultFormat"); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             next = QApplication::focusWidget();
         }
