@@ -145,7 +145,8 @@ void TMathCalcDlg::UpdateTabStops()
     const auto setTabStop
         = [](QWidget* widget, bool on) { widget->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); };
     for (auto* button : findChildren<QPushButton*>())
-        setTabStop(button, inView(button));
+        if (button->window() == this) // not the buttons of the secondary windows we own
+            setTabStop(button, inView(button));
     for (auto* item : ResultFormatItems->buttons())
         setTabStop(item, item->isChecked() && inView(item));
     // A focused item that is no longer a stop hands the focus on: to the checked item, or

@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 class TMathCalcSizesTest : public QObject, TMathCalcFixture {
@@ -173,6 +175,13 @@ private slots:
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QCOMPARE(visited, stops);
+        // The windows the main window owns keep their own tab stops.
+        QDialog owned(Window.get());
+        auto* ok = new QPushButton(QStringLiteral("OK"), &owned);
+        ok->setFocusPolicy(Qt::StrongFocus);
+        Click("MaxiCalcBtn");
+        Click(mode.toLatin1().constData());
+        QCOMPARE(ok->focusPolicy(), Qt::StrongFocus);
     }
 
     void UnknownStoredModeKeepsTheDesignSize()
