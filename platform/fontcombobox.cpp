@@ -5,8 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStyle>
 

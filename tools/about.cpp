@@ -38,7 +38,7 @@ const QString NoBrowserMessage = QStringLiteral("Error: Not found any HTML brows
 // A panel framed by a lowered outer and a raised inner bevel, one pixel each: the outer
 // one dark at the top and left and light at the bottom and right, the inner one the other
 // way round. The colours are the classic grey and white, not the style's own, whose dark
-// and light on today's near-white face leave one faint grey line.
+// and light on the near-white face of current styles read as one faint grey line.
 class TBevelPanel : public QWidget {
 public:
     using QWidget::QWidget;
