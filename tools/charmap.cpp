@@ -4,13 +4,13 @@
 #include "platform/application.h"
 #include "platform/colours.h"
 #include "platform/core/codepage.h"
+#include "platform/fontcombobox.h"
 #include "platform/gradient.h"
 #include "tools/chargrid.h"
 #include "platform/fonts.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFontComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -108,11 +108,11 @@ void TCharsForm::CreateControls()
     StringGrid1->setFont(StandInFont(dfTerminal, GridPixels));
     StringGrid1->setAccessibleName(QStringLiteral("Character table"));
 
-    FontComboBox1 = new QFontComboBox(this);
+    FontComboBox1 = new TFontComboBox(this);
     FontComboBox1->setObjectName(QStringLiteral("FontComboBox1"));
     FontComboBox1->setGeometry(368, 24, 153, 20);
     FontComboBox1->setEditable(false);
-    FontComboBox1->setCurrentFont(StringGrid1->font());
+    FontComboBox1->SetCurrentFont(StringGrid1->font());
     FontComboBox1->setAccessibleName(QStringLiteral("Font"));
 
     Memo1 = new QPlainTextEdit(QStringLiteral("Text for example"), this);
@@ -164,7 +164,7 @@ void TCharsForm::StringGrid1SelectCell(int col, int row)
 // its cells.
 void TCharsForm::FontComboBox1Change()
 {
-    const QString family = FontComboBox1->currentFont().family();
+    const QString family = FontComboBox1->CurrentFamily();
     for (QWidget* control : std::initializer_list<QWidget*> { StringGrid1, Memo1, Label1 }) {
         QFont font = control->font();
         font.setFamily(family);

@@ -102,6 +102,7 @@ private:
     void Exit1Click();
     void ShowSecondary(QWidget* window);
     void FocusExpression();
+    void UpdateTabStops();
 
     // Size modes, tray and clipboard (mathcalc_sizes.cpp).
     void MiniCalcBtnClick();
@@ -127,6 +128,10 @@ private:
     // What this copy last read from or wrote to the history file, so that a save keeps
     // what another running copy added.
     THistorySync FHistorySync;
+    // What the last evaluation wrote into ResultEdit1, and that result in the expression
+    // language, which the commit step takes while the box still shows it.
+    QString FResultText;
+    QString FCommitText;
     // The application's notifications, installed by the creation step.
     std::function<void()> FOnMinimize;
     std::function<void()> FOnRestore;

@@ -63,7 +63,9 @@ void TMathCalcDlg::Recalculate()
     const TResultTexts texts = CalculateResults(typed, *FParser,
         format < 0 ? rfDec : static_cast<TResultFormat>(format), FGlobals.CustomBase, FRegional);
     FResultIsError = texts.IsError;
-    WriteResult(ResultEdit1, QString::fromStdString(texts.Result));
+    FResultText = QString::fromStdString(texts.Result);
+    FCommitText = QString::fromStdString(texts.Commit);
+    WriteResult(ResultEdit1, FResultText);
     ResultEdit1->setToolTip(texts.IsError ? ErrorPositionHint(typed, FParser->Expression()) : QString());
     const std::array<const std::string*, 6> small
         = { &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust };
@@ -87,6 +89,11 @@ void TMathCalcDlg::RecalcBtnClick()
         return;
     AddToHistory(FormulaEdit1->currentText());
     const QString result = ResultEdit1->text();
+    if (result == FResultText) {
+        FormulaEdit1->setEditText(FCommitText);
+        return;
+    }
+    // The user wrote into the result box: that text is taken as it stands.
     const int format = ResultFormatIndex();
     const QString prefix = format >= 0 ? QLatin1String(ResultFormats[format].CommitPrefix) : QString();
     FormulaEdit1->setEditText(prefix + result);
