@@ -3,6 +3,7 @@
 
 #include "calculator/ui/mathcalc_tables.h"
 
+#include "calculator/calcstate.h"
 #include "engine/vexaparser.h"
 #include "platform/appicon.h"
 #include "platform/application.h"
@@ -42,6 +43,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , FGlobals(globals)
     , FRegional(TRegionalSettings::System())
+    , FState(std::make_unique<TCalcState>())
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));

@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class TCalcState;
 class TCharsForm;
 class TFormPlacement;
 class TGradient;
@@ -28,6 +29,7 @@ class TTrayIcon;
 class TVexaParser;
 class TYearForm;
 struct TGlobals;
+struct THistoryChange;
 
 class TMathCalcDlg : public QWidget {
 public:
@@ -51,8 +53,8 @@ public:
     // Writes the seven result boxes from the expression box's text.
     void Recalculate();
 
-    // The history is the expression box's drop-down list, oldest first.
-    void AddToHistory(const QString& text);
+    // The history, oldest first, kept by the calculator state and shown as the expression
+    // box's drop-down list.
     void LoadHistory(const std::string& fileName);
     void SaveHistory(const std::string& fileName);
 
@@ -81,6 +83,7 @@ private:
 
     // Driver and history (mathcalc_driver.cpp).
     void FormulaEdit1Change();
+    void SettleRecalculation();
     void ResultFormatClick();
     void RecalcBtnClick();
     void PopupMenu2Popup();
@@ -90,6 +93,8 @@ private:
     void SpeedButton2Click(const QString& caption);
     int ResultFormatIndex() const;
     void WriteResult(QLineEdit* box, const QString& text);
+    void ShowHistory();
+    void ShowHistoryChange(const THistoryChange& change);
 
     // Commands (mathcalc.cpp).
     void OptionsBtnClick();
@@ -121,8 +126,10 @@ private:
     TGlobals& FGlobals;
     TRegionalSettings FRegional;
     std::unique_ptr<TVexaParser> FParser;
-    // Set by an error message in ResultEdit1; the commit step then does nothing.
-    bool FResultIsError = false;
+    // The history, the last results with their error flag, the commit rule.
+    std::unique_ptr<TCalcState> FState;
+    // An edit waits for its evaluation until the queued input is handled.
+    bool FRecalculatePending = false;
     // The application's notifications, installed by the creation step.
     std::function<void()> FOnMinimize;
     std::function<void()> FOnRestore;

@@ -91,6 +91,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("ROUND(3E9)"));
         Formula()->lineEdit()->selectAll();
         QTest::keySequence(Formula(), QKeySequence::Paste);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("ROUND(3E9)"));
         QCOMPARE(int(Messages().size()), 1);
         QCOMPARE(Messages()[0].Kind, mkError);
@@ -99,6 +100,7 @@ private slots:
         QCOMPARE(SmallBoxes(), QStringList({ "10", "2", "2", "2", "$2.00", "2" }));
         // The program goes on: the next change evaluates again.
         QTest::keyClick(Formula(), Qt::Key_Backspace);
+        Settle();
         QVERIFY(Text("ResultEdit1") != QStringLiteral("2"));
     }
 
@@ -110,6 +112,35 @@ private slots:
         Enter();
         QCOMPARE(Formula()->currentText(), QStringLiteral("1/0"));
         QCOMPARE(Formula()->count(), 0);
+    }
+
+    void QueuedEditsEvaluateOnlyTheNewestText()
+    {
+        // Keys handled in one go: ROUND(3E9) on the way would raise the failure box if every
+        // edit were evaluated.
+        QTest::keyClicks(Formula(), QStringLiteral("ROUND(3E9)"));
+        QTest::keyClick(Formula(), Qt::Key_Backspace);
+        Settle();
+        QVERIFY(Messages().empty());
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
+    }
+
+    void CommandsQueuedBehindKeysSeeTheTypedText()
+    {
+        QTest::keyClicks(Formula(), QStringLiteral("2+3"));
+        Enter();
+        QCOMPARE(History(), QStringList({ "2+3" }));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("5"));
+        QTest::keyClicks(Formula(), QStringLiteral("/0"));
+        Enter();
+        QCOMPARE(History(), QStringList({ "2+3" }));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("5/0"));
+        // The logical row keeps the result of the text before the click.
+        Type(QStringLiteral("1"));
+        QTest::keyClicks(Formula(), QStringLiteral(",0"));
+        Click("AndBtn");
+        QCOMPARE(Formula()->currentText(), QStringLiteral("AND(1,0)"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Undefinite function or parameter"));
     }
 
     void ErrorPositionInTheToolTip_data()
@@ -182,6 +213,7 @@ private slots:
         Enter();
         QTest::keyClick(Formula(), Qt::Key_End);
         QTest::keyClicks(Formula(), QStringLiteral(" "));
+        Settle();
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("Undefinite function or parameter"));
     }
 
@@ -253,6 +285,7 @@ private slots:
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2\n*3"));
         QTest::keySequence(Formula(), QKeySequence::Paste);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("1+ 2 *3"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
     }
@@ -277,13 +310,34 @@ private slots:
         Type(QStringLiteral("1"));
         // The arrow keys in the closed box step through the list, Up from the newest.
         QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("5*5"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("25"));
         QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("6*7"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("42"));
         // The drop-down list's rows are 16 pixels high, not the font's line height.
         QCOMPARE(Formula()->view()->sizeHintForRow(0), 16);
+    }
+
+    void CommitWithTheOldestEntryChosen()
+    {
+        Globals.MaxHistorySize = 2;
+        for (const char* expression : { "1+1", "2+2" }) {
+            Type(QLatin1String(expression));
+            Enter();
+        }
+        QTest::keyClick(Formula(), Qt::Key_Down);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+1"));
+        // Its row is the one the full list drops.
+        Enter();
+        QCOMPARE(History(), QStringList({ "2+2", "1+1" }));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+1"));
     }
 
     void HistoryFromTheFile_data()
