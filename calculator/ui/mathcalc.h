@@ -15,6 +15,7 @@ class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -84,6 +85,8 @@ private:
     // Driver and history (mathcalc_driver.cpp).
     void FormulaEdit1Change();
     void SettleRecalculation();
+    static bool IsTypedText(const QKeyEvent& key);
+    void InsertPendingKeys();
     void ResultFormatClick();
     void RecalcBtnClick();
     void PopupMenu2Popup();
@@ -130,6 +133,8 @@ private:
     std::unique_ptr<TCalcState> FState;
     // An edit waits for its evaluation until the queued input is handled.
     bool FRecalculatePending = false;
+    // Characters typed into the expression box that wait to be inserted together.
+    QString FPendingKeys;
     // The application's notifications, installed by the creation step.
     std::function<void()> FOnMinimize;
     std::function<void()> FOnRestore;

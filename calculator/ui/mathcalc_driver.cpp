@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <algorithm>
 #include <utility>
 
 using namespace MathCalcTables;
@@ -41,6 +42,7 @@ void TMathCalcDlg::WriteResult(QLineEdit* box, const QString& text)
 
 void TMathCalcDlg::Recalculate()
 {
+    InsertPendingKeys();
     FRecalculatePending = false;
     const int format = ResultFormatIndex();
     // A floating-point failure leaves here before any box is written, so all keep their texts.
@@ -68,8 +70,29 @@ void TMathCalcDlg::FormulaEdit1Change()
 // Whatever reads the results or sets the text first brings the boxes up to the typed text.
 void TMathCalcDlg::SettleRecalculation()
 {
+    InsertPendingKeys();
     if (FRecalculatePending)
         Recalculate();
+}
+
+// Printable text without Ctrl, Alt or Meta: what the line edit inserts at the caret as it is.
+bool TMathCalcDlg::IsTypedText(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier || text.isEmpty())
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+// The box's own insertion, as for each typed key: it replaces the selection, keeps to the
+// length limit and raises the edit signal once for them all.
+void TMathCalcDlg::InsertPendingKeys()
+{
+    if (FPendingKeys.isEmpty())
+        return;
+    // Taken first: the insertion sends events of its own to the box.
+    const QString keys = std::exchange(FPendingKeys, QString());
+    FormulaEdit1->lineEdit()->insert(keys);
 }
 
 void TMathCalcDlg::ResultFormatClick()
@@ -188,7 +211,9 @@ void TMathCalcDlg::ShowHistoryChange(const THistoryChange& change)
         FormulaEdit1->addItem(QString::fromStdString(FState->History().back()));
     if (change.DroppedOldest)
         FormulaEdit1->removeItem(0);
-    FormulaEdit1->setCurrentIndex(-1);
+    // Asked for even when already unset, the box would write its text again.
+    if (FormulaEdit1->currentIndex() >= 0)
+        FormulaEdit1->setCurrentIndex(-1);
 }
 
 void TMathCalcDlg::LoadHistory(const std::string& fileName)

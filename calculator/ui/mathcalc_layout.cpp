@@ -193,6 +193,9 @@ void TMathCalcDlg::CreateControls()
     FormulaEdit1->setValidator(new TOneLineValidator(FormulaEdit1));
     FormulaEdit1->setAccessibleName(QStringLiteral("Expression"));
     SetEditColours(FormulaEdit1);
+    QFont expressionFont = FormulaEdit1->font();
+    expressionFont.setStyleStrategy(QFont::PreferNoShaping);
+    FormulaEdit1->setFont(expressionFont);
 
     RecalcBtn = new QPushButton(this);
     RecalcBtn->setObjectName(QStringLiteral("RecalcBtn"));

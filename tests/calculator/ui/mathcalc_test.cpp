@@ -125,6 +125,30 @@ private slots:
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
     }
 
+    void KeysHandledInOneGoKeepTheirOrder()
+    {
+        // As the desktop delivers them, to the line edit; nothing runs in between, so the
+        // characters wait and every other key must still come after them.
+        QLineEdit* edit = Formula()->lineEdit();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClicks(edit, QStringLiteral("+3"));
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, QStringLiteral("4*"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("4*1+3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
+        // Typed over a selection, and cut at the box's length limit, as key by key.
+        edit->setMaxLength(8);
+        edit->setSelection(2, 1);
+        QTest::keyClicks(edit, QStringLiteral("(2+2)+100"));
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("4*(2+2+3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
+    }
+
     void CommandsQueuedBehindKeysSeeTheTypedText()
     {
         QTest::keyClicks(Formula(), QStringLiteral("2+3"));
