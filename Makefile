@@ -17,7 +17,7 @@ CMAKE_FLAGS  ?=
 # metainfo are only registered where their validators are found.
 BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core locales \
                  desktop-file-utils appstream
-BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool x11-utils
+BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool dbus-daemon
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 FORMAT_PACKAGES = clang-format
 # dpkg-shlibdeps and file let CPack read the package's dependencies off the programs.

@@ -70,7 +70,11 @@ void TMathCalcDlg::FormulaEdit1Change()
 // Whatever reads the results or sets the text first brings the boxes up to the typed text.
 void TMathCalcDlg::SettleRecalculation()
 {
-    InsertPendingKeys();
+    // Marked first, so the insertion's edit signal posts no second evaluation.
+    if (!FPendingKeys.isEmpty()) {
+        FRecalculatePending = true;
+        InsertPendingKeys();
+    }
     if (FRecalculatePending)
         Recalculate();
 }
