@@ -38,7 +38,8 @@ const TResultTexts& TCalcState::Recalculate(const std::string& typed, TVexaParse
     return FResults;
 }
 
-TCommit TCalcState::Commit(const std::string& typed, const std::string& result, int format, std::size_t capacity)
+TCommit TCalcState::Commit(
+    const std::string& typed, const std::string& result, int format, std::size_t capacity)
 {
     TCommit commit;
     if (FResults.IsError)

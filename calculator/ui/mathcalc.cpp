@@ -300,7 +300,8 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
         // the line edit lays its whole text out again at every insertion.
         if (FPendingKeys.isEmpty())
             QMetaObject::invokeMethod(
-                this, [this] { Application::Protect([this] { SettleRecalculation(); }); }, Qt::QueuedConnection);
+                this, [this] { Application::Protect([this] { SettleRecalculation(); }); },
+                Qt::QueuedConnection);
         FPendingKeys += static_cast<QKeyEvent*>(event)->text();
         return true;
     }
