@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -42,12 +43,23 @@ QFont::StyleHint Kind(TDesignFont design)
     return QFont::SansSerif;
 }
 
+// Asking the font database costs about 1.6 M instructions a call, and every control asks
+// for its font: the answer is kept per family for the run.
+bool IsInstalled(const QString& family)
+{
+    static QHash<QString, bool> known;
+    auto found = known.constFind(family);
+    if (found == known.constEnd())
+        found = known.insert(family, QFontDatabase::hasFamily(family));
+    return *found;
+}
+
 } // namespace
 
 QFont StandInFont(TDesignFont design, int pixelSize)
 {
     const QStringList families = PreferredFamilies(design);
-    const auto installed = std::find_if(families.begin(), families.end(), QFontDatabase::hasFamily);
+    const auto installed = std::find_if(families.begin(), families.end(), IsInstalled);
     QFont font;
     if (installed != families.end()) {
         font.setFamily(*installed);

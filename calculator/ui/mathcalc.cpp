@@ -3,6 +3,7 @@
 
 #include "calculator/ui/mathcalc_tables.h"
 
+#include "calculator/calcstate.h"
 #include "engine/vexaparser.h"
 #include "platform/accessible.h"
 #include "platform/appicon.h"
@@ -45,6 +46,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , FGlobals(globals)
     , FRegional(TRegionalSettings::System())
+    , FState(std::make_unique<TCalcState>())
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));
@@ -342,11 +344,33 @@ void TMathCalcDlg::resizeEvent(QResizeEvent* event)
 
 bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == FormulaEdit1 || watched == FormulaEdit1->lineEdit())
-        && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
+    const bool formula = watched == FormulaEdit1 || watched == FormulaEdit1->lineEdit();
+    if (formula && event->type() == QEvent::KeyPress && watched == FormulaEdit1->lineEdit()
+        && IsTypedText(*static_cast<QKeyEvent*>(event))) {
+        // Characters typed in a row are inserted together once the queued input is handled:
+        // the line edit lays its whole text out again at every insertion.
+        if (FPendingKeys.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this] { Application::Protect([this] { SettleRecalculation(); }); },
+                Qt::QueuedConnection);
+        FPendingKeys += static_cast<QKeyEvent*>(event)->text();
+        return true;
+    }
+    // Anything else reaching the box comes after those characters.
+    if (formula && event->type() != QEvent::KeyRelease && event->type() != QEvent::ShortcutOverride)
+        InsertPendingKeys();
+    if (formula && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain) {
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain;
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Enter in the box is the commit, never a shortcut: claimed here, before the line
+            // edit matches it against every standard key binding (half the cost of an Enter).
+            if (enter)
+                key->accept();
+            return enter;
+        }
+        if (enter) {
             RecalcBtn->click();
             return true;
         }

@@ -16,11 +16,13 @@ class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class TCalcState;
 class TCharsForm;
 class TFormPlacement;
 class TGradient;
@@ -29,6 +31,7 @@ class TTrayIcon;
 class TVexaParser;
 class TYearForm;
 struct TGlobals;
+struct THistoryChange;
 
 class TMathCalcDlg : public QWidget {
 public:
@@ -52,8 +55,8 @@ public:
     // Writes the seven result boxes from the expression box's text.
     void Recalculate();
 
-    // The history is the expression box's drop-down list, oldest first.
-    void AddToHistory(const QString& text);
+    // The history, oldest first, kept by the calculator state and shown as the expression
+    // box's drop-down list.
     void LoadHistory(const std::string& fileName);
     void SaveHistory(const std::string& fileName);
 
@@ -82,6 +85,9 @@ private:
 
     // Driver and history (mathcalc_driver.cpp).
     void FormulaEdit1Change();
+    void SettleRecalculation();
+    static bool IsTypedText(const QKeyEvent& key);
+    void InsertPendingKeys();
     void ResultFormatClick();
     void RecalcBtnClick();
     void PopupMenu2Popup();
@@ -91,6 +97,8 @@ private:
     void SpeedButton2Click(const QString& caption);
     int ResultFormatIndex() const;
     void WriteResult(QLineEdit* box, const QString& text);
+    void ShowHistory();
+    void ShowHistoryChange(const THistoryChange& change);
 
     // Commands (mathcalc.cpp).
     void OptionsBtnClick();
@@ -123,15 +131,12 @@ private:
     TGlobals& FGlobals;
     TRegionalSettings FRegional;
     std::unique_ptr<TVexaParser> FParser;
-    // Set by an error message in ResultEdit1; the commit step then does nothing.
-    bool FResultIsError = false;
-    // What this copy last read from or wrote to the history file, so that a save keeps
-    // what another running copy added.
-    THistorySync FHistorySync;
-    // What the last evaluation wrote into ResultEdit1, and that result in the expression
-    // language, which the commit step takes while the box still shows it.
-    QString FResultText;
-    QString FCommitText;
+    // The history, the last results with their error flag, the commit rule.
+    std::unique_ptr<TCalcState> FState;
+    // An edit waits for its evaluation until the queued input is handled.
+    bool FRecalculatePending = false;
+    // Characters typed into the expression box that wait to be inserted together.
+    QString FPendingKeys;
     // The application's notifications, installed by the creation step.
     std::function<void()> FOnMinimize;
     std::function<void()> FOnRestore;

@@ -83,17 +83,15 @@ struct TResultFormatItem {
     const char* BoxName;
     const char* BoxHint;
     int BoxTop;
-    // Put by the commit step before a text the user wrote into the result box.
-    const char* CommitPrefix;
 };
 
 inline constexpr std::array<TResultFormatItem, 6> ResultFormats = { {
-    { "Bin", "Binary1", "Binary", "ResultBin", "Binary", 84, "0b" },
-    { "Oct", "Octal1", "Octal", "ResultOct", "Octal", 100, "0o" },
-    { "Dec", "Decimal1", "Decimal (Float)", "ResultDec", "Decimal", 118, "" },
-    { "Hex", "Hexadecimal1", "Hexadecimal", "ResultHex", "Hexadecimal", 136, "0x" },
-    { "Curr", "Currency1", "Currency", "ResultCurr", "Currency", 152, "" },
-    { "Cust", "Custom1", "Custom", "ResultCust", "Custom", 169, "" },
+    { "Bin", "Binary1", "Binary", "ResultBin", "Binary", 84 },
+    { "Oct", "Octal1", "Octal", "ResultOct", "Octal", 100 },
+    { "Dec", "Decimal1", "Decimal (Float)", "ResultDec", "Decimal", 118 },
+    { "Hex", "Hexadecimal1", "Hexadecimal", "ResultHex", "Hexadecimal", 136 },
+    { "Curr", "Currency1", "Currency", "ResultCurr", "Currency", 152 },
+    { "Cust", "Custom1", "Custom", "ResultCust", "Custom", 169 },
 } };
 
 inline constexpr int DesignFormat = 2; // "Dec"

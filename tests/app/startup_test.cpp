@@ -160,6 +160,7 @@ private slots:
         // It works: an expression is evaluated and committed.
         auto* formula = windows.MainWindow.findChild<QComboBox*>(QStringLiteral("FormulaEdit1"));
         QTest::keyClicks(formula, QStringLiteral("6*7"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the evaluation waits for it
         QCOMPARE(windows.MainWindow.findChild<QLineEdit*>(QStringLiteral("ResultEdit1"))->text(),
             QStringLiteral("42"));
         QTest::keyClick(formula, Qt::Key_Return);

@@ -193,7 +193,7 @@ TEST(HistoryFile, TwoCopiesCommittingInTurnKeepEveryEntry)
     ASSERT_TRUE(LoadHistory(a, syncA, file, 32));
     ASSERT_TRUE(LoadHistory(b, syncB, file, 32));
     const auto commit = [&](THistory& list, THistorySync& sync, const std::string& text) {
-        if (AddToHistory(list, text, 32))
+        if (AddToHistory(list, text, 32).Appended)
             ++sync.Unsaved;
         return SaveHistory(list, sync, file, 32);
     };

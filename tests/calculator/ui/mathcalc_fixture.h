@@ -97,15 +97,23 @@ public:
     QComboBox* Formula() const { return Find<QComboBox>("FormulaEdit1"); }
     QString Text(const char* box) const { return Find<QLineEdit>(box)->text(); }
 
+    // Typed edits are evaluated once the queued input is handled: this is that moment.
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+
     // Replaces the expression by typing, one key at a time.
     void Type(const QString& text)
     {
         Formula()->lineEdit()->selectAll();
         QTest::keyClick(Formula(), Qt::Key_Backspace);
         QTest::keyClicks(Formula(), text);
+        Settle();
     }
     void Enter() { QTest::keyClick(Formula(), Qt::Key_Return); }
-    void Click(const char* button) { QTest::mouseClick(Find<QWidget>(button), Qt::LeftButton); }
+    void Click(const char* button)
+    {
+        QTest::mouseClick(Find<QWidget>(button), Qt::LeftButton);
+        Settle();
+    }
 
     QStringList History() const
     {

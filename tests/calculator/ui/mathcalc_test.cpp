@@ -96,6 +96,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("ROUND(3E9)"));
         Formula()->lineEdit()->selectAll();
         QTest::keySequence(Formula(), QKeySequence::Paste);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("ROUND(3E9)"));
         QCOMPARE(int(Messages().size()), 1);
         QCOMPARE(Messages()[0].Kind, mkError);
@@ -104,6 +105,7 @@ private slots:
         QCOMPARE(SmallBoxes(), QStringList({ "10", "2", "2", "2", "$2.00", "2" }));
         // The program goes on: the next change evaluates again.
         QTest::keyClick(Formula(), Qt::Key_Backspace);
+        Settle();
         QVERIFY(Text("ResultEdit1") != QStringLiteral("2"));
     }
 
@@ -115,6 +117,59 @@ private slots:
         Enter();
         QCOMPARE(Formula()->currentText(), QStringLiteral("1/0"));
         QCOMPARE(Formula()->count(), 0);
+    }
+
+    void QueuedEditsEvaluateOnlyTheNewestText()
+    {
+        // Keys handled in one go: ROUND(3E9) on the way would raise the failure box if every
+        // edit were evaluated.
+        QTest::keyClicks(Formula(), QStringLiteral("ROUND(3E9)"));
+        QTest::keyClick(Formula(), Qt::Key_Backspace);
+        Settle();
+        QVERIFY(Messages().empty());
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
+    }
+
+    void KeysHandledInOneGoKeepTheirOrder()
+    {
+        // As the desktop delivers them, to the line edit; nothing runs in between, so the
+        // characters wait and every other key must still come after them.
+        QLineEdit* edit = Formula()->lineEdit();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClicks(edit, QStringLiteral("+3"));
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, QStringLiteral("4*"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("4*1+3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
+        // Typed over a selection, and cut at the box's length limit, as key by key.
+        edit->setMaxLength(8);
+        edit->setSelection(2, 1);
+        QTest::keyClicks(edit, QStringLiteral("(2+2)+100"));
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("4*(2+2+3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
+    }
+
+    void CommandsQueuedBehindKeysSeeTheTypedText()
+    {
+        QTest::keyClicks(Formula(), QStringLiteral("2+3"));
+        Enter();
+        QCOMPARE(History(), QStringList({ "2+3" }));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("5"));
+        QTest::keyClicks(Formula(), QStringLiteral("/0"));
+        Enter();
+        QCOMPARE(History(), QStringList({ "2+3" }));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("5/0"));
+        // The logical row keeps the result of the text before the click.
+        Type(QStringLiteral("1"));
+        QTest::keyClicks(Formula(), QStringLiteral(",0"));
+        Click("AndBtn");
+        QCOMPARE(Formula()->currentText(), QStringLiteral("AND(1,0)"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Undefinite function or parameter"));
     }
 
     void ErrorPositionInTheToolTip_data()
@@ -220,6 +275,7 @@ private slots:
         QCOMPARE(Formula()->currentText(), taken);
         QTest::keyClick(Formula(), Qt::Key_End);
         QTest::keyClicks(Formula(), QStringLiteral(" "));
+        Settle();
         QCOMPARE(Text("ResultEdit1"), shown);
         QCOMPARE(QStringList({ Text("ResultBin"), Text("ResultOct"), Text("ResultDec"), Text("ResultHex"),
                      Text("ResultCurr"), Text("ResultCust") }),
@@ -306,6 +362,7 @@ private slots:
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2\n*3"));
         QTest::keySequence(Formula(), QKeySequence::Paste);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("1+ 2 *3"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
     }
@@ -319,6 +376,7 @@ private slots:
             + QStringLiteral("+1").repeated(MathCalcTables::MaxExpressionLength / 2 - 1);
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keySequence(Formula(), QKeySequence::Paste);
+        Settle();
         QCOMPARE(Formula()->currentText(), pasted);
         QCOMPARE(Text("ResultEdit1"), QString::number(MathCalcTables::MaxExpressionLength / 2));
         Enter();
@@ -329,6 +387,7 @@ private slots:
         QGuiApplication::clipboard()->setText(
             QStringLiteral("+1").repeated(MathCalcTables::MaxExpressionLength / 2));
         QTest::keySequence(Formula(), QKeySequence::Paste);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("2"));
         QTRY_COMPARE(Messages().size(), size_t(1));
@@ -342,10 +401,12 @@ private slots:
         Messages().clear();
         Type(QStringLiteral("7"));
         QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
         QCOMPARE(Formula()->currentText(), stored);
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("2"));
         QTest::keyClick(Formula(), Qt::Key_End);
         QTest::keyClicks(Formula(), QStringLiteral("+1")); // editing it is no insertion past the limit
+        Settle();
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("3"));
         QCoreApplication::processEvents();
         QVERIFY(Messages().empty());
@@ -371,13 +432,34 @@ private slots:
         Type(QStringLiteral("1"));
         // The arrow keys in the closed box step through the list, Up from the newest.
         QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("5*5"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("25"));
         QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("6*7"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("42"));
         // The drop-down list's rows are 16 pixels high, not the font's line height.
         QCOMPARE(Formula()->view()->sizeHintForRow(0), 16);
+    }
+
+    void CommitWithTheOldestEntryChosen()
+    {
+        Globals.MaxHistorySize = 2;
+        for (const char* expression : { "1+1", "2+2" }) {
+            Type(QLatin1String(expression));
+            Enter();
+        }
+        QTest::keyClick(Formula(), Qt::Key_Down);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+1"));
+        // Its row is the one the full list drops.
+        Enter();
+        QCOMPARE(History(), QStringList({ "2+2", "1+1" }));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+1"));
     }
 
     void HistoryFromTheFile_data()
@@ -522,6 +604,7 @@ private slots:
         QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
         QTest::keyClicks(Formula(), QStringLiteral("+1"));
         QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("3"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("3"));
         QTest::keyClicks(Formula(), QStringLiteral("0"));
