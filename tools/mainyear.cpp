@@ -6,6 +6,7 @@
 #include "platform/gradient.h"
 #include "platform/monthgrid.h"
 #include "settings/globals.h"
+#include "settings/ranges.h"
 #include "platform/fonts.h"
 
 #include <QCloseEvent>
@@ -26,8 +27,6 @@ constexpr int MonthLabelHeight = 13;
 constexpr int LabelShownHeight = 11; // above the grid's top edge
 constexpr int GridWidth = 130;
 constexpr int GridHeight = 100;
-constexpr int FirstWeekday = 0;
-constexpr int LastWeekday = 6;
 
 // "Jule" is the caption the window has always shown for the seventh month.
 const std::array<const char*, TYearForm::MonthCount> MonthCaptions = { "January", "February", "March",
@@ -157,11 +156,6 @@ void TYearForm::FormCreate(QDate today)
         grid->SetDay(today.day());
     }
     ApplyWeekStart();
-}
-
-int TYearForm::ClampedWeekStart(int weekStart)
-{
-    return std::clamp(weekStart, FirstWeekday, LastWeekday);
 }
 
 void TYearForm::ApplyWeekStart()

@@ -26,10 +26,6 @@ public:
     // Names the year of Calendar1 in YearLabel and hands it to the other eleven grids.
     void UpdateYear();
 
-    // WeekStart comes from the settings file unchecked: anything above 6 means Saturday,
-    // as the options dialog shows such a value.
-    static int ClampedWeekStart(int weekStart);
-
 signals:
     // The window was closed (it is only hidden); the owner may take the focus back.
     void Closed();

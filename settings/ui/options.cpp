@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/spinedit.h"
 #include "settings/globals.h"
+#include "settings/ranges.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -16,11 +17,6 @@
 #include <QStyle>
 
 namespace {
-
-// The ranges the dialog keeps the three numbers in; the settings file may hold anything.
-constexpr int MinCustomBase = 2, MaxCustomBase = 32;
-constexpr int MinHistorySize = 2, MaxHistorySize = 99;
-constexpr int MinWeekStart = 0, MaxWeekStart = 6;
 
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const QRect& place)
 {
