@@ -3,24 +3,21 @@
 
 #include "platform/application.h"
 #include "platform/appicon.h"
+#include "platform/clickfilter.h"
 #include "platform/colours.h"
 #include "platform/shadowlabel.h"
 #include "platform/fonts.h"
 #include "version.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QtMath>
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 const QString TAboutBox::MakerAddress = QStringLiteral("vexa@example.org");
 const QString TAboutBox::ProgramAddress = QStringLiteral("calc@example.org");
@@ -60,34 +57,6 @@ protected:
         bevel(rect(), Shadow, Highlight);
         bevel(rect().adjusted(1, 1, -1, -1), Highlight, Shadow);
     }
-};
-
-// Runs a handler when a left click ends over the watched control.
-class TClickFilter : public QObject {
-public:
-    TClickFilter(QWidget* control, std::function<void()> handler)
-        : QObject(control)
-        , FHandler(std::move(handler))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const auto* control = static_cast<QWidget*>(watched);
-            if (mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint())) {
-                Application::Protect(FHandler);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> FHandler;
 };
 
 QIcon CheckMarkIcon()

@@ -10,12 +10,10 @@
 #include "platform/fonts.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <array>
 #include <cstdint>
@@ -70,9 +68,7 @@ QString TCharsForm::CharOfCode(int code)
 }
 
 TCharsForm::TCharsForm(QWidget* parent)
-    : QWidget(parent,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : TToolWindow(QSize(ClientWidth, ClientHeight), parent)
 {
     CreateControls();
     ConnectHandlers();
@@ -82,7 +78,6 @@ TCharsForm::TCharsForm(QWidget* parent)
 void TCharsForm::CreateControls()
 {
     setWindowTitle(QStringLiteral("Chars Map"));
-    setFixedSize(ClientWidth, ClientHeight);
     setFont(StandInFont(dfSansSerif, 11));
 
     Gradient1 = new TGradient(this);
@@ -141,8 +136,6 @@ void TCharsForm::ConnectHandlers()
         [this](int col, int row) { Application::Protect([=, this] { StringGrid1SelectCell(col, row); }); });
     connect(FontComboBox1, &QComboBox::activated, this, Guard([this] { FontComboBox1Change(); }));
     connect(BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
-    // Esc closes (hides) the window, as it does a dialog.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void TCharsForm::FormCreate()
@@ -175,10 +168,4 @@ void TCharsForm::FontComboBox1Change()
 void TCharsForm::BitBtn1Click()
 {
     QGuiApplication::clipboard()->setText(Label1->text());
-}
-
-void TCharsForm::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit Closed();
 }

@@ -9,11 +9,9 @@
 #include "settings/ranges.h"
 #include "platform/fonts.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -53,9 +51,7 @@ bool InBottomRow(int index)
 } // namespace
 
 TYearForm::TYearForm(const TGlobals& globals, QWidget* parent, QDate today)
-    : QWidget(parent,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : TToolWindow(QSize(ClientWidth, ClientHeight), parent)
     , FGlobals(globals)
 {
     CreateControls();
@@ -66,7 +62,6 @@ TYearForm::TYearForm(const TGlobals& globals, QWidget* parent, QDate today)
 void TYearForm::CreateControls()
 {
     setWindowTitle(QStringLiteral("Vexa Calendar"));
-    setFixedSize(ClientWidth, ClientHeight);
     setFont(StandInFont(dfSansSerif, 11));
 
     Gradient1 = new TGradient(this);
@@ -139,8 +134,6 @@ void TYearForm::ConnectHandlers()
     connect(Next100Btn, &QPushButton::clicked, this, Guard([this] { Next100BtnClick(); }));
     for (TMonthGrid* grid : Calendars)
         connect(grid, &TMonthGrid::Clicked, this, Guard([this, grid] { Calendar1Click(grid); }));
-    // Esc closes (hides) the window, as it does a dialog.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 // Going through day 1 keeps each grid's date valid while year and month change; the last
@@ -210,10 +203,4 @@ void TYearForm::Calendar1Click(TMonthGrid* sender)
         sender->setGeometry(place);
         sender->raise();
     }
-}
-
-void TYearForm::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit Closed();
 }

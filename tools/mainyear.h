@@ -1,8 +1,9 @@
 // The year calendar: twelve month grids of one year.
 #pragma once
 
+#include "platform/toolwindow.h"
+
 #include <QDate>
-#include <QWidget>
 
 #include <array>
 
@@ -12,7 +13,7 @@ class QPushButton;
 class TGradient;
 class TMonthGrid;
 
-class TYearForm : public QWidget {
+class TYearForm : public TToolWindow {
     Q_OBJECT
 
 public:
@@ -25,13 +26,6 @@ public:
     void ApplyWeekStart();
     // Names the year of Calendar1 in YearLabel and hands it to the other eleven grids.
     void UpdateYear();
-
-signals:
-    // The window was closed (it is only hidden); the owner may take the focus back.
-    void Closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();

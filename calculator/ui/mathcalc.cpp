@@ -7,9 +7,11 @@
 #include "platform/accessible.h"
 #include "platform/appicon.h"
 #include "platform/application.h"
+#include "platform/clickfilter.h"
 #include "platform/formplacement.h"
 #include "platform/gradient.h"
 #include "platform/helpviewer.h"
+#include "platform/toolwindow.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
 #include "settings/ui/options.h"
@@ -39,12 +41,13 @@
 using Application::Guard;
 using namespace MathCalcTables;
 
-TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
+TMathCalcDlg::TMathCalcDlg(TGlobals& globals, TSecondaryWindowFactory secondaryWindows, QWidget* parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , FGlobals(globals)
     , FRegional(TRegionalSettings::System())
+    , FSecondaryWindowFactory(std::move(secondaryWindows))
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));
@@ -105,7 +108,7 @@ void TMathCalcDlg::ConnectHandlers()
     connect(ResultLabel, &QLabel::customContextMenuRequested, this, [this](const QPoint& at) {
         Application::Protect([&] { PopupMenu2->popup(ResultLabel->mapToGlobal(at)); });
     });
-    ResultLabel->installEventFilter(this);
+    new TClickFilter(ResultLabel, [this] { ResultLabelClick(); });
 
     for (const auto& spec : FunctionButtons) {
         auto* button = findChild<QPushButton*>(QLatin1String(spec.Name));
@@ -206,26 +209,22 @@ void TMathCalcDlg::FormCreate()
         FParser = std::make_unique<TVexaParser>();
 }
 
-void TMathCalcDlg::SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar, TCharsForm* chars)
+const TSecondaryWindows& TMathCalcDlg::SecondaryWindows()
 {
-    FOptionsDlg = options;
-    FYearForm = calendar;
-    FCharsForm = chars;
+    const auto create = std::exchange(FSecondaryWindowFactory, nullptr);
+    if (!create)
+        return FSecondaryWindows;
+    FSecondaryWindows = create(this);
     // Closing one of them gives the focus back to the expression box.
     const auto refocus = [this] {
         if (isVisible() && !isMinimized())
             FocusExpression();
     };
-    if (calendar)
-        connect(calendar, &TYearForm::Closed, this, refocus);
-    if (chars)
-        connect(chars, &TCharsForm::Closed, this, refocus);
-}
-
-void TMathCalcDlg::EnsureSecondaryWindows()
-{
-    if (auto create = std::exchange(FCreateSecondaryWindows, nullptr))
-        create();
+    for (TToolWindow* window : { static_cast<TToolWindow*>(FSecondaryWindows.Calendar),
+             static_cast<TToolWindow*>(FSecondaryWindows.Chars) })
+        if (window)
+            connect(window, &TToolWindow::Closed, this, refocus);
+    return FSecondaryWindows;
 }
 
 void TMathCalcDlg::FocusExpression()
@@ -236,13 +235,13 @@ void TMathCalcDlg::FocusExpression()
 
 void TMathCalcDlg::OptionsBtnClick()
 {
-    EnsureSecondaryWindows();
-    if (!FOptionsDlg)
+    const TSecondaryWindows& windows = SecondaryWindows();
+    if (!windows.Options)
         return;
-    const bool accepted = FOptionsDlg->Execute();
+    const bool accepted = windows.Options->Execute();
     FocusExpression();
-    if (accepted && FYearForm)
-        FYearForm->ApplyWeekStart();
+    if (accepted && windows.Calendar)
+        windows.Calendar->ApplyWeekStart();
 }
 
 void TMathCalcDlg::ShowSecondary(QWidget* window)
@@ -259,14 +258,12 @@ void TMathCalcDlg::ShowSecondary(QWidget* window)
 
 void TMathCalcDlg::CalendarBtnClick()
 {
-    EnsureSecondaryWindows();
-    ShowSecondary(FYearForm);
+    ShowSecondary(SecondaryWindows().Calendar);
 }
 
 void TMathCalcDlg::CharMapBtnClick()
 {
-    EnsureSecondaryWindows();
-    ShowSecondary(FCharsForm);
+    ShowSecondary(SecondaryWindows().Chars);
 }
 
 void TMathCalcDlg::About1Click()
@@ -308,7 +305,8 @@ void TMathCalcDlg::changeEvent(QEvent* event)
 void TMathCalcDlg::closeEvent(QCloseEvent* event)
 {
     // The secondary windows are top-level windows of their own; they end with the program.
-    for (QWidget* window : { static_cast<QWidget*>(FYearForm), static_cast<QWidget*>(FCharsForm) })
+    for (QWidget* window :
+        { static_cast<QWidget*>(FSecondaryWindows.Calendar), static_cast<QWidget*>(FSecondaryWindows.Chars) })
         if (window)
             window->hide();
     RxTrayIcon1->SetActive(false);
@@ -362,9 +360,6 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
             Application::Protect([this] { FormulaEdit1Change(); });
             return true;
         }
-    } else if (watched == ResultLabel && event->type() == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            Application::Protect([this] { ResultLabelClick(); });
     }
     return QWidget::eventFilter(watched, event);
 }
