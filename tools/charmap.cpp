@@ -50,7 +50,7 @@ QString HexDigit(int value)
 // Text is Unicode here, so each code is read as Windows-1252, the single-byte set the table
 // was made for: ASCII below 128, that set's own characters from 128 to 159 and Latin-1,
 // which agrees with it, from 160 to 255. The
-// control codes 1 to 31 and 127 show, and copy, as the symbols the fixed-pitch design font
+// control codes 1 to 31 and 127 show, and copy, as the symbols a fixed-pitch terminal font
 // draws for them, so no cell holds an invisible control character. Code 0 and the five
 // codes Windows-1252 leaves unassigned have no character: the empty text.
 QString TCharsForm::CharOfCode(int code)
@@ -78,7 +78,7 @@ TCharsForm::TCharsForm(QWidget* parent)
 void TCharsForm::CreateControls()
 {
     setWindowTitle(QStringLiteral("Chars Map"));
-    setFont(StandInFont(dfSansSerif, 11));
+    setFont(StandInFont(lfSansSerif, 11));
 
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName(QStringLiteral("Gradient1"));
@@ -92,7 +92,7 @@ void TCharsForm::CreateControls()
     Label1->setAutoFillBackground(true);
     SetColour(Label1, QPalette::Window, Colours::Blue);
     SetColour(Label1, QPalette::WindowText, Colours::Aqua);
-    Label1->setFont(StandInFont(dfTerminal, PreviewPixels));
+    Label1->setFont(StandInFont(lfTerminal, PreviewPixels));
     Label1->setAccessibleName(QStringLiteral("Preview"));
 
     StringGrid1 = new TStringGrid(GridCells, GridCells, CellSize, this);
@@ -100,7 +100,7 @@ void TCharsForm::CreateControls()
     StringGrid1->setGeometry(16, 8, 329, 329);
     SetColour(StringGrid1, QPalette::Base, Colours::Navy);
     SetColour(StringGrid1, QPalette::Text, Colours::Aqua);
-    StringGrid1->setFont(StandInFont(dfTerminal, GridPixels));
+    StringGrid1->setFont(StandInFont(lfTerminal, GridPixels));
     StringGrid1->setAccessibleName(QStringLiteral("Character table"));
 
     FontComboBox1 = new TFontComboBox(this);
@@ -117,7 +117,7 @@ void TCharsForm::CreateControls()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetColour(Memo1, QPalette::Base, Colours::Navy);
     SetColour(Memo1, QPalette::Text, Colours::Aqua);
-    Memo1->setFont(StandInFont(dfTerminal, GridPixels));
+    Memo1->setFont(StandInFont(lfTerminal, GridPixels));
     Memo1->setAccessibleName(QStringLiteral("Sample text"));
 
     BitBtn1 = new QPushButton(QStringLiteral("Copy"), this);

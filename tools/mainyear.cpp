@@ -62,7 +62,7 @@ TYearForm::TYearForm(const TGlobals& globals, QWidget* parent, QDate today)
 void TYearForm::CreateControls()
 {
     setWindowTitle(QStringLiteral("Vexa Calendar"));
-    setFont(StandInFont(dfSansSerif, 11));
+    setFont(StandInFont(lfSansSerif, 11));
 
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName(QStringLiteral("Gradient1"));
@@ -77,7 +77,7 @@ void TYearForm::CreateControls()
     yearColours.setColor(QPalette::Window, Colours::Navy);
     yearColours.setColor(QPalette::WindowText, Qt::red);
     YearLabel->setPalette(yearColours);
-    YearLabel->setFont(StandInFont(dfSansSerif, 16));
+    YearLabel->setFont(StandInFont(lfSansSerif, 16));
 
     // The step buttons leave the focus where it is, so the keys keep working in a month.
     const auto makeStep = [this](const char* name, const char* caption, const char* hint, QRect place) {

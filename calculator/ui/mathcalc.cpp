@@ -54,7 +54,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, TSecondaryWindowFactory secondaryW
     setWindowTitle(QStringLiteral("Vexa Calculator   Version " VEXA_VERSION));
     setWindowIcon(AppIcon());
     setAccessibleName(Application::Title());
-    // Design client size; the size mode applied below usually replaces it.
+    // The initial client size; the size mode applied below usually replaces it.
     setFixedSize(590, 248);
     InstallAccessibleInterfaces(); // before the expression box exists
     CreateControls();
@@ -200,7 +200,7 @@ void TMathCalcDlg::FormCreate()
             MaxiCalcBtnClick();
             break;
         default:
-            break; // the design size, MidiCalcBtn down, nothing saved
+            break; // the initial size, MidiCalcBtn down, nothing saved
         }
         FOnMinimize = [this] { MinimizeApp(); };
         FOnRestore = [this] { RestoreApp(); };

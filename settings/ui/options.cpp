@@ -71,7 +71,7 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     setWindowIcon(AppIcon());
     setFixedSize(429, 220);
     // The sans face of 11 pixels that the layout was measured in; every caption fits with DejaVu Sans.
-    setFont(StandInFont(dfSansSerif, 11));
+    setFont(StandInFont(lfSansSerif, 11));
 
     // Created first so that it stays behind the controls it frames.
     Bevel1 = new QFrame(this);

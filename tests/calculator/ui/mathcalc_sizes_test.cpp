@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(ok->focusPolicy(), Qt::StrongFocus);
     }
 
-    void UnknownStoredModeKeepsTheDesignSize()
+    void UnknownStoredModeKeepsTheInitialSize()
     {
         const QByteArray ini = "[Environ]\r\nCalculatorSize=3\r\n";
         WriteFile("vexa_calc.ini", ini);
