@@ -17,6 +17,7 @@ constexpr const char* SettingsSection = "Environ";
 // every user, and root may write anywhere, so writability alone would put root's settings
 // into the package's directory.
 constexpr const char* InstalledMarkerName = "vexa_calc.installed";
+
 // The keys in the order a save writes them, and the values in that order.
 constexpr std::array<const char*, 7> SettingKeys
     = { "CustomBase", "WeekStart", "MaxHistorySize", "AutoSave", "MinToTray", "AlwaysRecalc", "CalculatorSize" };
