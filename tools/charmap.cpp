@@ -10,12 +10,10 @@
 #include "platform/fonts.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <array>
 #include <cstdint>
@@ -52,7 +50,7 @@ QString HexDigit(int value)
 // Text is Unicode here, so each code is read as Windows-1252, the single-byte set the table
 // was made for: ASCII below 128, that set's own characters from 128 to 159 and Latin-1,
 // which agrees with it, from 160 to 255. The
-// control codes 1 to 31 and 127 show, and copy, as the symbols the fixed-pitch design font
+// control codes 1 to 31 and 127 show, and copy, as the symbols a fixed-pitch terminal font
 // draws for them, so no cell holds an invisible control character. Code 0 and the five
 // codes Windows-1252 leaves unassigned have no character: the empty text.
 QString TCharsForm::CharOfCode(int code)
@@ -70,9 +68,7 @@ QString TCharsForm::CharOfCode(int code)
 }
 
 TCharsForm::TCharsForm(QWidget* parent)
-    : QWidget(parent,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : TToolWindow(QSize(ClientWidth, ClientHeight), parent)
 {
     CreateControls();
     ConnectHandlers();
@@ -82,8 +78,7 @@ TCharsForm::TCharsForm(QWidget* parent)
 void TCharsForm::CreateControls()
 {
     setWindowTitle(QStringLiteral("Chars Map"));
-    setFixedSize(ClientWidth, ClientHeight);
-    setFont(StandInFont(dfSansSerif, 11));
+    setFont(StandInFont(lfSansSerif, 11));
 
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName(QStringLiteral("Gradient1"));
@@ -97,7 +92,7 @@ void TCharsForm::CreateControls()
     Label1->setAutoFillBackground(true);
     SetColour(Label1, QPalette::Window, Colours::Blue);
     SetColour(Label1, QPalette::WindowText, Colours::Aqua);
-    Label1->setFont(StandInFont(dfTerminal, PreviewPixels));
+    Label1->setFont(StandInFont(lfTerminal, PreviewPixels));
     Label1->setAccessibleName(QStringLiteral("Preview"));
 
     StringGrid1 = new TStringGrid(GridCells, GridCells, CellSize, this);
@@ -105,7 +100,7 @@ void TCharsForm::CreateControls()
     StringGrid1->setGeometry(16, 8, 329, 329);
     SetColour(StringGrid1, QPalette::Base, Colours::Navy);
     SetColour(StringGrid1, QPalette::Text, Colours::Aqua);
-    StringGrid1->setFont(StandInFont(dfTerminal, GridPixels));
+    StringGrid1->setFont(StandInFont(lfTerminal, GridPixels));
     StringGrid1->setAccessibleName(QStringLiteral("Character table"));
 
     FontComboBox1 = new TFontComboBox(this);
@@ -122,7 +117,7 @@ void TCharsForm::CreateControls()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetColour(Memo1, QPalette::Base, Colours::Navy);
     SetColour(Memo1, QPalette::Text, Colours::Aqua);
-    Memo1->setFont(StandInFont(dfTerminal, GridPixels));
+    Memo1->setFont(StandInFont(lfTerminal, GridPixels));
     Memo1->setAccessibleName(QStringLiteral("Sample text"));
 
     BitBtn1 = new QPushButton(QStringLiteral("Copy"), this);
@@ -141,8 +136,6 @@ void TCharsForm::ConnectHandlers()
         [this](int col, int row) { Application::Protect([=, this] { StringGrid1SelectCell(col, row); }); });
     connect(FontComboBox1, &QComboBox::activated, this, Guard([this] { FontComboBox1Change(); }));
     connect(BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
-    // Esc closes (hides) the window, as it does a dialog.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void TCharsForm::FormCreate()
@@ -175,10 +168,4 @@ void TCharsForm::FontComboBox1Change()
 void TCharsForm::BitBtn1Click()
 {
     QGuiApplication::clipboard()->setText(Label1->text());
-}
-
-void TCharsForm::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit Closed();
 }

@@ -8,9 +8,11 @@
 #include "platform/accessible.h"
 #include "platform/appicon.h"
 #include "platform/application.h"
+#include "platform/clickfilter.h"
 #include "platform/formplacement.h"
 #include "platform/gradient.h"
 #include "platform/helpviewer.h"
+#include "platform/toolwindow.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
 #include "settings/ui/options.h"
@@ -40,20 +42,21 @@
 using Application::Guard;
 using namespace MathCalcTables;
 
-TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
+TMathCalcDlg::TMathCalcDlg(TGlobals& globals, TSecondaryWindowFactory secondaryWindows, QWidget* parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , FGlobals(globals)
     , FRegional(TRegionalSettings::System())
     , FState(std::make_unique<TCalcState>())
+    , FSecondaryWindowFactory(std::move(secondaryWindows))
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));
     setWindowTitle(QStringLiteral("Vexa Calculator   Version " VEXA_VERSION));
     setWindowIcon(AppIcon());
     setAccessibleName(Application::Title());
-    // Design client size; the size mode applied below usually replaces it.
+    // The initial client size; the size mode applied below usually replaces it.
     setFixedSize(590, 248);
     InstallAccessibleInterfaces(); // before the expression box exists
     CreateControls();
@@ -107,7 +110,7 @@ void TMathCalcDlg::ConnectHandlers()
     connect(ResultLabel, &QLabel::customContextMenuRequested, this, [this](const QPoint& at) {
         Application::Protect([&] { PopupMenu2->popup(ResultLabel->mapToGlobal(at)); });
     });
-    ResultLabel->installEventFilter(this);
+    new TClickFilter(ResultLabel, [this] { ResultLabelClick(); });
 
     for (const auto& spec : FunctionButtons) {
         auto* button = findChild<QPushButton*>(QLatin1String(spec.Name));
@@ -199,7 +202,7 @@ void TMathCalcDlg::FormCreate()
             MaxiCalcBtnClick();
             break;
         default:
-            break; // the design size, MidiCalcBtn down, nothing saved
+            break; // the initial size, MidiCalcBtn down, nothing saved
         }
         FOnMinimize = [this] { MinimizeApp(); };
         FOnRestore = [this] { RestoreApp(); };
@@ -208,26 +211,22 @@ void TMathCalcDlg::FormCreate()
         FParser = std::make_unique<TVexaParser>();
 }
 
-void TMathCalcDlg::SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar, TCharsForm* chars)
+const TSecondaryWindows& TMathCalcDlg::SecondaryWindows()
 {
-    FOptionsDlg = options;
-    FYearForm = calendar;
-    FCharsForm = chars;
+    const auto create = std::exchange(FSecondaryWindowFactory, nullptr);
+    if (!create)
+        return FSecondaryWindows;
+    FSecondaryWindows = create(this);
     // Closing one of them gives the focus back to the expression box.
     const auto refocus = [this] {
         if (isVisible() && !isMinimized())
             FocusExpression();
     };
-    if (calendar)
-        connect(calendar, &TYearForm::Closed, this, refocus);
-    if (chars)
-        connect(chars, &TCharsForm::Closed, this, refocus);
-}
-
-void TMathCalcDlg::EnsureSecondaryWindows()
-{
-    if (auto create = std::exchange(FCreateSecondaryWindows, nullptr))
-        create();
+    for (TToolWindow* window : { static_cast<TToolWindow*>(FSecondaryWindows.Calendar),
+             static_cast<TToolWindow*>(FSecondaryWindows.Chars) })
+        if (window)
+            connect(window, &TToolWindow::Closed, this, refocus);
+    return FSecondaryWindows;
 }
 
 void TMathCalcDlg::FocusExpression()
@@ -238,13 +237,13 @@ void TMathCalcDlg::FocusExpression()
 
 void TMathCalcDlg::OptionsBtnClick()
 {
-    EnsureSecondaryWindows();
-    if (!FOptionsDlg)
+    const TSecondaryWindows& windows = SecondaryWindows();
+    if (!windows.Options)
         return;
-    const bool accepted = FOptionsDlg->Execute();
+    const bool accepted = windows.Options->Execute();
     FocusExpression();
-    if (accepted && FYearForm)
-        FYearForm->ApplyWeekStart();
+    if (accepted && windows.Calendar)
+        windows.Calendar->ApplyWeekStart();
 }
 
 void TMathCalcDlg::ShowSecondary(QWidget* window)
@@ -261,14 +260,12 @@ void TMathCalcDlg::ShowSecondary(QWidget* window)
 
 void TMathCalcDlg::CalendarBtnClick()
 {
-    EnsureSecondaryWindows();
-    ShowSecondary(FYearForm);
+    ShowSecondary(SecondaryWindows().Calendar);
 }
 
 void TMathCalcDlg::CharMapBtnClick()
 {
-    EnsureSecondaryWindows();
-    ShowSecondary(FCharsForm);
+    ShowSecondary(SecondaryWindows().Chars);
 }
 
 void TMathCalcDlg::About1Click()
@@ -310,7 +307,8 @@ void TMathCalcDlg::changeEvent(QEvent* event)
 void TMathCalcDlg::closeEvent(QCloseEvent* event)
 {
     // The secondary windows are top-level windows of their own; they end with the program.
-    for (QWidget* window : { static_cast<QWidget*>(FYearForm), static_cast<QWidget*>(FCharsForm) })
+    for (QWidget* window :
+        { static_cast<QWidget*>(FSecondaryWindows.Calendar), static_cast<QWidget*>(FSecondaryWindows.Chars) })
         if (window)
             window->hide();
     RxTrayIcon1->SetActive(false);
@@ -386,9 +384,6 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
             Application::Protect([this] { FormulaEdit1Change(); });
             return true;
         }
-    } else if (watched == ResultLabel && event->type() == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            Application::Protect([this] { ResultLabelClick(); });
     }
     return QWidget::eventFilter(watched, event);
 }

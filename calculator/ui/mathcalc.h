@@ -33,21 +33,25 @@ class TYearForm;
 struct TGlobals;
 struct THistoryChange;
 
+// The windows the main window's commands open; a command whose window is missing does nothing.
+struct TSecondaryWindows {
+    TOptionsDlg* Options = nullptr;
+    TYearForm* Calendar = nullptr;
+    TCharsForm* Chars = nullptr;
+};
+// Builds the secondary windows with the main window as their owner. Called at most once,
+// when the first of them is asked for, so that a start shows the main window sooner.
+using TSecondaryWindowFactory = std::function<TSecondaryWindows(QWidget* owner)>;
+
 class TMathCalcDlg : public QWidget {
 public:
     // Builds the window and runs its creation step: the settings, the evaluator, the
     // history, the stored size mode, the minimise and restore notifications.
-    TMathCalcDlg(TGlobals& globals, QWidget* parent = nullptr);
+    TMathCalcDlg(TGlobals& globals, TSecondaryWindowFactory secondaryWindows = {}, QWidget* parent = nullptr);
     ~TMathCalcDlg() override;
 
-    // The windows the commands open; created after this one, so handed over later.
-    void SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar, TCharsForm* chars);
-    // Or built on first use: the commands that open them call this once, and it is expected
-    // to hand them over with SetSecondaryWindows.
-    void SetSecondaryWindowFactory(std::function<void()> create)
-    {
-        FCreateSecondaryWindows = std::move(create);
-    }
+    // The secondary windows, built by the factory at the first call.
+    const TSecondaryWindows& SecondaryWindows();
 
     // The regional settings for the result texts; the user's own by default.
     void SetRegionalSettings(const TRegionalSettings& regional) { FRegional = regional; }
@@ -140,11 +144,8 @@ private:
     // The application's notifications, installed by the creation step.
     std::function<void()> FOnMinimize;
     std::function<void()> FOnRestore;
-    TOptionsDlg* FOptionsDlg = nullptr;
-    TYearForm* FYearForm = nullptr;
-    TCharsForm* FCharsForm = nullptr;
-    std::function<void()> FCreateSecondaryWindows;
-    void EnsureSecondaryWindows();
+    TSecondaryWindowFactory FSecondaryWindowFactory;
+    TSecondaryWindows FSecondaryWindows;
 
     TGradient* Gradient1 = nullptr;
     QLabel* Label1 = nullptr;

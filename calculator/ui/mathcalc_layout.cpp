@@ -36,7 +36,7 @@ const QColor LightButtonFace(239, 239, 239);
 // condensed so that "Expression" fits its 74 pixels.
 QFont SystemFont()
 {
-    QFont font = StandInFont(dfSystem, 13);
+    QFont font = StandInFont(lfSystem, 13);
     font.setStretch(QFont::SemiCondensed);
     font.setBold(true);
     return font;
@@ -45,7 +45,7 @@ QFont SystemFont()
 // Stand-in for "MS Sans Serif" at 8 points (11 pixels) in the boxes and on the buttons.
 QFont SansSerifFont()
 {
-    QFont font = StandInFont(dfSansSerif, 11);
+    QFont font = StandInFont(lfSansSerif, 11);
     // Set explicitly, or the bold condensed window font would pass through.
     font.setBold(false);
     font.setStretch(QFont::Unstretched);
@@ -113,7 +113,7 @@ QPushButton* MakeTextButton(QWidget* parent, const char* name, QRect place, cons
     return button;
 }
 
-// The history list's rows keep the design's item height whatever the font's line height.
+// The history list's rows keep a fixed item height whatever the font's line height.
 class THistoryItemDelegate : public QStyledItemDelegate {
 public:
     static constexpr int ItemHeight = 16;
@@ -297,7 +297,7 @@ void TMathCalcDlg::CreateControls()
         }
         ResultFormatItems->addButton(item, index);
     }
-    ResultFormatItems->button(DesignFormat)->setChecked(true);
+    ResultFormatItems->button(InitialFormat)->setChecked(true);
 
     // The small boxes lie over the right half of the group, one beside each item.
     for (int index = 0; index < int(ResultFormats.size()); ++index) {

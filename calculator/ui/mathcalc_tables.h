@@ -94,6 +94,6 @@ inline constexpr std::array<TResultFormatItem, 6> ResultFormats = { {
     { "Cust", "Custom1", "Custom", "ResultCust", "Custom", 169 },
 } };
 
-inline constexpr int DesignFormat = 2; // "Dec"
+inline constexpr int InitialFormat = 2; // "Dec", checked at start
 
 } // namespace MathCalcTables

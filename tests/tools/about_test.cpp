@@ -147,7 +147,7 @@ private slots:
     {
         auto* panel = FBox->findChild<QWidget*>(QStringLiteral("Panel1"));
         QVERIFY(panel);
-        // Rendered at one pixel per design pixel, whatever the screen's scale.
+        // Rendered at one pixel per layout pixel, whatever the screen's scale.
         QImage image(panel->size(), QImage::Format_RGB32);
         panel->render(&image);
         const int right = panel->width() - 1, bottom = panel->height() - 1;

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Stands in for the desktop's notification area.
@@ -78,10 +79,10 @@ public:
     }
 
     // A new window over the same directory, as a new start of the program.
-    void Start()
+    void Start(TSecondaryWindowFactory secondaryWindows = {})
     {
         Window.reset();
-        Window = std::make_unique<TMathCalcDlg>(Globals);
+        Window = std::make_unique<TMathCalcDlg>(Globals, std::move(secondaryWindows));
         Window->SetRegionalSettings(TRegionalSettings::Us());
     }
 

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(ok->focusPolicy(), Qt::StrongFocus);
     }
 
-    void UnknownStoredModeKeepsTheDesignSize()
+    void UnknownStoredModeKeepsTheInitialSize()
     {
         const QByteArray ini = "[Environ]\r\nCalculatorSize=3\r\n";
         WriteFile("vexa_calc.ini", ini);
@@ -310,7 +310,8 @@ private slots:
     {
         TYearForm calendar(Globals);
         TCharsForm chars;
-        Window->SetSecondaryWindows(nullptr, &calendar, &chars);
+        Start([&](QWidget*) { return TSecondaryWindows { nullptr, &calendar, &chars }; });
+        ShowWindow();
         Window->move(100, 80);
         for (auto [button, window] : { std::pair<const char*, QWidget*> { "SpeedButton23", &calendar },
                  std::pair<const char*, QWidget*> { "SpeedButton24", &chars } }) {
@@ -326,7 +327,7 @@ private slots:
             window->close();
             QTRY_COMPARE(Window->focusWidget(), Formula());
         }
-        Window->SetSecondaryWindows(nullptr, nullptr, nullptr);
+        Stop(); // before the two windows it was handed go
     }
 };
 
