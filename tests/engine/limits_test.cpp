@@ -111,8 +111,9 @@ TEST(EngineLimits, MillionCharacterTexts)
     };
     for (const auto& row : rows)
         EXPECT_EQ(Outcome(row.Text), row.Expected) << row.Name;
-    EXPECT_THROW_MESSAGE(
-        EvaluateExpression("1" + Repeat("0", million - 1)), EOverflow, "Floating point overflow");
+    std::string tooLarge(million, '0'); // 1E999999 written out
+    tooLarge.front() = '1';
+    EXPECT_THROW_MESSAGE(EvaluateExpression(tooLarge), EOverflow, "Floating point overflow");
     // A digit string of a million digits still rounds correctly: 0.1 followed by zeros and a 1.
     EXPECT_EQ(
         Outcome("0.1" + Repeat("0", million - 4) + "1"), "0.1000000000000227373675443232059478759765625");
