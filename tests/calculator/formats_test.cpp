@@ -1,6 +1,7 @@
 // The general float and currency formats, rounding to int32, and the regional presets.
 #include "calculator/formats.h"
 #include "tests/support/testlocale.h"
+#include "tests/support/gtesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +39,6 @@ struct TFormatCase {
 void PrintTo(const TFormatCase& row, std::ostream* out)
 {
     *out << row.Name;
-}
-
-std::string RowName(const testing::TestParamInfo<TFormatCase>& info)
-{
-    return info.param.Name;
 }
 
 class FormatGeneralTest : public testing::TestWithParam<TFormatCase> { };
@@ -316,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToInt32Test,
         TRoundCase { "IntMinHalfRoundsIn", -2147483648.5L, -2147483647 - 1 },
         TRoundCase { "BelowIntMinRoundsOut", -2147483648.75L, std::nullopt },
         TRoundCase { "ThreeBillion", 3e9L, std::nullopt }),
-    [](const testing::TestParamInfo<TRoundCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
 // Runs with the named locale in the environment; false when it is not installed here.
 bool WithLocale(const char* name, TRegionalSettings& settings)

@@ -1,5 +1,6 @@
 // Radix literals rewritten before evaluation, and integers written in a base.
 #include "calculator/radix.h"
+#include "tests/support/gtesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Literals, ConvertRadixLiteralsTest,
         TRewriteCase { "NonAsciiBytesUntouched", "\xC3\xA9$1",
             "\xC3\xA9"
             "1" }),
-    [](const testing::TestParamInfo<TRewriteCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
 // The text after a literal is kept whole however long it is; only the one trailing
 // operator rule still applies at its end.
@@ -118,6 +119,6 @@ INSTANTIATE_TEST_SUITE_P(Bases, IntToRadixTest,
         // Outside 2..36 the nearer bound is used, never a division by 0 or 1.
         TRadixCase { "BaseZeroTakenAsTwo", 5, 0, "101" }, TRadixCase { "BaseOneTakenAsTwo", 5, 1, "101" },
         TRadixCase { "Base37TakenAs36", 35, 37, "Z" }),
-    [](const testing::TestParamInfo<TRadixCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
 } // namespace

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Trigonometry, BuiltinTest,
         TOutcomeRow { "CosFarPastIsZero", "COS(-1E19)", "0" },
         TOutcomeRow { "TanWhereCosIsZero", "TAN(1E19)", Error(peTanInfinite) },
         TOutcomeRow { "TinyRadiansBecomeZero", "RAD(1E-38)", "0" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Logic, BuiltinTest,
     testing::Values(TOutcomeRow { "AndAllOnes", "AND(1,1,1)", "1" },
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Logic, BuiltinTest,
         TOutcomeRow { "XorNotBoolean", "XOR(2,0)", Error(peNotBoolean) },
         TOutcomeRow { "AndOfOne", "AND(1)", Error(peBadParams) },
         TOutcomeRow { "TrueAndFalse", "TRUE+FALSE()", "1" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Exponentials, BuiltinTest,
     testing::Values(TOutcomeRow { "Euler", "E", "2.71828182846002164296805858612060546875" },
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Exponentials, BuiltinTest,
         TOutcomeRow { "SqrtOfTwo", "SQRT(2)", "1.41421356237333384342491626739501953125" },
         TOutcomeRow { "SqrtOfZero", "SQRT(0)", "0" },
         TOutcomeRow { "SqrtOfNegative", "SQRT(-1)", Error(peSqrtDomain) }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(RoundingAndSelection, BuiltinTest,
     testing::Values(TOutcomeRow { "IntTruncates", "INT(-2.7)", "-2" },
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(RoundingAndSelection, BuiltinTest,
         TOutcomeRow { "SignOfZero", "SGN(0)", "1" }, TOutcomeRow { "SignOfNegative", "SGN(-0.5)", "-1" },
         TOutcomeRow { "Max", "MAX(3,7,2)", "7" }, TOutcomeRow { "Min", "MIN(3,7,2)", "2" },
         TOutcomeRow { "MaxOfOne", "MAX(5)", Error(peBadParams) }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 TEST(BuiltinFailures, RoundBeyond32BitsIsInvalidOperation)
 {

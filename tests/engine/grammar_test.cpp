@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Precedence, GrammarTest,
         TOutcomeRow { "ThreeCubed", "3^3", "27" }, TOutcomeRow { "TinyPowerIsZero", "10^-50", "0" },
         TOutcomeRow { "DoubleNegation", "--2", "2" }, TOutcomeRow { "MixedSigns", "+-+2", "-2" },
         TOutcomeRow { "DecimalSum", "0.1+0.2", "0.3000000000001818989403545856475830078125" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Comparisons, GrammarTest,
     testing::Values(TOutcomeRow { "Less", "1<2", "1" }, TOutcomeRow { "LessFalse", "2<1", "0" },
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Comparisons, GrammarTest,
         TOutcomeRow { "ComparisonInParentheses", "(1<2)+1", "2" },
         TOutcomeRow { "ComparisonAsArgument", "MAX(1<2, 0)", "1" },
         TOutcomeRow { "SecondComparisonRejected", "1<2<3", Error(peUnknownName) }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Structure, GrammarTest,
     testing::Values(TOutcomeRow { "BlankAfterSign", "- 2", Error(peUnknownName) },
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Structure, GrammarTest,
         TOutcomeRow { "EndAfterOperator", "1+", Error(peUnknownName) },
         TOutcomeRow { "UnexpectedCharacter", "1#", Error(peUnknownName) },
         TOutcomeRow { "EmbeddedNulEndsText", std::string("1+2\0+3", 6), "3" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Numbers, GrammarTest,
     testing::Values(TOutcomeRow { "Tenth", "0.1", "0.1000000000000227373675443232059478759765625" },
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, GrammarTest,
         TOutcomeRow {
             "LongLiteral", "0.1000000000000000000000000", "0.1000000000000227373675443232059478759765625" },
         TOutcomeRow { "ManyLeadingZeros", "0000000000000000000000000000002.5", "2.5" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, GrammarTest,
     testing::Values(TOutcomeRow { "DivisionByZero", "1/0", Error(peDivByZero) },
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, GrammarTest,
         TOutcomeRow { "EvenExponentBeyond32Bits", "(-1)^3000000000", "1" },
         TOutcomeRow { "Largest40BitExponentOdd", "(-1)^1099511627775", "-1" },
         TOutcomeRow { "ExponentOf2To40Even", "(-1)^1099511627776", "1" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Names, GrammarTest,
     testing::Values(TOutcomeRow { "LowerCase", "pi", PiValue },
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Names, GrammarTest,
         TOutcomeRow { "NameWithDigits", "SIN0", Error(peUnknownName) },
         TOutcomeRow { "NameWithSuffix", "SINE(0)", Error(peUnknownName) },
         TOutcomeRow { "NameOf13LettersUnknown", "SINSINSINSINS(0)", Error(peUnknownName) }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 // A two-argument function reads its second argument after an error in its first, and that
 // reading may replace the code.
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(SecondArgument, GrammarTest,
         TOutcomeRow { "UnknownNameReplaces", "XOR(1/0,FOO)", Error(peUnknownName) },
         TOutcomeRow { "BadParamsReplaces", "XOR(1/0,SIN)", Error(peBadParams) },
         TOutcomeRow { "MissingSecondArgument", "XOR(1)", Error(peUnknownName) }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 // Literals are rounded correctly to extended, then to Real48. M = 1 + 2^-40 - 2^-64 lies midway
 // between two extended values: the tie goes to the even 1 + 2^-40, which Real48 rounds up to

@@ -4,6 +4,7 @@
 #include "platform/core/inifile.h"
 #include "platform/core/safefile.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/gtesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest, ::testing::Values(
               "AlwaysRecalc=0\r\nCalculatorSize=2\r\n",
               TValues{false, false, false, 2, 2, 0, 99}},
     TLoadCase{"BinaryGarbage", "\x7f" "ELF\x02\x01\x01\0\0[Environ\xff\n=\n\r\r", TValues()}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    RowName);
 
 TEST_F(GlobalsTest, LoadGivesTheDefaultsWhenAFifoOrADirectoryStandsThere)
 {
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest, ::testing::Values(
                      return dir.Path();
                  },
                  false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    RowName);
 
 TEST_F(GlobalsTest, ProgramDirIsTheCanonicalDirectoryOfTheProgram)
 {
@@ -358,6 +359,6 @@ INSTANTIATE_TEST_SUITE_P(Environments, DataDirTest, ::testing::Values(
     TDataDirCase{"RelativeXdgConfigHomeIsIgnored", {"xdg", "/home"}, "home/.config/vexa_calc/"},
     TDataDirCase{"HomeOnly", {"", "/home"}, "home/.config/vexa_calc/"},
     TDataDirCase{"NeitherStaysInTheProgramDir", {"", ""}, nullptr}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    RowName);
 
 } // namespace

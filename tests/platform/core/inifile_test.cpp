@@ -1,6 +1,7 @@
 // Tests of the INI profile: number rules, case-blind lookup, in-place writes, CR LF output, bounded loading.
 #include "platform/core/inifile.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/gtesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ParseIntegerTest, ::testing::Values(
     TNumberCase{"SignAfterZeroX", "0x-1", std::nullopt},
     TNumberCase{"BadHexDigit", "$1G", std::nullopt},
     TNumberCase{"Fraction", "1.5", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    RowName);
 
 struct TReadCase {
     const char* Name;
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Lookup, IniReadTest, ::testing::Values(
     TReadCase{"LineWithoutEquals", "[Environ]\nKey\n", "Environ", "Key", std::nullopt},
     TReadCase{"BinaryGarbage", std::string("\0\xff[\x01=\r\r\n]\0", 11), "Environ", "Key", std::nullopt},
     TReadCase{"Empty", "", "Environ", "Key", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    RowName);
 
 struct TWriteCase {
     const char* Name;
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Writes, IniWriteTest, ::testing::Values(
                "[Other]\r\n\r\n[Environ]\r\nCustomBase=32\r\n"},
     TWriteCase{"ByteOrderMarkAndOddLinesKept", "\xEF\xBB\xBFjunk\r\n[Environ]\r\n\x01\x02\r\n", "K", "",
                "\xEF\xBB\xBFjunk\r\n[Environ]\r\n\x01\x02\r\nK=\r\n"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    RowName);
 
 TEST(IniWriteRefusedTest, NamesAndValuesThatWouldNotReadBackChangeNothing)
 {

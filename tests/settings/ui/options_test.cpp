@@ -3,10 +3,10 @@
 
 #include "platform/spinedit.h"
 #include "settings/globals.h"
+#include "tests/support/qtestfiles.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,19 +20,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // The seven settings as they must stand in the file after a save, in storage order.
 QByteArray ExpectedKeys(const TGlobals& g)
@@ -98,7 +85,7 @@ private slots:
         FGlobals.WeekStart = 3;
         const TGlobals before = FGlobals;
         const QByteArray fileBefore = "[Environ]\nCustomBase=16\n; kept as it is\n";
-        WriteAll(SettingsFile(), fileBefore);
+        QVERIFY(WriteFileBytes(SettingsFile(), fileBefore));
 
         const bool accepted = Run([&] {
             QTest::mouseClick(Check("AutoSaveChk"), Qt::LeftButton);
@@ -114,7 +101,7 @@ private slots:
         });
         QVERIFY(!accepted);
         QVERIFY(SameSettings(FGlobals, before));
-        QCOMPARE(ReadAll(SettingsFile()), fileBefore);
+        QCOMPARE(ReadFileBytes(SettingsFile()), fileBefore);
 
         // The next showing starts again from the settings, not from the abandoned edits.
         Run([&] {
@@ -137,7 +124,7 @@ private slots:
         QFETCH(bool, alwaysRecalc);
         FGlobals.AlwaysRecalc = alwaysRecalc;
         const TGlobals before = FGlobals;
-        WriteAll(SettingsFile(), "[Environ]\nCustomBase=32\n");
+        QVERIFY(WriteFileBytes(SettingsFile(), "[Environ]\nCustomBase=32\n"));
 
         const bool accepted = Run([&] {
             QCheckBox* recalc = Check("AutoRecalcChk");
@@ -148,7 +135,7 @@ private slots:
         });
         QVERIFY(accepted);
         QVERIFY(SameSettings(FGlobals, before));
-        QCOMPARE(Normalised(ReadAll(SettingsFile())), "[Environ]\n" + ExpectedKeys(before));
+        QCOMPARE(Normalised(ReadFileBytes(SettingsFile())), "[Environ]\n" + ExpectedKeys(before));
     }
 
     void StoredValueOutOfRangeShowsTheNearerBound_data()
@@ -225,7 +212,7 @@ private slots:
     {
         // A regular file where the settings directory should be: unwritable, even for root.
         const QString blocker = FDir->filePath(QStringLiteral("blocker"));
-        WriteAll(blocker, "x");
+        QVERIFY(WriteFileBytes(blocker, "x"));
         FGlobals.DataDir = blocker.toStdString() + "/sub/";
         FDialog = std::make_unique<TOptionsDlg>(FGlobals);
         QString message;
