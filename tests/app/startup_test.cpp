@@ -165,7 +165,8 @@ private slots:
         if (history == AsDirectory) {
             QVERIFY(QFileInfo(historyFile).isDir());
         } else {
-            const QStringList lines = QString::fromUtf8(ReadFileBytes(historyFile)).split(QStringLiteral("\r\n"));
+            const QStringList lines
+                = QString::fromUtf8(ReadFileBytes(historyFile)).split(QStringLiteral("\r\n"));
             for (const auto& entry : readable)
                 QVERIFY2(lines.contains(entry), qPrintable(entry.left(20)));
             QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("6*7"));

@@ -53,7 +53,8 @@ private slots:
         TFormPlacement placement(&form, file, QStringLiteral("TForm"));
         form.move(40, 30);
         QVERIFY(placement.Save());
-        QCOMPARE(ReadFileBytes(file), QByteArray("[Other]\r\nLeft=1\r\n[tform]\r\nState=2\r\nLeft=40\r\nTop=30\r\n"));
+        QCOMPARE(ReadFileBytes(file),
+            QByteArray("[Other]\r\nLeft=1\r\n[tform]\r\nState=2\r\nLeft=40\r\nTop=30\r\n"));
     }
 
     void OddFilesAreIgnored_data()

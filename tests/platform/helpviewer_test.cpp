@@ -38,7 +38,10 @@ int ViewerCount()
     return count;
 }
 
-QTextBrowser* Browser() { return Viewer()->findChild<QTextBrowser*>(QStringLiteral("HelpText")); }
+QTextBrowser* Browser()
+{
+    return Viewer()->findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+}
 
 // The heading at the top of the visible part of the text.
 QString TopicAtTop()
@@ -99,15 +102,16 @@ void THelpViewerTest::initTestCase()
     QVERIFY(FDir.isValid());
     FFixture = FDir.filePath(QStringLiteral("vexa_calc.hlp"));
     QVERIFY(WriteFileBytes(FFixture, FixtureDocument().toUtf8()));
-    Application::SetMessageBoxHook(
-        [this](TMessageKind kind, const QString&, const QString& text) { FMessages.append({kind, text}); });
-    for (const char* scheme : {"http", "https", "mailto"})
+    Application::SetMessageBoxHook([this](TMessageKind kind, const QString&, const QString& text) {
+        FMessages.append({ kind, text });
+    });
+    for (const char* scheme : { "http", "https", "mailto" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "OpenUrl");
 }
 
 void THelpViewerTest::cleanupTestCase()
 {
-    for (const char* scheme : {"http", "https", "mailto"})
+    for (const char* scheme : { "http", "https", "mailto" })
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     Application::ResetMessageBoxHook();
 }
@@ -118,7 +122,10 @@ void THelpViewerTest::init()
     FOpenedUrls.clear();
 }
 
-void THelpViewerTest::cleanup() { delete Viewer(); }
+void THelpViewerTest::cleanup()
+{
+    delete Viewer();
+}
 
 void THelpViewerTest::ShowFixture(int context)
 {
@@ -132,9 +139,12 @@ void THelpViewerTest::OpensAtTheContextsTopic_data()
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("anchor");
     QTest::addColumn<QString>("topic");
-    QTest::newRow("contents") << 15 << "context-15" << "Topic contents";
-    QTest::newRow("middle topic") << 20 << "context-20" << "Topic twenty";
-    QTest::newRow("unknown context shows contents") << 999 << "context-15" << "Topic contents";
+    QTest::newRow("contents") << 15 << "context-15"
+                              << "Topic contents";
+    QTest::newRow("middle topic") << 20 << "context-20"
+                                  << "Topic twenty";
+    QTest::newRow("unknown context shows contents") << 999 << "context-15"
+                                                    << "Topic contents";
 }
 
 void THelpViewerTest::OpensAtTheContextsTopic()

@@ -1,4 +1,5 @@
-// Tests of the settings store: the number rules through a real file, the saved layout, save failures, the directories.
+// Tests of the settings store: the number rules through a real file, the saved layout, save failures, the
+// directories.
 #include "settings/globals.h"
 
 #include "platform/core/inifile.h"
@@ -25,14 +26,16 @@ struct TValues {
 
     static TValues Of(const TGlobals& g)
     {
-        return {g.AutoSave, g.MinToTray, g.AlwaysRecalc, g.CalculatorSize, g.CustomBase, g.WeekStart, g.MaxHistorySize};
+        return { g.AutoSave, g.MinToTray, g.AlwaysRecalc, g.CalculatorSize, g.CustomBase, g.WeekStart,
+            g.MaxHistorySize };
     }
     bool operator==(const TValues&) const = default;
     friend void PrintTo(const TValues& v, std::ostream* out)
     {
-        *out << "AutoSave=" << v.AutoSave << " MinToTray=" << v.MinToTray << " AlwaysRecalc=" << v.AlwaysRecalc
-             << " CalculatorSize=" << v.CalculatorSize << " CustomBase=" << v.CustomBase
-             << " WeekStart=" << v.WeekStart << " MaxHistorySize=" << v.MaxHistorySize;
+        *out << "AutoSave=" << v.AutoSave << " MinToTray=" << v.MinToTray
+             << " AlwaysRecalc=" << v.AlwaysRecalc << " CalculatorSize=" << v.CalculatorSize
+             << " CustomBase=" << v.CustomBase << " WeekStart=" << v.WeekStart
+             << " MaxHistorySize=" << v.MaxHistorySize;
     }
 };
 
@@ -82,31 +85,40 @@ TEST_P(LoadSettingsTest, ReadsEachSettingOrItsDefault)
     EXPECT_EQ(TValues::Of(Globals), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest, ::testing::Values(
-    TLoadCase{"NoFile", nullptr, TValues()},
-    TLoadCase{"EmptyFile", "", TValues()},
-    TLoadCase{"AutoSaveTwoIsFalse", "[Environ]\nAutoSave=2\n", With([](TValues& v) { v.AutoSave = false; })},
-    TLoadCase{"AutoSaveYesIsTheDefault", "[Environ]\nAutoSave=yes\n", TValues()},
-    TLoadCase{"AutoSaveEmptyIsTheDefault", "[Environ]\nAutoSave=\n", TValues()},
-    TLoadCase{"AutoSaveHexOneIsTrue", "[Environ]\nAutoSave=0x1\n", TValues()},
-    TLoadCase{"MinToTrayZeroIsFalse", "[Environ]\nMinToTray=0\n", With([](TValues& v) { v.MinToTray = false; })},
-    TLoadCase{"AlwaysRecalcMinusOneIsFalse", "[Environ]\nAlwaysRecalc=-1\n",
-              With([](TValues& v) { v.AlwaysRecalc = false; })},
-    TLoadCase{"CustomBaseZeroX", "[Environ]\nCustomBase=0x10\n", With([](TValues& v) { v.CustomBase = 16; })},
-    TLoadCase{"CustomBaseDollar", "[Environ]\nCustomBase=$10\n", With([](TValues& v) { v.CustomBase = 16; })},
-    TLoadCase{"KeyInAnotherCase", "[environ]\ncustomBASE=8\n", With([](TValues& v) { v.CustomBase = 8; })},
-    TLoadCase{"MaxHistorySizeKeepsTheLowByte", "[Environ]\nMaxHistorySize=300\n",
-              With([](TValues& v) { v.MaxHistorySize = 44; })},
-    TLoadCase{"WeekStartMinusOneIs255", "[Environ]\nWeekStart=-1\n", With([](TValues& v) { v.WeekStart = 255; })},
-    TLoadCase{"CalculatorSizeBeyond32BitsIsTheDefault", "[Environ]\nCalculatorSize=4294967298\n", TValues()},
-    TLoadCase{"CalculatorSizeHexPatternKeepsTheLowByte", "[Environ]\nCalculatorSize=0xFFFFFF02\n",
-              With([](TValues& v) { v.CalculatorSize = 2; })},
-    TLoadCase{"KeysOfAnotherSectionAreNotOurs", "[Other]\nCustomBase=16\nAutoSave=0\n", TValues()},
-    TLoadCase{"AllSevenAsSaved",
-              "[Environ]\r\nCustomBase=2\r\nWeekStart=0\r\nMaxHistorySize=99\r\nAutoSave=0\r\nMinToTray=0\r\n"
-              "AlwaysRecalc=0\r\nCalculatorSize=2\r\n",
-              TValues{false, false, false, 2, 2, 0, 99}},
-    TLoadCase{"BinaryGarbage", "\x7f" "ELF\x02\x01\x01\0\0[Environ\xff\n=\n\r\r", TValues()}),
+INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest,
+    ::testing::Values(TLoadCase { "NoFile", nullptr, TValues() }, TLoadCase { "EmptyFile", "", TValues() },
+        TLoadCase {
+            "AutoSaveTwoIsFalse", "[Environ]\nAutoSave=2\n", With([](TValues& v) { v.AutoSave = false; }) },
+        TLoadCase { "AutoSaveYesIsTheDefault", "[Environ]\nAutoSave=yes\n", TValues() },
+        TLoadCase { "AutoSaveEmptyIsTheDefault", "[Environ]\nAutoSave=\n", TValues() },
+        TLoadCase { "AutoSaveHexOneIsTrue", "[Environ]\nAutoSave=0x1\n", TValues() },
+        TLoadCase { "MinToTrayZeroIsFalse", "[Environ]\nMinToTray=0\n",
+            With([](TValues& v) { v.MinToTray = false; }) },
+        TLoadCase { "AlwaysRecalcMinusOneIsFalse", "[Environ]\nAlwaysRecalc=-1\n",
+            With([](TValues& v) { v.AlwaysRecalc = false; }) },
+        TLoadCase {
+            "CustomBaseZeroX", "[Environ]\nCustomBase=0x10\n", With([](TValues& v) { v.CustomBase = 16; }) },
+        TLoadCase {
+            "CustomBaseDollar", "[Environ]\nCustomBase=$10\n", With([](TValues& v) { v.CustomBase = 16; }) },
+        TLoadCase {
+            "KeyInAnotherCase", "[environ]\ncustomBASE=8\n", With([](TValues& v) { v.CustomBase = 8; }) },
+        TLoadCase { "MaxHistorySizeKeepsTheLowByte", "[Environ]\nMaxHistorySize=300\n",
+            With([](TValues& v) { v.MaxHistorySize = 44; }) },
+        TLoadCase { "WeekStartMinusOneIs255", "[Environ]\nWeekStart=-1\n",
+            With([](TValues& v) { v.WeekStart = 255; }) },
+        TLoadCase {
+            "CalculatorSizeBeyond32BitsIsTheDefault", "[Environ]\nCalculatorSize=4294967298\n", TValues() },
+        TLoadCase { "CalculatorSizeHexPatternKeepsTheLowByte", "[Environ]\nCalculatorSize=0xFFFFFF02\n",
+            With([](TValues& v) { v.CalculatorSize = 2; }) },
+        TLoadCase { "KeysOfAnotherSectionAreNotOurs", "[Other]\nCustomBase=16\nAutoSave=0\n", TValues() },
+        TLoadCase { "AllSevenAsSaved",
+            "[Environ]\r\nCustomBase=2\r\nWeekStart=0\r\nMaxHistorySize=99\r\nAutoSave=0\r\nMinToTray=0\r\n"
+            "AlwaysRecalc=0\r\nCalculatorSize=2\r\n",
+            TValues { false, false, false, 2, 2, 0, 99 } },
+        TLoadCase { "BinaryGarbage",
+            "\x7f"
+            "ELF\x02\x01\x01\0\0[Environ\xff\n=\n\r\r",
+            TValues() }),
     RowName);
 
 TEST_F(GlobalsTest, LoadGivesTheDefaultsWhenAFifoOrADirectoryStandsThere)
@@ -138,8 +150,8 @@ TEST_F(GlobalsTest, SavedValuesLoadBack)
     Globals.MaxHistorySize = 99;
     SaveSettings(Globals);
     EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
-              "[Environ]\r\nCustomBase=255\r\nWeekStart=0\r\nMaxHistorySize=99\r\n"
-              "AutoSave=0\r\nMinToTray=1\r\nAlwaysRecalc=0\r\nCalculatorSize=1\r\n");
+        "[Environ]\r\nCustomBase=255\r\nWeekStart=0\r\nMaxHistorySize=99\r\n"
+        "AutoSave=0\r\nMinToTray=1\r\nAlwaysRecalc=0\r\nCalculatorSize=1\r\n");
     TGlobals loaded;
     loaded.DataDir = Globals.DataDir;
     Scramble(loaded);
@@ -150,40 +162,40 @@ TEST_F(GlobalsTest, SavedValuesLoadBack)
 TEST_F(GlobalsTest, SaveKeepsOtherSectionsKeysCommentsAndBlankLinesInPlace)
 {
     WriteBytes(Globals.SettingsFileName(),
-               "; written by hand\n"
-               "\n"
-               "[Window]\n"
-               "Left=10\n"
-               "\n"
-               "[environ]\n"
-               "MinToTray=0\n"
-               "; the base I like\n"
-               "customBASE = 16\n"
-               "Extra=kept\n"
-               "\n"
-               "[Other]\n"
-               "CustomBase=7\n");
+        "; written by hand\n"
+        "\n"
+        "[Window]\n"
+        "Left=10\n"
+        "\n"
+        "[environ]\n"
+        "MinToTray=0\n"
+        "; the base I like\n"
+        "customBASE = 16\n"
+        "Extra=kept\n"
+        "\n"
+        "[Other]\n"
+        "CustomBase=7\n");
     Globals.MinToTray = false;
     SaveSettings(Globals);
     EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
-              "; written by hand\r\n"
-              "\r\n"
-              "[Window]\r\n"
-              "Left=10\r\n"
-              "\r\n"
-              "[environ]\r\n"
-              "MinToTray=0\r\n"
-              "; the base I like\r\n"
-              "CustomBase=32\r\n"
-              "Extra=kept\r\n"
-              "WeekStart=1\r\n"
-              "MaxHistorySize=32\r\n"
-              "AutoSave=1\r\n"
-              "AlwaysRecalc=1\r\n"
-              "CalculatorSize=1\r\n"
-              "\r\n"
-              "[Other]\r\n"
-              "CustomBase=7\r\n");
+        "; written by hand\r\n"
+        "\r\n"
+        "[Window]\r\n"
+        "Left=10\r\n"
+        "\r\n"
+        "[environ]\r\n"
+        "MinToTray=0\r\n"
+        "; the base I like\r\n"
+        "CustomBase=32\r\n"
+        "Extra=kept\r\n"
+        "WeekStart=1\r\n"
+        "MaxHistorySize=32\r\n"
+        "AutoSave=1\r\n"
+        "AlwaysRecalc=1\r\n"
+        "CalculatorSize=1\r\n"
+        "\r\n"
+        "[Other]\r\n"
+        "CustomBase=7\r\n");
 }
 
 TEST_F(GlobalsTest, SaveMakesAMissingDataDirectoryPrivate)
@@ -191,7 +203,7 @@ TEST_F(GlobalsTest, SaveMakesAMissingDataDirectoryPrivate)
     Globals.DataDir = Dir / "config/vexa_calc/";
     SaveSettings(Globals);
     EXPECT_EQ(ReadBytes(Dir / "config/vexa_calc/vexa_calc.ini"), DefaultFile);
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat((Dir / "config/vexa_calc").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
@@ -225,7 +237,9 @@ TEST_P(SaveFailureTest, RaisesTheWriteErrorAndKeepsTheOldFile)
         try {
             SaveSettings(globals);
         } catch (const ESettingsWriteError& error) {
-            return std::string(error.what()) == "Unable to write to " + fileName && error.FileName == fileName ? 0 : 2;
+            return std::string(error.what()) == "Unable to write to " + fileName && error.FileName == fileName
+                ? 0
+                : 2;
         }
         return 1;
     };
@@ -239,45 +253,45 @@ TEST_P(SaveFailureTest, RaisesTheWriteErrorAndKeepsTheOldFile)
     EXPECT_EQ(EntryCount(dir.Path()), entries) << "a temporary file was left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest, ::testing::Values(
-    TFailureCase{"DirectoryWhereTheFileShouldBe",
-                 [](const TTempDir& dir) {
-                     ::mkdir((dir / "vexa_calc.ini").c_str(), 0700);
-                     return dir.Path();
-                 },
-                 false},
-    TFailureCase{"ParentPathIsARegularFile",
-                 [](const TTempDir& dir) {
-                     WriteBytes(dir / "plain", "x");
-                     return dir / "plain/";
-                 },
-                 false},
-    TFailureCase{"ParentOfTheDataDirectoryIsARegularFile",
-                 [](const TTempDir& dir) {
-                     WriteBytes(dir / "plain", "x");
-                     return dir / "plain/vexa_calc/";
-                 },
-                 false},
-    TFailureCase{"DiskFull",
-                 [](const TTempDir& dir) {
-                     WriteBytes(dir / "vexa_calc.ini", OldFile);
-                     return dir.Path();
-                 },
-                 true},
-    TFailureCase{"DiskFullWithoutAnOldFile", [](const TTempDir& dir) { return dir.Path(); }, true},
-    // Rewriting would drop all that lies past the read cap.
-    TFailureCase{"FileLargerThanTheCap",
-                 [](const TTempDir& dir) {
-                     WriteBytes(dir / "vexa_calc.ini", OldFile + std::string(MaxIniFileSize, '\n'));
-                     return dir.Path();
-                 },
-                 false},
-    TFailureCase{"FifoWhereTheFileShouldBe",
-                 [](const TTempDir& dir) {
-                     ::mkfifo((dir / "vexa_calc.ini").c_str(), 0600);
-                     return dir.Path();
-                 },
-                 false}),
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
+    ::testing::Values(TFailureCase { "DirectoryWhereTheFileShouldBe",
+                          [](const TTempDir& dir) {
+                              ::mkdir((dir / "vexa_calc.ini").c_str(), 0700);
+                              return dir.Path();
+                          },
+                          false },
+        TFailureCase { "ParentPathIsARegularFile",
+            [](const TTempDir& dir) {
+                WriteBytes(dir / "plain", "x");
+                return dir / "plain/";
+            },
+            false },
+        TFailureCase { "ParentOfTheDataDirectoryIsARegularFile",
+            [](const TTempDir& dir) {
+                WriteBytes(dir / "plain", "x");
+                return dir / "plain/vexa_calc/";
+            },
+            false },
+        TFailureCase { "DiskFull",
+            [](const TTempDir& dir) {
+                WriteBytes(dir / "vexa_calc.ini", OldFile);
+                return dir.Path();
+            },
+            true },
+        TFailureCase { "DiskFullWithoutAnOldFile", [](const TTempDir& dir) { return dir.Path(); }, true },
+        // Rewriting would drop all that lies past the read cap.
+        TFailureCase { "FileLargerThanTheCap",
+            [](const TTempDir& dir) {
+                WriteBytes(dir / "vexa_calc.ini", OldFile + std::string(MaxIniFileSize, '\n'));
+                return dir.Path();
+            },
+            false },
+        TFailureCase { "FifoWhereTheFileShouldBe",
+            [](const TTempDir& dir) {
+                ::mkfifo((dir / "vexa_calc.ini").c_str(), 0600);
+                return dir.Path();
+            },
+            false }),
     RowName);
 
 TEST_F(GlobalsTest, ProgramDirIsTheCanonicalDirectoryOfTheProgram)
@@ -304,7 +318,8 @@ TEST_F(GlobalsTest, AProgramDirLongerThan90CharactersIsUsedWhole)
 {
     char real[PATH_MAX];
     ASSERT_NE(::realpath(Dir.Path().c_str(), real), nullptr);
-    const std::string longDir = std::string(real) + "/" + std::string(60, 'a') + "/" + std::string(60, 'b') + "/";
+    const std::string longDir
+        = std::string(real) + "/" + std::string(60, 'a') + "/" + std::string(60, 'b') + "/";
     ASSERT_GT(longDir.size(), 90u);
     ASSERT_TRUE(EnsureDirectory(longDir));
     WriteBytes(longDir + "prog", "");
@@ -333,8 +348,8 @@ class DataDirTest : public GlobalsTest, public ::testing::WithParamInterface<TDa
 TEST_P(DataDirTest, AnUnwritableProgramDirSendsTheDataToTheUser)
 {
     TUserDirs userDirs;
-    for (auto [from, to] : {std::pair{&GetParam().UserDirs.XdgConfigHome, &userDirs.XdgConfigHome},
-                            std::pair{&GetParam().UserDirs.Home, &userDirs.Home}})
+    for (auto [from, to] : { std::pair { &GetParam().UserDirs.XdgConfigHome, &userDirs.XdgConfigHome },
+             std::pair { &GetParam().UserDirs.Home, &userDirs.Home } })
         *to = !from->empty() && from->front() == '/' ? Dir.Path() + from->substr(1) : *from;
 
     InitGlobals(Globals, Dir / "installed/prog", userDirs);
@@ -347,18 +362,18 @@ TEST_F(GlobalsTest, AnInstalledProgramKeepsTheDataPerUserEvenWhereItMayWrite)
 {
     ASSERT_TRUE(EnsureDirectory(Dir / "lib/vexa_calc"));
     ASSERT_TRUE(WriteFileAtomically(Dir / "lib/vexa_calc/vexa_calc.installed", ""));
-    InitGlobals(Globals, Dir / "lib/vexa_calc/vexa_calc", TUserDirs{"", Dir / "home"});
+    InitGlobals(Globals, Dir / "lib/vexa_calc/vexa_calc", TUserDirs { "", Dir / "home" });
     EXPECT_EQ(Globals.DataDir, Dir / "home/.config/vexa_calc/");
     EXPECT_EQ(Globals.HelpFileName, Dir / "lib/vexa_calc/vexa_calc.hlp");
 }
 
 // A leading '/' in the rows stands for the test directory.
-INSTANTIATE_TEST_SUITE_P(Environments, DataDirTest, ::testing::Values(
-    TDataDirCase{"XdgConfigHome", {"/xdg", "/home"}, "xdg/vexa_calc/"},
-    TDataDirCase{"XdgConfigHomeWithSeparator", {"/xdg/", "/home"}, "xdg/vexa_calc/"},
-    TDataDirCase{"RelativeXdgConfigHomeIsIgnored", {"xdg", "/home"}, "home/.config/vexa_calc/"},
-    TDataDirCase{"HomeOnly", {"", "/home"}, "home/.config/vexa_calc/"},
-    TDataDirCase{"NeitherStaysInTheProgramDir", {"", ""}, nullptr}),
+INSTANTIATE_TEST_SUITE_P(Environments, DataDirTest,
+    ::testing::Values(TDataDirCase { "XdgConfigHome", { "/xdg", "/home" }, "xdg/vexa_calc/" },
+        TDataDirCase { "XdgConfigHomeWithSeparator", { "/xdg/", "/home" }, "xdg/vexa_calc/" },
+        TDataDirCase { "RelativeXdgConfigHomeIsIgnored", { "xdg", "/home" }, "home/.config/vexa_calc/" },
+        TDataDirCase { "HomeOnly", { "", "/home" }, "home/.config/vexa_calc/" },
+        TDataDirCase { "NeitherStaysInTheProgramDir", { "", "" }, nullptr }),
     RowName);
 
 } // namespace

@@ -193,15 +193,21 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("sin on empty") << "" << QStringList { "SinBtn" } << "Sin()"
                                       << "Undefinite function or parameter";
-        QTest::newRow("pi on empty") << "" << QStringList { "PiBtn" } << " +Pi" << "3.1415926535883";
+        QTest::newRow("pi on empty") << "" << QStringList { "PiBtn" } << " +Pi"
+                                     << "3.1415926535883";
         QTest::newRow("sin twice") << "0.5" << QStringList { "SinBtn", "SinBtn" } << "Sin(Sin(0.5))"
                                    << "0.461269555033141";
-        QTest::newRow("e appended") << "2*3" << QStringList { "E_Btn" } << "2*3 +E" << "8.71828182846366";
-        QTest::newRow("sqrt") << "16" << QStringList { "SqrtBtn" } << "Sqrt(16)" << "4";
+        QTest::newRow("e appended") << "2*3" << QStringList { "E_Btn" } << "2*3 +E"
+                                    << "8.71828182846366";
+        QTest::newRow("sqrt") << "16" << QStringList { "SqrtBtn" } << "Sqrt(16)"
+                              << "4";
         // The logic buttons leave the result of the text before them: AND(1,0) would be 0.
-        QTest::newRow("and") << "1,0" << QStringList { "AndBtn" } << "AND(1,0)" << "Undefinite function or parameter";
-        QTest::newRow("true appended") << "1" << QStringList { "TrueBtn" } << "1 True" << "1";
-        QTest::newRow("xor") << "1,1" << QStringList { "XorBtn" } << "XOR(1,1)" << "Undefinite function or parameter";
+        QTest::newRow("and") << "1,0" << QStringList { "AndBtn" } << "AND(1,0)"
+                             << "Undefinite function or parameter";
+        QTest::newRow("true appended") << "1" << QStringList { "TrueBtn" } << "1 True"
+                                       << "1";
+        QTest::newRow("xor") << "1,1" << QStringList { "XorBtn" } << "XOR(1,1)"
+                             << "Undefinite function or parameter";
     }
     void FunctionButtons()
     {
@@ -303,7 +309,8 @@ private slots:
         QFETCH(int, capacity);
         QFETCH(QStringList, entries);
         QVERIFY(WriteFile("vexa_calc.hst", file));
-        QVERIFY(WriteFile("vexa_calc.ini", "[Environ]\r\nMaxHistorySize=" + QByteArray::number(capacity) + "\r\n"));
+        QVERIFY(WriteFile(
+            "vexa_calc.ini", "[Environ]\r\nMaxHistorySize=" + QByteArray::number(capacity) + "\r\n"));
         Start();
         QCOMPARE(History(), entries);
         QCOMPARE(Formula()->currentText(), QString());
