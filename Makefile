@@ -6,6 +6,7 @@
 #   make install  install under PREFIX (default /usr/local)
 #   make package  build a Debian package with CPack
 #   make format   clang-format the sources
+#   make mutate   mutation testing of the pure code (for developers; minutes, not seconds)
 
 BUILD        ?= build
 PREFIX       ?= /usr/local
@@ -22,10 +23,11 @@ FUZZ_PACKAGES  = clang libclang-rt-14-dev
 FORMAT_PACKAGES = clang-format
 # dpkg-shlibdeps and file let CPack read the package's dependencies off the programs.
 PACKAGE_PACKAGES = dpkg-dev file
+MUTATE_PACKAGES = python3
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all run test bench fuzz install package format configure deps bench-deps fuzz-deps format-deps package-deps clean
+.PHONY: all run test bench fuzz mutate install package format configure deps bench-deps fuzz-deps format-deps package-deps mutate-deps clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -56,6 +58,9 @@ format-deps:
 package-deps: deps
 	$(call apt_install,$(PACKAGE_PACKAGES))
 
+mutate-deps: deps
+	$(call apt_install,$(MUTATE_PACKAGES))
+
 configure: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
 
@@ -77,6 +82,10 @@ fuzz: fuzz-deps
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
+# Each mutant of mutate/mutants.txt in turn, in a scratch copy under $(BUILD)-mutate/.
+mutate: mutate-deps
+	JOBS=$(JOBS) python3 mutate/run.py $(BUILD)-mutate
+
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
@@ -87,4 +96,4 @@ format: format-deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-mutate

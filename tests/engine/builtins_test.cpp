@@ -21,6 +21,8 @@ TEST_P(BuiltinTest, Evaluates)
 INSTANTIATE_TEST_SUITE_P(Trigonometry, BuiltinTest,
     testing::Values(TOutcomeRow { "Pi", "PI", PiValue }, TOutcomeRow { "DegreesOfPi", "DEG(PI)", "180" },
         TOutcomeRow { "RadiansOf180", "RAD(180)", PiValue },
+        // With the Real48 pi in place of the extended one, this comes out one unit lower.
+        TOutcomeRow { "RadiansOfNine", "RAD(9)", "0.157079632679597125388681888580322265625" },
         TOutcomeRow { "ArctanOfOne", "ARCTAN(1)", "0.7853981633970761322416365146636962890625" },
         TOutcomeRow { "SinOfOne", "SIN(1)", "0.8414709848075290210545063018798828125" },
         TOutcomeRow { "CosOfOne", "COS(1)", "0.5403023058679536916315555572509765625" },
@@ -43,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Logic, BuiltinTest,
         TOutcomeRow { "AndChecksBeforeFolding", "AND(0,2)", Error(peNotBoolean) },
         TOutcomeRow { "OrNotBoolean", "OR(0.5,1)", Error(peNotBoolean) },
         TOutcomeRow { "XorNotBoolean", "XOR(2,0)", Error(peNotBoolean) },
+        TOutcomeRow { "XorSecondNotBoolean", "XOR(1,2)", Error(peNotBoolean) },
         TOutcomeRow { "AndOfOne", "AND(1)", Error(peBadParams) },
         TOutcomeRow { "TrueAndFalse", "TRUE+FALSE()", "1" }),
     RowName);
