@@ -69,7 +69,9 @@ TEST(ConvertRadixLiterals, KeepsTheWholeRestOfALongText)
 {
     const std::string rest = "+1" + std::string(250, ' ') + "+";
     const std::string converted = ConvertRadixLiterals("$1" + rest);
-    EXPECT_EQ(converted, "1" + rest.substr(0, rest.size() - 1));
+    std::string expected = "1+1"; // appended, not prefixed: GCC 12 sees a false -Wrestrict in that at -O3
+    expected.append(250, ' ');
+    EXPECT_EQ(converted, expected);
 }
 
 // A run of a hundred thousand literals is one walk, not a search from the start per literal.
