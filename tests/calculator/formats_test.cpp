@@ -1,7 +1,7 @@
 // The general float and currency formats, rounding to int32, and the regional presets.
 #include "calculator/formats.h"
-#include "tests/support/testlocale.h"
 #include "tests/support/gtesthelpers.h"
+#include "tests/support/testlocale.h"
 
 #include <gtest/gtest.h>
 
