@@ -128,7 +128,7 @@ private slots:
             shown << box;
             if (!box)
                 return;
-            QTest::qWait(50); // nothing closes it by itself
+            QCoreApplication::sendPostedEvents(); // nothing pending closes it by itself
             if (box->isVisible() && box->isModal())
                 QTest::mouseClick(box->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
         };

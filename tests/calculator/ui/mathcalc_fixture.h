@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
+#include "tests/support/qtestfiles.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -125,17 +126,11 @@ public:
     }
 
     std::string File(const char* name) const { return Globals.DataDir + name; }
-    void WriteFile(const char* name, const QByteArray& bytes) const
+    bool WriteFile(const char* name, const QByteArray& bytes) const
     {
-        QFile file(QString::fromStdString(File(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        return WriteFileBytes(QString::fromStdString(File(name)), bytes);
     }
-    QByteArray ReadFile(const char* name) const
-    {
-        QFile file(QString::fromStdString(File(name)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray ReadFile(const char* name) const { return ReadFileBytes(QString::fromStdString(File(name))); }
 
     std::unique_ptr<QTemporaryDir> Dir;
     TGlobals Globals;

@@ -106,7 +106,7 @@ private slots:
         // The program goes on: the next change evaluates again.
         QTest::keyClick(Formula(), Qt::Key_Backspace);
         Settle();
-        QVERIFY(Text("ResultEdit1") != QStringLiteral("2"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
     }
 
     void FailedEvaluationCommitsNothing()
@@ -299,34 +299,39 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<bool>("recalculates");
-        QTest::newRow("sin on empty") << "" << QStringList { "SinBtn" } << "Sin()" << true;
-        QTest::newRow("pi on empty") << "" << QStringList { "PiBtn" } << " +Pi" << true;
-        QTest::newRow("sin twice") << "0.5" << QStringList { "SinBtn", "SinBtn" } << "Sin(Sin(0.5))" << true;
-        QTest::newRow("e appended") << "2*3" << QStringList { "E_Btn" } << "2*3 +E" << true;
-        QTest::newRow("sqrt") << "16" << QStringList { "SqrtBtn" } << "Sqrt(16)" << true;
-        QTest::newRow("and") << "1,0" << QStringList { "AndBtn" } << "AND(1,0)" << false;
-        QTest::newRow("true appended") << "1" << QStringList { "TrueBtn" } << "1 True" << false;
-        QTest::newRow("xor") << "1,1" << QStringList { "XorBtn" } << "XOR(1,1)" << false;
+        QTest::addColumn<QString>("result");
+        QTest::newRow("sin on empty") << "" << QStringList { "SinBtn" } << "Sin()"
+                                      << "Undefinite function or parameter";
+        QTest::newRow("pi on empty") << "" << QStringList { "PiBtn" } << " +Pi"
+                                     << "3.1415926535883";
+        QTest::newRow("sin twice") << "0.5" << QStringList { "SinBtn", "SinBtn" } << "Sin(Sin(0.5))"
+                                   << "0.461269555033141";
+        QTest::newRow("e appended") << "2*3" << QStringList { "E_Btn" } << "2*3 +E"
+                                    << "8.71828182846366";
+        QTest::newRow("sqrt") << "16" << QStringList { "SqrtBtn" } << "Sqrt(16)"
+                              << "4";
+        // The logic buttons leave the result of the text before them: AND(1,0) would be 0.
+        QTest::newRow("and") << "1,0" << QStringList { "AndBtn" } << "AND(1,0)"
+                             << "Undefinite function or parameter";
+        QTest::newRow("true appended") << "1" << QStringList { "TrueBtn" } << "1 True"
+                                       << "1";
+        QTest::newRow("xor") << "1,1" << QStringList { "XorBtn" } << "XOR(1,1)"
+                             << "Undefinite function or parameter";
     }
     void FunctionButtons()
     {
         QFETCH(QString, before);
         QFETCH(QStringList, buttons);
         QFETCH(QString, after);
-        QFETCH(bool, recalculates);
+        QFETCH(QString, result);
         Type(QStringLiteral("7"));
         Type(before);
         // A selection plays no part: the whole text is wrapped.
         Formula()->lineEdit()->setSelection(0, 1);
-        const QString previous = Text("ResultEdit1");
         for (const auto& button : buttons)
             Click(button.toLatin1().constData());
         QCOMPARE(Formula()->currentText(), after);
-        if (recalculates)
-            QVERIFY(Text("ResultEdit1") != previous);
-        else
-            QCOMPARE(Text("ResultEdit1"), previous);
+        QCOMPARE(Text("ResultEdit1"), result);
         QCOMPARE(QApplication::focusWidget(), Formula());
     }
 
@@ -479,8 +484,9 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(int, capacity);
         QFETCH(QStringList, entries);
-        WriteFile("vexa_calc.hst", file);
-        WriteFile("vexa_calc.ini", "[Environ]\r\nMaxHistorySize=" + QByteArray::number(capacity) + "\r\n");
+        QVERIFY(WriteFile("vexa_calc.hst", file));
+        QVERIFY(WriteFile(
+            "vexa_calc.ini", "[Environ]\r\nMaxHistorySize=" + QByteArray::number(capacity) + "\r\n"));
         Start();
         QCOMPARE(History(), entries);
         QCOMPARE(Formula()->currentText(), QString());
@@ -488,8 +494,8 @@ private slots:
 
     void HistoryOffWithoutAutoSave()
     {
-        WriteFile("vexa_calc.hst", "a\r\n");
-        WriteFile("vexa_calc.ini", "[Environ]\r\nAutoSave=0\r\n");
+        QVERIFY(WriteFile("vexa_calc.hst", "a\r\n"));
+        QVERIFY(WriteFile("vexa_calc.ini", "[Environ]\r\nAutoSave=0\r\n"));
         Start();
         QCOMPARE(Formula()->count(), 0);
         Type(QStringLiteral("1+1"));
@@ -511,7 +517,7 @@ private slots:
         QByteArray file;
         for (int i = 1; i <= 32; ++i)
             file += QByteArray::number(i) + "\r\n";
-        WriteFile("vexa_calc.hst", file);
+        QVERIFY(WriteFile("vexa_calc.hst", file));
         Start();
         QCOMPARE(Formula()->count(), 32);
         Globals.MaxHistorySize = 5; // as the options dialog would leave it
@@ -520,7 +526,7 @@ private slots:
         QCOMPARE(Formula()->count(), 32);
         QCOMPARE(History().front(), QStringLiteral("2"));
         QCOMPARE(History().back(), QStringLiteral("5*5"));
-        WriteFile("vexa_calc.ini", "[Environ]\r\nMaxHistorySize=5\r\n");
+        QVERIFY(WriteFile("vexa_calc.ini", "[Environ]\r\nMaxHistorySize=5\r\n"));
         Start();
         QCOMPARE(History(), QStringList({ "29", "30", "31", "32", "5*5" }));
     }
