@@ -24,11 +24,12 @@ void SetSmallBoxes(TResultTexts& texts, const std::string& text)
 }
 
 // The regional settings with the expression language's number form: point, no grouping,
-// no symbol, a leading minus sign.
+// no symbol, a leading minus sign. (The point is moved in as a new string: GCC 12 at -O3
+// takes a copy of the literal over the old text for an overlapping one.)
 TRegionalSettings PlainNumbers(const TRegionalSettings& regional)
 {
     TRegionalSettings plain = regional;
-    plain.DecimalSeparator = ".";
+    plain.DecimalSeparator = std::string(1, '.');
     plain.ThousandSeparator.clear();
     plain.CurrencySymbol.clear();
     plain.PositiveCurrencyFormat = 0; // "SN"
@@ -42,11 +43,16 @@ std::uint8_t CustomBaseInRange(int customBase)
     return static_cast<std::uint8_t>(ClampedCustomBase(customBase));
 }
 
+// Built by appending, which GCC 12 at -O3 does not mistake for an overlapping copy.
 std::string RadixLiteral(std::int32_t value, std::uint8_t base, const char* prefix)
 {
-    if (value == INT32_MIN) // its magnitude has no positive literal: the wrapping one stands for it
-        return prefix + IntToRadix(value, base).substr(1);
-    return (value < 0 ? "-" : "") + std::string(prefix) + IntToRadix(value < 0 ? -value : value, base);
+    // The magnitude of INT32_MIN has no positive literal: the wrapping one stands for it.
+    const bool minus = value < 0 && value != INT32_MIN;
+    const std::string digits = IntToRadix(minus ? -value : value, base);
+    std::string literal(minus ? 1 : 0, '-');
+    literal.append(prefix);
+    literal.append(digits, value == INT32_MIN ? 1 : 0);
+    return literal;
 }
 
 } // namespace

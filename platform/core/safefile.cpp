@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -194,7 +195,10 @@ bool ReadUpTo(int fd, std::size_t maxBytes, std::string& bytes)
 // The process id in a temporary name ".<base>.<pid>-<n>.tmp", or 0 when name is none.
 pid_t TemporaryOwner(std::string_view name, std::string_view base)
 {
-    const std::string prefix = "." + std::string(base) + ".";
+    // Appended piece by piece: GCC 12 at -O3 takes the concatenation for an overlapping copy.
+    std::string prefix(1, '.');
+    prefix.append(base);
+    prefix += '.';
     constexpr std::string_view suffix = ".tmp";
     if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix
         || name.substr(name.size() - suffix.size()) != suffix)
@@ -207,7 +211,9 @@ pid_t TemporaryOwner(std::string_view name, std::string_view base)
         if (i != dash && (name[i] < '0' || name[i] > '9'))
             return 0;
     }
-    return static_cast<pid_t>(std::strtol(std::string(name.substr(0, dash)).c_str(), nullptr, 10));
+    pid_t pid = 0;
+    std::from_chars(name.data(), name.data() + dash, pid);
+    return pid;
 }
 
 } // namespace
