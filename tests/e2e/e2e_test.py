@@ -365,10 +365,21 @@ class Tray(Case):
 
     def hidden_in_the_tray(self):
         self.minimise()
-        icons = wait_for("the tray icon", self.person.tray_icons)
+        wait_for("the tray icon", self.person.tray_icons)
         wait_for("the window to leave the task bar",
                  lambda: not self.person.mapped(self.wid) and not self.person.on_task_bar(self.wid))
-        return icons[0]
+        return self.settled_icon()
+
+    def settled_icon(self):
+        """The icon's place once the notification area has laid it out: on a loaded machine
+        it is first mapped where it does not stay."""
+        last = []
+
+        def settled():
+            icons, previous = self.person.tray_icons(), last[:]
+            last[:] = icons
+            return icons and icons == previous and icons[0]
+        return wait_for("the tray icon to settle", settled, interval=0.2)
 
     def restored(self):
         wait_for("the window back", lambda: self.person.mapped(self.wid)
@@ -376,9 +387,18 @@ class Tray(Case):
         wait_for("the tray icon to go", lambda: not self.person.tray_icons())
 
     def tray_menu(self, icon):
-        x, y, w, h = icon
-        self.person.click_at(x + w // 2, y + h // 2, button=3)
-        return self.popup("Exit")
+        for attempt in (1, 2):
+            x, y, w, h = icon
+            self.person.click_at(x + w // 2, y + h // 2, button=3)
+            try:
+                return self.popup("Exit")
+            except AssertionError:
+                if attempt == 2:
+                    raise
+            # A click lost on a loaded machine, or a menu whose events were: closed and
+            # asked for once more.
+            self.person.key("Escape")
+            icon = self.settled_icon()
 
     def test_tray_click_and_the_tray_menu(self):
         self.start(True, True)
