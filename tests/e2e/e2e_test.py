@@ -371,8 +371,8 @@ class Tray(Case):
         return self.settled_icon()
 
     def settled_icon(self):
-        """The icon's place once the notification area has laid it out: on a loaded machine
-        it is first mapped where it does not stay."""
+        """The icon's place once two reads in a row agree: on a loaded machine the
+        notification area may map the icon before it has laid it out."""
         last = []
 
         def settled():
@@ -561,8 +561,10 @@ class Links(Case):
         target = os.path.join(elsewhere, "history")
         make_target(target)
         before = os.lstat(target)
-        with open(target, "rb") as f:
-            content = f.read() if stat.S_ISREG(before.st_mode) else None
+        content = None
+        if stat.S_ISREG(before.st_mode):
+            with open(target, "rb") as f:
+                content = f.read()
         self.program = Program(DESKTOP, BIN_DIR, start=False)
         link = self.program.path("vexa_calc.hst")
         os.symlink(target, link)
@@ -589,7 +591,10 @@ class Links(Case):
                 os.chown(path, owner, owner)
 
         def device(path):
-            os.mknod(path, stat.S_IFCHR | 0o666, os.makedev(1, 3))  # a null device
+            try:
+                os.mknod(path, stat.S_IFCHR | 0o666, os.makedev(1, 3))  # a null device
+            except PermissionError:
+                self.skipTest("no right to make device nodes here")
 
         # The user's own file was read at the start (its newest 32 lines), and the save
         # keeps 31 of them and the commit, with the program's line ends.
