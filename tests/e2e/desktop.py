@@ -225,8 +225,15 @@ PROGRAM_FILES = ("vexa_calc", "vexa_calc.hlp")
 class Program:
     """One run of the calculator from a fresh copy of the build's bin directory."""
 
-    def __init__(self, desktop, bindir, files=None):
+    def __init__(self, desktop, bindir, files=None, beside=None, start=True):
+        """beside: another run whose directory and home this one shares, as a second copy
+        of the program started from the same place. start=False leaves the start to the
+        caller, once it has put in place what the program is to find."""
         self.desktop = desktop
+        if beside is not None:
+            self.dir, self.env = beside.dir, beside.env
+            self.start()
+            return
         self.dir = tempfile.mkdtemp(prefix="prog-", dir=desktop.root)
         for name in PROGRAM_FILES:
             shutil.copy2(os.path.join(bindir, name), self.dir)
@@ -237,7 +244,8 @@ class Program:
         home = os.path.join(self.dir, "home")
         os.mkdir(home)
         self.env = dict(desktop.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        self.start()
+        if start:
+            self.start()
 
     def start(self):
         """Starts the program; again after it ended, in the same directory and home."""

@@ -3,7 +3,9 @@
 #   e2e_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]
 import os
 import re
+import stat
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -363,10 +365,21 @@ class Tray(Case):
 
     def hidden_in_the_tray(self):
         self.minimise()
-        icons = wait_for("the tray icon", self.person.tray_icons)
+        wait_for("the tray icon", self.person.tray_icons)
         wait_for("the window to leave the task bar",
                  lambda: not self.person.mapped(self.wid) and not self.person.on_task_bar(self.wid))
-        return icons[0]
+        return self.settled_icon()
+
+    def settled_icon(self):
+        """The icon's place once two reads in a row agree: on a loaded machine the
+        notification area may map the icon before it has laid it out."""
+        last = []
+
+        def settled():
+            icons, previous = self.person.tray_icons(), last[:]
+            last[:] = icons
+            return icons and icons == previous and icons[0]
+        return wait_for("the tray icon to settle", settled, interval=0.2)
 
     def restored(self):
         wait_for("the window back", lambda: self.person.mapped(self.wid)
@@ -374,9 +387,18 @@ class Tray(Case):
         wait_for("the tray icon to go", lambda: not self.person.tray_icons())
 
     def tray_menu(self, icon):
-        x, y, w, h = icon
-        self.person.click_at(x + w // 2, y + h // 2, button=3)
-        return self.popup("Exit")
+        for attempt in (1, 2):
+            x, y, w, h = icon
+            self.person.click_at(x + w // 2, y + h // 2, button=3)
+            try:
+                return self.popup("Exit")
+            except AssertionError:
+                if attempt == 2:
+                    raise
+            # A click lost on a loaded machine, or a menu whose events were: closed and
+            # asked for once more.
+            self.person.key("Escape")
+            icon = self.settled_icon()
 
     def test_tray_click_and_the_tray_menu(self):
         self.start(True, True)
@@ -515,6 +537,173 @@ class Failure(Case):
         self.person.key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
         self.person.type("3)")
         self.wait_boxes(["3", "11", "3", "3", "3", "$3.00", "3"])
+
+
+def history_bytes(entries):
+    return "".join(entry + "\r\n" for entry in entries).encode()
+
+
+class Links(Case):
+    """A history file that is a symbolic link to a file elsewhere is written through only
+    when the link and its target are the user's own and the target is a regular file."""
+
+    LINES = [str(n) for n in range(1, 101)]
+    OTHER_USER = 65534
+
+    def setUp(self):
+        pass  # each row starts the program once its link is in place
+
+    def tearDown(self):
+        pass  # each row checks its own program
+
+    def commit_through(self, make_target):
+        elsewhere = tempfile.mkdtemp(prefix="elsewhere-", dir=DESKTOP.root)
+        target = os.path.join(elsewhere, "history")
+        make_target(target)
+        before = os.lstat(target)
+        content = None
+        if stat.S_ISREG(before.st_mode):
+            with open(target, "rb") as f:
+                content = f.read()
+        self.program = Program(DESKTOP, BIN_DIR, start=False)
+        link = self.program.path("vexa_calc.hst")
+        os.symlink(target, link)
+        self.program.start()
+        self.addCleanup(self.program.stop)
+        self.person = Person(DESKTOP, self.program)
+        self.started()
+        self.type_expression("1+2")
+        self.person.key("Return")
+        # The history is saved before the result replaces the expression.
+        self.wait_expression("3")
+        self.assertTrue(self.program.alive(), "the program ended:\n" + self.program.stderr())
+        # Still the same link, and no file of ours beside it or beside the target.
+        self.assertEqual(os.readlink(link), target)
+        self.assertEqual([n for n in os.listdir(self.program.dir) if "hst" in n], ["vexa_calc.hst"])
+        self.assertEqual(os.listdir(elsewhere), ["history"])
+        return target, before, content
+
+    def test_only_the_users_own_regular_file_is_written_through(self):
+        def lines(path, owner=None):
+            with open(path, "w") as f:
+                f.write("".join(line + "\n" for line in self.LINES))
+            if owner is not None:
+                os.chown(path, owner, owner)
+
+        def device(path):
+            try:
+                os.mknod(path, stat.S_IFCHR | 0o666, os.makedev(1, 3))  # a null device
+            except PermissionError:
+                self.skipTest("no right to make device nodes here")
+
+        # The user's own file was read at the start (its newest 32 lines), and the save
+        # keeps 31 of them and the commit, with the program's line ends.
+        written = history_bytes(self.LINES[-31:] + ["1+2"])
+        rows = [
+            # what the link points to, made by, needs root, the target's bytes after the commit
+            ("the user's own file", lines, False, written),
+            ("another user's file", lambda path: lines(path, self.OTHER_USER), True, None),
+            ("a device node", device, True, None),
+        ]
+        for what, make_target, needs_root, expected in rows:
+            with self.subTest(target=what):
+                if needs_root and os.geteuid() != 0:
+                    self.skipTest("only root makes another user's file or a device node")
+                target, before, content = self.commit_through(make_target)
+                after = os.lstat(target)
+                self.assertEqual((after.st_mode, after.st_uid, after.st_rdev),
+                                 (before.st_mode, before.st_uid, before.st_rdev))
+                if content is not None:
+                    with open(target, "rb") as f:
+                        self.assertEqual(f.read(), content if expected is None else expected)
+                self.doCleanups()
+
+
+class TwoCopies(Case):
+    """Two copies of the program started from one directory, side by side, sharing its
+    history and settings files."""
+
+    def setUp(self):
+        Case.setUp(self)
+        self.copies = {"A": self.current()}
+        self.program = Program(DESKTOP, BIN_DIR, beside=self.program)
+        self.addCleanup(self.program.stop)
+        self.person = Person(DESKTOP, self.program)
+        self.started()
+        self.copies["B"] = self.current()
+        # Apart, so that a click meant for one never lands on the other.
+        for name, y in (("A", 30), ("B", 400)):
+            self.use(name)
+            DESKTOP.xdotool("windowmove", self.wid, 20, y)
+            wait_for("copy %s moved" % name,
+                     lambda: self.person.extents(self.main)[:2] == (20, y))
+
+    def current(self):
+        return {name: getattr(self, name)
+                for name in ("program", "person", "main", "wid", "expression", "result_boxes")}
+
+    def use(self, name):
+        """Makes the named copy the one the helpers act on, with its window active."""
+        for attr, value in self.copies[name].items():
+            setattr(self, attr, value)
+        DESKTOP.xdotool("windowactivate", self.wid)
+        self.person.focus_main()
+
+    def tearDown(self):
+        for name, copy in self.copies.items():
+            self.assertTrue(copy["program"].alive(),
+                            "copy %s ended:\n%s" % (name, copy["program"].stderr()))
+
+    def test_alternate_commits_keep_every_entry_in_order(self):
+        rows = [("A", "1+1", "2"), ("B", "2*3", "6"), ("A", "10-3", "7"), ("B", "4*4", "16")]
+        entries = []
+        for name, typed, taken in rows:
+            with self.subTest(copy=name, expression=typed):
+                self.use(name)
+                self.type_expression(typed)
+                self.person.key("Return")
+                self.wait_expression(taken)
+                entries.append(typed)
+                wait_for("the history file to hold %r" % entries,
+                         lambda: self.program.read("vexa_calc.hst") == history_bytes(entries))
+        # Each copy's list took in, at its last commit, what the other had committed before.
+        rows = [("B", "keyboard", entries), ("A", "click", entries[:3])]
+        for name, opened_by, expected in rows:
+            with self.subTest(copy=name, opened_by=opened_by):
+                self.use(name)
+                combo = self.person.find(role="combo box", root=self.main)
+                if opened_by == "keyboard":
+                    self.person.key("alt+Down")
+                else:
+                    x, y, w, h = self.person.extents(combo)
+                    self.person.click_at(x + w - 8, y + h // 2)
+                try:
+                    drop_down = self.person.find(role="list", root=combo)
+                    wait_for("the drop-down to list %r" % expected,
+                             lambda: [item.name for item in drop_down] == expected)
+                    self.shot("two-copies-list-" + name)
+                finally:  # an open list would take the next row's click
+                    self.person.key("Escape")
+                wait_for("the drop-down to close",
+                         lambda: not self.person.find_all(role="list", root=combo))
+
+    def test_options_in_one_copy_keep_the_size_mode_the_other_chose(self):
+        self.use("A")
+        self.person.click(self.person.find("Max Size", "check box", self.main))
+        wait_for("copy A's size mode in the file",
+                 lambda: self.settings_now().get("CalculatorSize") == 2)
+        self.use("B")
+        # OK alone, then OK with a box changed, which shows that copy B has saved.
+        for ticked in (None, "Minimize to tray"):
+            with self.subTest(changed=ticked):
+                self.person.click(self.button("Options"))
+                dialog = self.person.window("Options")
+                if ticked:
+                    self.person.click(self.person.find(ticked, "check box", dialog))
+                self.person.click(self.person.find("OK", "push button", dialog))
+                self.person.gone("Options")
+        wait_for("copy B's change in the file", lambda: self.settings_now().get("MinToTray") == 0)
+        self.assertEqual(self.settings_now(), dict(DEFAULT_SETTINGS, MinToTray=0, CalculatorSize=2))
 
 
 def main():

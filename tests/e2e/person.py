@@ -175,8 +175,10 @@ class Person:
     # --- windows as the window manager sees them ------------------------------------------
 
     def x_window(self, title):
+        # Of this program's process: another copy's windows bear the same titles.
         def search():
-            out = self.desktop.x(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title])
+            out = self.desktop.x(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                  str(self.program.proc.pid), "--name", "^%s$" % title])
             ids = out.split()
             return int(ids[0]) if ids else None
         return wait_for("the X window %r" % title, search)
