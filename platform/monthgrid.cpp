@@ -1,5 +1,6 @@
 // The month grid: date properties with their ignore rules, drawing, mouse and keys.
 #include "platform/monthgrid.h"
+#include "platform/translations.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -99,7 +100,7 @@ int TMonthGrid::DayAt(int column, int row) const
 QString TMonthGrid::HeaderText(int column) const
 {
     const int weekday = (FStartOfWeek + column) % 7;
-    return QLocale().dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat);
+    return LanguageLocale().dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat);
 }
 
 // The client area inside the frame, less the lines, split into equal cells; what the
@@ -232,5 +233,5 @@ void TMonthGrid::keyPressEvent(QKeyEvent* event)
 
 void TMonthGrid::UpdateAccessibleText()
 {
-    setAccessibleDescription(QLocale().toString(FDate, QLocale::LongFormat));
+    setAccessibleDescription(LanguageLocale().toString(FDate, QLocale::LongFormat));
 }

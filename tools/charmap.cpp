@@ -8,6 +8,7 @@
 #include "tools/chargrid.h"
 #include "platform/fonts.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontComboBox>
@@ -81,7 +82,7 @@ TCharsForm::TCharsForm(QWidget* parent)
 
 void TCharsForm::CreateControls()
 {
-    setWindowTitle(QStringLiteral("Chars Map"));
+    setWindowTitle(QCoreApplication::translate("TCharsForm", "Chars Map"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(StandInFont(dfSansSerif, 11));
 
@@ -98,7 +99,7 @@ void TCharsForm::CreateControls()
     SetColour(Label1, QPalette::Window, Colours::Blue);
     SetColour(Label1, QPalette::WindowText, Colours::Aqua);
     Label1->setFont(StandInFont(dfTerminal, PreviewPixels));
-    Label1->setAccessibleName(QStringLiteral("Preview"));
+    Label1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Preview"));
 
     StringGrid1 = new TStringGrid(GridCells, GridCells, CellSize, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -106,16 +107,16 @@ void TCharsForm::CreateControls()
     SetColour(StringGrid1, QPalette::Base, Colours::Navy);
     SetColour(StringGrid1, QPalette::Text, Colours::Aqua);
     StringGrid1->setFont(StandInFont(dfTerminal, GridPixels));
-    StringGrid1->setAccessibleName(QStringLiteral("Character table"));
+    StringGrid1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Character table"));
 
     FontComboBox1 = new QFontComboBox(this);
     FontComboBox1->setObjectName(QStringLiteral("FontComboBox1"));
     FontComboBox1->setGeometry(368, 24, 153, 20);
     FontComboBox1->setEditable(false);
     FontComboBox1->setCurrentFont(StringGrid1->font());
-    FontComboBox1->setAccessibleName(QStringLiteral("Font"));
+    FontComboBox1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Font"));
 
-    Memo1 = new QPlainTextEdit(QStringLiteral("Text for example"), this);
+    Memo1 = new QPlainTextEdit(QCoreApplication::translate("TCharsForm", "Text for example"), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(368, 208, 153, 129);
     Memo1->setTabChangesFocus(true);
@@ -125,7 +126,7 @@ void TCharsForm::CreateControls()
     Memo1->setFont(StandInFont(dfTerminal, GridPixels));
     Memo1->setAccessibleName(QStringLiteral("Sample text"));
 
-    BitBtn1 = new QPushButton(QStringLiteral("Copy"), this);
+    BitBtn1 = new QPushButton(QCoreApplication::translate("TCharsForm", "Copy"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(400, 174, 97, 25);
 

@@ -46,7 +46,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));
-    setWindowTitle(QStringLiteral("Vexa Calculator   Version " VEXA_VERSION));
+    setWindowTitle(QCoreApplication::translate("TMathCalcDlg", "Vexa Calculator   Version %1").arg(QStringLiteral(VEXA_VERSION)));
     setWindowIcon(AppIcon());
     setAccessibleName(Application::Title());
     // Design client size; the size mode applied below usually replaces it.
@@ -87,7 +87,7 @@ void TMathCalcDlg::ConnectHandlers()
         [this] {
             if (FormulaEdit1->currentText().size() <= MaxExpressionLength)
                 Application::MessageBox(mkError,
-                    QStringLiteral(
+                    QCoreApplication::translate("TMathCalcDlg",
                         "The expression box holds at most %1 characters; the text was not inserted.")
                         .arg(MaxExpressionLength));
         },

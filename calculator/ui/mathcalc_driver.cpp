@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,7 +35,14 @@ QString ErrorPositionHint(const std::string& typed, const std::string& evaluated
             c = char(c - 'a' + 'A');
     if (upper.compare(0, evaluated.size(), evaluated) != 0 || evaluated.size() + 1 < upper.size())
         return {};
-    return QStringLiteral("at character %1").arg(ParserPosition());
+    return QCoreApplication::translate("TMathCalcDlg", "at character %1").arg(ParserPosition());
+}
+
+// A text of the calculator core in the user's language: the error messages and "Error" are
+// found among ResultBoxTexts, numbers are not and stay as they are.
+QString ShownText(const std::string& text)
+{
+    return QCoreApplication::translate("TMathCalcDlg", text.c_str());
 }
 
 } // namespace
@@ -63,12 +71,12 @@ void TMathCalcDlg::Recalculate()
     const TResultTexts texts = CalculateResults(typed, *FParser,
         format < 0 ? rfDec : static_cast<TResultFormat>(format), FGlobals.CustomBase, FRegional);
     FResultIsError = texts.IsError;
-    WriteResult(ResultEdit1, QString::fromStdString(texts.Result));
+    WriteResult(ResultEdit1, texts.IsError ? ShownText(texts.Result) : QString::fromStdString(texts.Result));
     ResultEdit1->setToolTip(texts.IsError ? ErrorPositionHint(typed, FParser->Expression()) : QString());
     const std::array<const std::string*, 6> small
         = { &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust };
     for (int index = 0; index < int(small.size()); ++index)
-        WriteResult(ResultBoxes[index], QString::fromStdString(*small[index]));
+        WriteResult(ResultBoxes[index], ShownText(*small[index]));
 }
 
 void TMathCalcDlg::FormulaEdit1Change()
