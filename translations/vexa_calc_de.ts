@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Result</source>
-        <translation>Ergebnis</translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Click for the result formats</source>

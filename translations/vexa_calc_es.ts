@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Result</source>
-        <translation>Resultado</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Click for the result formats</source>

@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Result</source>
-        <translation>Résultat</translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Click for the result formats</source>

@@ -185,11 +185,11 @@
     </message>
     <message>
         <source>Expression</source>
-        <translation>Espressione</translation>
+        <translation>Formula</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation>Risultato</translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Click for the result formats</source>

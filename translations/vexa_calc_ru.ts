@@ -185,11 +185,11 @@
     </message>
     <message>
         <source>Expression</source>
-        <translation>Выражение</translation>
+        <translation>Формула</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation>Результат</translation>
+        <translation>Итог</translation>
     </message>
     <message>
         <source>Click for the result formats</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Копировать</translation>
+        <translation>&amp;Копия</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Cust</source>
-        <translation>Своя</translation>
+        <translation>Осн</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Error</source>
-        <translation>Ошибка</translation>
+        <translation>Сбой</translation>
     </message>
 </context>
 <context>

@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Result</source>
-        <translation>Результат</translation>
+        <translation>Разом</translation>
     </message>
     <message>
         <source>Click for the result formats</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Копіювати</translation>
+        <translation>&amp;Копія</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Cust</source>
-        <translation>Своя</translation>
+        <translation>Осн</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Error</source>
-        <translation>Помилка</translation>
+        <translation>Збій</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,26 @@
 // Renders the main window in the states worth seeing to the screenshot directory.
 #include "mathcalc_fixture.h"
 
+#include "platform/translations.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 class TMathCalcScreenshotTest : public QObject, TMathCalcFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Setup(); }
+    // VEXA_TEST_LANGUAGE (set by CTest for the runs in each language) picks the translation.
+    void initTestCase()
+    {
+        Setup();
+        QVERIFY(LoadLanguage(qEnvironmentVariable("VEXA_TEST_LANGUAGE")));
+    }
 
     void init()
     {
@@ -63,17 +71,31 @@ private slots:
         // Runs under QT_SCALE_FACTOR keep their pictures beside the plain ones.
         if (const QByteArray scale = qgetenv("QT_SCALE_FACTOR"); !scale.isEmpty())
             name += QLatin1Char('@') + QString::fromLatin1(scale) + QLatin1Char('x');
+        if (const QString language = qEnvironmentVariable("VEXA_TEST_LANGUAGE"); !language.isEmpty())
+            name += QLatin1Char('.') + language;
         QVERIFY(Window->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/mathcalc_%1.png").arg(name)));
     }
 
-    // Every caption must fit its control with the fonts chosen from what is installed.
+    // Every caption must fit its control with the fonts chosen from what is installed; all
+    // that do not are named at once, with the room they have.
     void CaptionsFit()
     {
         Click("MaxiCalcBtn");
+        QStringList misfits;
+        const auto check = [&misfits](const QString& text, int width, int room) {
+            if (width > room)
+                misfits << QStringLiteral("%1: %2 > %3").arg(text).arg(width).arg(room);
+        };
+        // Beyond 32 bits the six small boxes say "Error", which must show whole in them.
+        Type(QStringLiteral("3E9"));
+        for (const char* name : { "ResultBin", "ResultOct", "ResultDec", "ResultHex", "ResultCust" }) {
+            auto* box = Find<QLineEdit>(name);
+            check(box->text(), QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width() - 6);
+        }
         for (auto* label : Window->findChildren<QLabel*>()) {
             QFontMetrics metrics(label->font());
-            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-            QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
+            check(label->text(), metrics.horizontalAdvance(label->text()), label->width());
+            check(label->text() + QStringLiteral(" (height)"), metrics.height(), label->height());
         }
         for (auto* button : Window->findChildren<QAbstractButton*>()) {
             if (button->text().isEmpty())
@@ -86,12 +108,9 @@ private slots:
                 room -= button->iconSize().width() + 4;
             if (qobject_cast<QRadioButton*>(button))
                 room -= 20; // the indicator
-            QVERIFY2(metrics.horizontalAdvance(caption) <= room,
-                qPrintable(QStringLiteral("%1: %2 > %3")
-                               .arg(caption)
-                               .arg(metrics.horizontalAdvance(caption))
-                               .arg(room)));
+            check(caption, metrics.horizontalAdvance(caption), room);
         }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
     }
 };
 
