@@ -8,9 +8,9 @@
 #include "tools/chargrid.h"
 #include "platform/fonts.h"
 
-#include <QCoreApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -124,7 +124,7 @@ void TCharsForm::CreateControls()
     SetColour(Memo1, QPalette::Base, Colours::Navy);
     SetColour(Memo1, QPalette::Text, Colours::Aqua);
     Memo1->setFont(StandInFont(dfTerminal, GridPixels));
-    Memo1->setAccessibleName(QStringLiteral("Sample text"));
+    Memo1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Sample text"));
 
     BitBtn1 = new QPushButton(QCoreApplication::translate("TCharsForm", "Copy"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

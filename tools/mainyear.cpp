@@ -5,11 +5,12 @@
 #include "platform/colours.h"
 #include "platform/gradient.h"
 #include "platform/monthgrid.h"
+#include "platform/translations.h"
 #include "settings/globals.h"
 #include "platform/fonts.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -130,7 +131,7 @@ void TYearForm::CreateControls()
         QPalette colours = grid->palette();
         colours.setColor(QPalette::Base, Colours::Sky);
         grid->setPalette(colours);
-        grid->setAccessibleName(QLocale().standaloneMonthName(index + 1));
+        grid->setAccessibleName(LanguageLocale().standaloneMonthName(index + 1));
         Calendars[index] = grid;
     }
 }

@@ -109,6 +109,10 @@
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Textprobe</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

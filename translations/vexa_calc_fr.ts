@@ -109,6 +109,10 @@
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Texte d’essai</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -452,11 +456,11 @@
     </message>
     <message>
         <source>Week start day</source>
-        <translation>1er jour de la semaine</translation>
+        <translation>Premier jour</translation>
     </message>
     <message>
         <source>(for calendar)</source>
-        <translation>(pour le calendrier)</translation>
+        <translation>(calendrier)</translation>
     </message>
     <message>
         <source>OK</source>

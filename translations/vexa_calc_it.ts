@@ -109,6 +109,10 @@
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Testo di prova</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -456,7 +460,7 @@
     </message>
     <message>
         <source>(for calendar)</source>
-        <translation>(per il calendario)</translation>
+        <translation>(calendario)</translation>
     </message>
     <message>
         <source>OK</source>

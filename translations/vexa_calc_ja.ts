@@ -109,6 +109,10 @@
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
+    <message>
+        <source>Sample text</source>
+        <translation>見本の文字</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

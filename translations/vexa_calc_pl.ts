@@ -109,6 +109,10 @@
         <source>Copy</source>
         <translation>Kopiuj</translation>
     </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Tekst próbny</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -452,11 +456,11 @@
     </message>
     <message>
         <source>Week start day</source>
-        <translation>Początek tygodnia</translation>
+        <translation>Pierwszy dzień</translation>
     </message>
     <message>
         <source>(for calendar)</source>
-        <translation>(dla kalendarza)</translation>
+        <translation>(kalendarz)</translation>
     </message>
     <message>
         <source>OK</source>

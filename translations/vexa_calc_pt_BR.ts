@@ -109,6 +109,10 @@
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Texto de amostra</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

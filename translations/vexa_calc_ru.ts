@@ -109,6 +109,10 @@
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Образец текста</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -456,7 +460,7 @@
     </message>
     <message>
         <source>(for calendar)</source>
-        <translation>(для календаря)</translation>
+        <translation>(календарь)</translation>
     </message>
     <message>
         <source>OK</source>

@@ -109,6 +109,10 @@
         <source>Copy</source>
         <translation>Копіювати</translation>
     </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Зразок тексту</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -456,7 +460,7 @@
     </message>
     <message>
         <source>(for calendar)</source>
-        <translation>(для календаря)</translation>
+        <translation>(календар)</translation>
     </message>
     <message>
         <source>OK</source>

@@ -109,6 +109,10 @@
         <source>Copy</source>
         <translation>复制</translation>
     </message>
+    <message>
+        <source>Sample text</source>
+        <translation>示例文字</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

@@ -7,10 +7,10 @@
 #include "platform/fonts.h"
 #include "platform/gradient.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "platform/spinedit.h"
 #include "settings/globals.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
