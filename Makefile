@@ -20,6 +20,10 @@ CMAKE_FLAGS  ?=
 # translations; fonts-droid-fallback draws the Chinese and Japanese ones.
 BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-tools fonts-dejavu-core \
                  fonts-droid-fallback locales desktop-file-utils appstream
+# The end-to-end suite: an X server, a window manager, a notification area, input and
+# clipboard tools, the accessibility bus with its Python bindings, and screenshots.
+TEST_PACKAGES  = xvfb openbox trayer xdotool xclip x11-utils dbus at-spi2-core python3-pyatspi \
+                 python3-gi imagemagick
 BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool x11-utils
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 FORMAT_PACKAGES = clang-format
@@ -28,7 +32,7 @@ PACKAGE_PACKAGES = debhelper devscripts dpkg-dev lintian
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all run test bench fuzz install uninstall package format configure deps bench-deps fuzz-deps format-deps package-deps clean
+.PHONY: all run test bench fuzz install uninstall package format configure deps test-deps bench-deps fuzz-deps format-deps package-deps clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -46,6 +50,9 @@ endef
 
 deps:
 	$(call apt_install,$(BUILD_PACKAGES))
+
+test-deps: deps
+	$(call apt_install,$(TEST_PACKAGES))
 
 bench-deps: deps
 	$(call apt_install,$(BENCH_PACKAGES))
@@ -66,7 +73,8 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target vexa_calc
 	$(BUILD)/bin/vexa_calc
 
-test: configure
+# The end-to-end tests are registered when CMake finds their tools, so those come first.
+test: test-deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 

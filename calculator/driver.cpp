@@ -6,6 +6,7 @@
 #include "calculator/radix.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -25,7 +26,54 @@ void SetSmallBoxes(TResultTexts& texts, const std::string& text)
     texts.Bin = texts.Oct = texts.Dec = texts.Hex = texts.Curr = texts.Cust = text;
 }
 
+// The regional settings with the expression language's number form: point, no grouping,
+// no symbol, a leading minus sign.
+TRegionalSettings PlainNumbers(const TRegionalSettings& regional)
+{
+    TRegionalSettings plain = regional;
+    plain.DecimalSeparator = ".";
+    plain.ThousandSeparator.clear();
+    plain.CurrencySymbol.clear();
+    plain.PositiveCurrencyFormat = 0; // "SN"
+    plain.NegativeCurrencyFormat = 1; // "-SN"
+    return plain;
+}
+
+std::uint8_t CustomBaseInRange(int customBase)
+{
+    return static_cast<std::uint8_t>(std::clamp(customBase, MinCustomBase, MaxCustomBase));
+}
+
+std::string RadixLiteral(std::int32_t value, std::uint8_t base, const char* prefix)
+{
+    if (value == INT32_MIN) // its magnitude has no positive literal: the wrapping one stands for it
+        return prefix + IntToRadix(value, base).substr(1);
+    return (value < 0 ? "-" : "") + std::string(prefix) + IntToRadix(value < 0 ? -value : value, base);
+}
+
 } // namespace
+
+std::string CommitText(Real48 value, TResultFormat format, int customBase, const TRegionalSettings& regional)
+{
+    const TRegionalSettings plain = PlainNumbers(regional);
+    const auto rounded = RoundToInt32(value);
+    if (!rounded)
+        return FormatGeneral(value, plain);
+    switch (format) {
+    case rfBin:
+        return RadixLiteral(*rounded, 2, "0b");
+    case rfOct:
+        return RadixLiteral(*rounded, 8, "0o");
+    case rfHex:
+        return RadixLiteral(*rounded, 16, "0x");
+    case rfCurr:
+        return FormatCurrency(value, plain);
+    case rfCust:
+        return IntToRadix(*rounded, CustomBaseInRange(customBase));
+    default:
+        return FormatGeneral(value, plain);
+    }
+}
 
 TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format,
     int customBase, const TRegionalSettings& regional)
@@ -47,6 +95,7 @@ TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TRes
     }
     const Real48 value = parser.Value();
     texts.Result = FormatGeneral(value, regional);
+    texts.Commit = CommitText(value, format, customBase, regional);
     // Rounding is one step for all six boxes: outside the 32-bit range every box says
     // "Error", the currency box too, and the main box keeps the float text in every format.
     const auto rounded = RoundToInt32(value);
@@ -54,7 +103,7 @@ TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TRes
         SetSmallBoxes(texts, ErrorText);
         return texts;
     }
-    const auto base = static_cast<std::uint8_t>(std::clamp(customBase, MinCustomBase, MaxCustomBase));
+    const auto base = CustomBaseInRange(customBase);
     texts.Bin = IntToRadix(*rounded, 2);
     texts.Oct = IntToRadix(*rounded, 8);
     texts.Dec = IntToRadix(*rounded, 10);

@@ -11,9 +11,20 @@ enum TResultFormat : int { rfBin = 0, rfOct = 1, rfDec = 2, rfHex = 3, rfCurr = 
 struct TResultTexts {
     std::string Result; // ResultEdit1
     std::string Bin, Oct, Dec, Hex, Curr, Cust;
+    std::string Commit; // what the commit step puts into the expression box (CommitText)
     bool IsError = false; // Result holds an error message: the commit step does nothing
     bool IsEmpty = false; // the text was blank: every box is emptied, the evaluator untouched
 };
+
+// The result as the commit step takes it into the expression box: the value of the result
+// box written in the expression language, so that evaluating it gives the same value and the
+// same box texts. The point as decimal separator and no grouping; Bin, Oct and Hex as a
+// literal of the rounded value with the sign before the prefix (-0xFF), and -2^31 as the
+// literal with bit 31 set (0x80000000), since -0x80000000 would be minus a negative number;
+// Curr as the plain amount to the regional decimals (-1234.50); outside the 32-bit range,
+// where the small boxes say "Error", the float text in every format. Cust has no literal in
+// the expression language and is taken as it stands.
+std::string CommitText(Real48 value, TResultFormat format, int customBase, const TRegionalSettings& regional);
 
 // Runs the evaluator on the text and returns what the window writes. A floating-point
 // failure inside the evaluation passes out as EMathError, as the window needs.

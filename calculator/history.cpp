@@ -4,14 +4,11 @@
 #include "platform/core/codepage.h"
 #include "platform/core/safefile.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
-
-// Above anything the user can type into the program (255 entries of the expression box's
-// 65,536 characters, three bytes a character, are 50 MB), yet a stray huge file cannot
-// exhaust memory.
-constexpr std::size_t MaxHistoryFileBytes = 64u << 20;
 
 void AppendUtf8(std::string& out, char32_t code)
 {
@@ -68,13 +65,15 @@ bool IsValidUtf8(std::string_view text)
 
 } // namespace
 
-void AddToHistory(THistory& history, const std::string& text, std::size_t capacity)
+bool AddToHistory(THistory& history, const std::string& text, std::size_t capacity)
 {
     // An empty list counts as ending with the empty text.
-    if (history.empty() ? !text.empty() : text != history.back())
+    const bool adds = history.empty() ? !text.empty() : text != history.back();
+    if (adds)
         history.push_back(text);
     if (history.size() > capacity)
         history.erase(history.begin());
+    return adds;
 }
 
 std::string DecodeHistoryLine(std::string_view line)
@@ -106,6 +105,14 @@ THistory ParseHistory(std::string_view bytes, std::size_t capacity)
     return history;
 }
 
+THistory ParseHistoryTail(std::string_view bytes, std::size_t capacity)
+{
+    const auto end = bytes.find_first_of("\r\n");
+    const bool crlf = end != std::string_view::npos && bytes.compare(end, 2, "\r\n") == 0;
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + (crlf ? 2 : 1));
+    return ParseHistory(bytes, capacity);
+}
+
 std::string FormatHistory(const THistory& history)
 {
     std::string text;
@@ -119,20 +126,74 @@ std::string FormatHistory(const THistory& history)
     return text;
 }
 
-bool LoadHistory(THistory& history, const std::string& fileName, std::size_t capacity)
+THistory AddedSince(const THistory& seen, const THistory& now)
 {
-    const auto bytes = ReadRegularFile(fileName, MaxHistoryFileBytes);
+    for (std::size_t kept = std::min(seen.size(), now.size()); kept > 0; --kept) {
+        if (std::equal(seen.end() - static_cast<std::ptrdiff_t>(kept), seen.end(), now.begin()))
+            return THistory(now.begin() + static_cast<std::ptrdiff_t>(kept), now.end());
+    }
+    return now;
+}
+
+THistory MergeHistory(const THistory& list, const THistorySync& sync, const THistory& onDisk, std::size_t capacity)
+{
+    const std::size_t unsaved = std::min(sync.Unsaved, list.size());
+    const auto ownStart = list.end() - static_cast<std::ptrdiff_t>(unsaved);
+    // A capacity lowered during the run shortens the list only at the next start, as it
+    // does where no other copy writes.
+    const std::size_t limit = std::max(capacity, list.size());
+    THistory merged(list.begin(), ownStart);
+    for (const auto& entry : AddedSince(sync.Seen, onDisk))
+        AddToHistory(merged, entry, limit);
+    for (auto entry = ownStart; entry != list.end(); ++entry)
+        AddToHistory(merged, *entry, limit);
+    return merged;
+}
+
+namespace {
+
+// The file's entries; nullopt when something stands there that cannot be read, an empty
+// list when nothing does.
+std::optional<THistory> ReadHistoryFile(const std::string& fileName, std::size_t capacity)
+{
+    // One byte more than the cap tells whether the cap fell on a line start.
+    bool cut = false;
+    const auto bytes = ReadRegularFileTail(fileName, MaxHistoryFileBytes + 1, &cut);
     if (!bytes)
+        return FileIsMissing(fileName) ? std::optional(THistory()) : std::nullopt;
+    // Only the newest entries are kept anyway, so of a larger file the end is read.
+    return cut ? ParseHistoryTail(*bytes, capacity) : ParseHistory(*bytes, capacity);
+}
+
+} // namespace
+
+bool LoadHistory(THistory& history, THistorySync& sync, const std::string& fileName, std::size_t capacity)
+{
+    if (FileIsMissing(fileName))
         return false;
-    history = ParseHistory(*bytes, capacity);
+    auto entries = ReadHistoryFile(fileName, capacity);
+    if (!entries)
+        return false;
+    history = std::move(*entries);
+    sync = { history, 0 };
     return true;
 }
 
-bool SaveHistory(const THistory& history, const std::string& fileName)
+bool SaveHistory(THistory& history, THistorySync& sync, const std::string& fileName, std::size_t capacity)
 {
     // The per-user directory may not exist yet when no settings were saved this run.
     const auto slash = fileName.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !EnsureDirectory(fileName.substr(0, slash)))
         return false;
-    return WriteFileAtomically(fileName, FormatHistory(history));
+    // Read with the list's own length as the capacity, so that a capacity lowered during
+    // the run shortens the list only at the next start, as it does without another copy.
+    const auto onDisk = ReadHistoryFile(fileName, std::max(capacity, history.size()));
+    if (!onDisk)
+        return false;
+    THistory merged = MergeHistory(history, sync, *onDisk, capacity);
+    if (!WriteFileAtomically(fileName, FormatHistory(merged)))
+        return false;
+    history = merged;
+    sync = { std::move(merged), 0 };
+    return true;
 }

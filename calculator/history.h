@@ -9,10 +9,16 @@
 // Oldest entry first. Entries are UTF-8 and hold no line break.
 using THistory = std::vector<std::string>;
 
+// Above anything the user can type into the program (255 entries of the expression box's
+// 65,536 characters, three bytes a character, are 50 MB), yet a stray huge file cannot
+// exhaust memory. Of a larger file the newest part is read.
+constexpr std::size_t MaxHistoryFileBytes = 64u << 20;
+
 // Appends the text unless it equals the newest entry (an empty list counts as ending with
 // the empty text), then drops the oldest entry once if the list outgrew the capacity.
-// A lowered capacity therefore shortens the list only at load time.
-void AddToHistory(THistory& history, const std::string& text, std::size_t capacity);
+// A lowered capacity therefore shortens the list only at load time. True when the text
+// was appended.
+bool AddToHistory(THistory& history, const std::string& text, std::size_t capacity);
 
 // The entries of a history file's bytes, added one line at a time by the rule above.
 // A line ends at CR LF, LF or a lone CR; the last line needs no line end. A line that is
@@ -20,18 +26,45 @@ void AddToHistory(THistory& history, const std::string& text, std::size_t capaci
 // file loses no character.
 THistory ParseHistory(std::string_view bytes, std::size_t capacity);
 
+// The entries of the end of a file larger than the read cap: bytes begin one byte before
+// that end, and everything up to the first line end in them is dropped, since that line
+// was cut (or, when the byte is a line end, ends there).
+THistory ParseHistoryTail(std::string_view bytes, std::size_t capacity);
+
 // Every entry followed by CR LF, as UTF-8; an empty list gives an empty text.
 std::string FormatHistory(const THistory& history);
 
-// Replaces the list with the file's entries. When the file cannot be read (missing, not a
-// regular file, unreadable) the list keeps its entries and false is returned; nothing is
-// reported, as history files are read silently.
-bool LoadHistory(THistory& history, const std::string& fileName, std::size_t capacity);
+// What a running copy knows of a history file that other running copies may write too.
+struct THistorySync {
+    // The file's entries as this copy last read or wrote them.
+    THistory Seen;
+    // How many of the list's newest entries this copy committed since.
+    std::size_t Unsaved = 0;
+};
 
-// Writes the list to a temporary file beside the old one and renames it over, so a
-// failed write keeps the previous file whole; a missing directory is created first.
-// Returns false on failure, silently.
-bool SaveHistory(const THistory& history, const std::string& fileName);
+// The entries another copy added to the file: those of now after the longest end of seen
+// that now begins with (a copy keeps what it read, drops the oldest past its capacity and
+// appends), all of now when none of seen is left in it.
+THistory AddedSince(const THistory& seen, const THistory& now);
+
+// The list a save writes when the file now holds onDisk: the list without its unsaved
+// entries, then what other copies added since sync.Seen, then this copy's unsaved entries,
+// each added by the duplicate rule and capacity (the list's own length where that is more).
+THistory MergeHistory(const THistory& list, const THistorySync& sync, const THistory& onDisk, std::size_t capacity);
+
+// Replaces the list with the file's entries and notes them as seen. When the file cannot
+// be read (missing, not a regular file, unreadable, a link the file layer does not follow)
+// the list keeps its entries and false is returned; nothing is reported, as history files
+// are read silently. Of a file past the size cap the newest part is read, from the first
+// whole line in it.
+bool LoadHistory(THistory& history, THistorySync& sync, const std::string& fileName, std::size_t capacity);
+
+// Reads the file afresh, merges (MergeHistory) and writes the result to a temporary file
+// beside the old one that is renamed over, so a failed write keeps the previous file
+// whole; a missing directory is created first. Something at the name that cannot be read
+// is never replaced. On success the list and sync hold what was written; on failure both
+// stay, and the unsaved entries go with the next save. Returns false on failure, silently.
+bool SaveHistory(THistory& history, THistorySync& sync, const std::string& fileName, std::size_t capacity);
 
 // A line as UTF-8: unchanged when it already is valid UTF-8, otherwise each byte mapped
 // from Windows-1252 (the five bytes that code page leaves unassigned map to U+0081 etc.).

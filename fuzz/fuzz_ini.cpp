@@ -1,5 +1,5 @@
-// Fuzz target for the INI profile: any bytes parse, the text round-trips, a written key reads back and every
-// other line stays.
+// Fuzz target for the INI profile: any bytes parse, every kind of line end reads alike, the text round-trips,
+// a written key reads back and every other line stays.
 #include "platform/core/inifile.h"
 
 #include <algorithm>
@@ -87,6 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         = tab2 == std::string_view::npos ? std::string_view() : first.substr(tab2 + 1);
 
     TIniFile ini(profile);
+    // LF, CR LF and a lone CR all end a line, so one kind of line end reads the same.
+    std::string unified;
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        if (profile[i] == '\r' && i + 1 < profile.size() && profile[i + 1] == '\n')
+            continue;
+        unified += profile[i] == '\r' ? '\n' : profile[i];
+    }
+    Check(TIniFile(unified).Lines() == ini.Lines());
+    for (const auto& line : ini.Lines())
+        Check(line.find_first_of("\r\n") == std::string::npos);
     const std::string text = ini.Text();
     const TIniFile again(text);
     Check(again.Text() == text && again.Lines() == ini.Lines());

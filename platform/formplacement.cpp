@@ -3,14 +3,15 @@
 
 #include "platform/core/inifile.h"
 #include "platform/core/safefile.h"
+#include "platform/core/userdirs.h"
 
 #include <QFileInfo>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 
 TFormPlacement::TFormPlacement(QWidget* form, QString iniFileName, QString section)
@@ -20,6 +21,7 @@ TFormPlacement::TFormPlacement(QWidget* form, QString iniFileName, QString secti
     , FSection(std::move(section))
 {
     form->installEventFilter(this);
+    RemoveStaleTemporaries(FFileName.toStdString());
     // Left and Top are the corner of the frame. Qt takes a position given before the window
     // exists as the frame's, and the desktop puts the frame there; given later, up to the
     // first showing, the frame is still unknown and the client area would land there, so
@@ -32,8 +34,8 @@ TFormPlacement::TFormPlacement(QWidget* form, QString iniFileName, QString secti
 
 QString TFormPlacement::DefaultFileName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/vexa_calc/placement.ini");
+    const std::string directory = UserDataDirectory(CurrentUserDirs());
+    return directory.empty() ? QString() : QString::fromStdString(directory + "placement.ini");
 }
 
 bool TFormPlacement::Restore()
@@ -48,8 +50,10 @@ bool TFormPlacement::Restore()
     const auto top = read("Top");
     if (!left || !top)
         return false;
-    // A screen that was unplugged since must not leave the window out of reach.
-    const QPoint corner(*left, *top);
+    // A screen that was unplugged since must not leave the window out of reach. No window
+    // lies beyond the largest widget size, and within it the sums below cannot overflow.
+    const auto clamp = [](std::int32_t value) { return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+    const QPoint corner(clamp(*left), clamp(*top));
     if (!QGuiApplication::screenAt(corner + QPoint(20, 10)))
         return false;
     FForm->move(corner);
@@ -58,6 +62,8 @@ bool TFormPlacement::Restore()
 
 bool TFormPlacement::Save()
 {
+    if (FFileName.isEmpty())
+        return false;
     TIniLoad load = LoadIniFile(FFileName.toStdString());
     // What cannot be read whole is left alone rather than replaced by the part we read.
     if (load.State == lsTooLarge || load.State == lsUnreadable)

@@ -12,7 +12,8 @@ public:
     // does not exist yet, or else when it is first shown.
     TFormPlacement(QWidget* form, QString iniFileName, QString section);
 
-    // The per-user place: the user's configuration directory, vexa_calc/placement.ini.
+    // placement.ini in the per-user data directory (UserDataDirectory); empty, and nothing
+    // kept, when there is none.
     static QString DefaultFileName();
 
     // Moves the window to the saved position when there is one that lies on a screen.

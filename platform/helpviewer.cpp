@@ -162,6 +162,18 @@ void THelpViewer::CreateControls()
     Browser->setAccessibleName(QCoreApplication::translate("THelpViewer", "Help text"));
     // Every click comes to BrowserAnchorClicked, which decides what may be followed here.
     Browser->setOpenLinks(false);
+    // The page is designed dark on white; under a dark desktop palette the list marks, the
+    // links and whatever the style sheet leaves to the palette would turn light on white.
+    {
+        QPalette page = Browser->palette();
+        for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            page.setColor(group, QPalette::Base, Qt::white);
+            page.setColor(group, QPalette::Text, QColor(26, 26, 26));
+            page.setColor(group, QPalette::Link, Qt::blue);
+            page.setColor(group, QPalette::LinkVisited, Qt::magenta);
+        }
+        Browser->setPalette(page);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BackBtn);

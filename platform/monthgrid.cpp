@@ -39,6 +39,7 @@ TMonthGrid::TMonthGrid(QWidget* parent, QDate date)
     : QWidget(parent)
     , FDate(date.isValid() ? date : QDate::currentDate())
 {
+    InstallAccessibleInterfaces();
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     UpdateAccessibleText();
@@ -95,6 +96,20 @@ int TMonthGrid::DayAt(int column, int row) const
         return 0;
     const int day = (row - 1) * Columns + column - FirstCellIndex() + 1;
     return day >= 1 && day <= FDate.daysInMonth() ? day : 0;
+}
+
+QString TMonthGrid::GridCellText(int column, int row) const
+{
+    if (row == 0)
+        return HeaderText(column);
+    const int day = DayAt(column, row);
+    return day > 0 ? QString::number(day) : QString();
+}
+
+QPoint TMonthGrid::GridCurrentCell() const
+{
+    const int index = FirstCellIndex() + Day() - 1;
+    return { index % Columns, 1 + index / Columns };
 }
 
 QString TMonthGrid::HeaderText(int column) const

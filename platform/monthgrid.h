@@ -1,6 +1,8 @@
 // A month calendar grid: one month as 7 x 7 cells, a weekday header and the day numbers.
 #pragma once
 
+#include "platform/accessible.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -16,7 +18,7 @@ public:
     }
 };
 
-class TMonthGrid : public QWidget {
+class TMonthGrid : public QWidget, public TAccessibleGridSource {
     Q_OBJECT
 
 public:
@@ -51,6 +53,15 @@ public:
     QRect CellRect(int column, int row) const;
     // Header text of a column: the locale's short weekday name.
     QString HeaderText(int column) const;
+
+    // Read by assistive technology as a table: the weekday header, then the day numbers.
+    int GridColumns() const override { return Columns; }
+    int GridRows() const override { return Rows; }
+    int GridHeaderRows() const override { return 1; }
+    int GridHeaderColumns() const override { return 0; }
+    QString GridCellText(int column, int row) const override;
+    QRect GridCellRect(int column, int row) const override { return CellRect(column, row); }
+    QPoint GridCurrentCell() const override;
 
 signals:
     // A left click ended on the day rows, blank cells included; never for the header.

@@ -4,19 +4,32 @@
 #include "platform/core/inifile.h"
 #include "platform/core/safefile.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <pwd.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr const char* SettingsSection = "Environ";
-constexpr const char* DataDirName = "vexa_calc/";
 // The install rules put this file beside an installed program. Its directory is shared by
 // every user, and root may write anywhere, so writability alone would put root's settings
 // into the package's directory.
 constexpr const char* InstalledMarkerName = "vexa_calc.installed";
+// The options dialog's smallest history capacity; a smaller one read from the file would
+// cut the stored history to nothing at the first commit.
+constexpr std::uint8_t MinHistorySize = 2;
+
+// The keys in the order a save writes them, and the values in that order.
+constexpr std::array<const char*, 7> SettingKeys
+    = { "CustomBase", "WeekStart", "MaxHistorySize", "AutoSave", "MinToTray", "AlwaysRecalc", "CalculatorSize" };
+
+std::array<std::int32_t, 7> SettingValues(const TGlobals& globals)
+{
+    return { globals.CustomBase, globals.WeekStart, globals.MaxHistorySize, globals.AutoSave ? 1 : 0,
+        globals.MinToTray ? 1 : 0, globals.AlwaysRecalc ? 1 : 0, globals.CalculatorSize };
+}
 
 std::string WithSeparator(std::string directory)
 {
@@ -39,27 +52,11 @@ std::string ProgramDirectory(const std::string& programFile)
     return path.substr(0, path.find_last_of('/') + 1);
 }
 
-// Permission bits say nothing for root and nothing about a read-only mount, so the only
-// sure test is to create a file there.
+// The effective user's rights decide, as they decide a later save; the kernel answers
+// for root and for a read-only mount too, without a file being made and removed there.
 bool DirectoryAcceptsFiles(const std::string& directory)
 {
-    std::string probe = directory + ".vexa_calc.XXXXXX";
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return true;
-}
-
-std::string UserDataDirectory(const TUserDirs& userDirs)
-{
-    // A relative XDG_CONFIG_HOME is invalid and must be ignored.
-    if (!userDirs.XdgConfigHome.empty() && userDirs.XdgConfigHome.front() == '/')
-        return WithSeparator(userDirs.XdgConfigHome) + DataDirName;
-    if (!userDirs.Home.empty() && userDirs.Home.front() == '/')
-        return WithSeparator(userDirs.Home) + ".config/" + DataDirName;
-    return {};
+    return ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 std::uint8_t LowByte(std::int32_t value)
@@ -68,24 +65,6 @@ std::uint8_t LowByte(std::int32_t value)
 }
 
 } // namespace
-
-TUserDirs CurrentUserDirs()
-{
-    TUserDirs dirs;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"))
-        dirs.XdgConfigHome = xdg;
-    if (const char* home = std::getenv("HOME"))
-        dirs.Home = home;
-    if (dirs.Home.empty()) {
-        passwd entry {};
-        passwd* found = nullptr;
-        char buffer[4096];
-        if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
-            && found->pw_dir)
-            dirs.Home = found->pw_dir;
-    }
-    return dirs;
-}
 
 void InitGlobals(TGlobals& globals, const std::string& programFile)
 {
@@ -109,6 +88,8 @@ void InitGlobals(TGlobals& globals, const std::string& programFile, const TUserD
 
 void LoadSettings(TGlobals& globals)
 {
+    RemoveStaleTemporaries(globals.SettingsFileName());
+    RemoveStaleTemporaries(globals.HistoryFileName());
     const TIniFile ini = LoadIniFile(globals.SettingsFileName()).Ini;
     const TGlobals defaults;
     const auto readByte = [&](const char* key, std::uint8_t defaultValue) {
@@ -119,33 +100,37 @@ void LoadSettings(TGlobals& globals)
     };
     globals.CustomBase = readByte("CustomBase", defaults.CustomBase);
     globals.WeekStart = readByte("WeekStart", defaults.WeekStart);
-    globals.MaxHistorySize = readByte("MaxHistorySize", defaults.MaxHistorySize);
+    globals.MaxHistorySize = std::max(readByte("MaxHistorySize", defaults.MaxHistorySize), MinHistorySize);
     globals.AutoSave = readBool("AutoSave", defaults.AutoSave);
     globals.MinToTray = readBool("MinToTray", defaults.MinToTray);
     globals.AlwaysRecalc = readBool("AlwaysRecalc", defaults.AlwaysRecalc);
     globals.CalculatorSize = readByte("CalculatorSize", defaults.CalculatorSize);
+    globals.StoredValues = SettingValues(globals);
 }
 
-void SaveSettings(const TGlobals& globals)
+void SaveSettings(TGlobals& globals)
 {
     const std::string fileName = globals.SettingsFileName();
     if (!EnsureDirectory(globals.DataDir))
         throw ESettingsWriteError(fileName);
     // Whatever stands there that we cannot read whole (a FIFO, a file we may not read, one
-    // past the size cap) is left alone: rewriting it would lose what we did not read.
+    // past the size cap, a link to another user's file) is left alone: rewriting it would
+    // lose what we did not read.
     TIniLoad load = LoadIniFile(fileName);
     if (load.State != lsRead && load.State != lsMissing)
         throw ESettingsWriteError(fileName);
     TIniFile& ini = load.Ini;
-    const auto write
-        = [&](const char* key, int value) { ini.WriteString(SettingsSection, key, std::to_string(value)); };
-    write("CustomBase", globals.CustomBase);
-    write("WeekStart", globals.WeekStart);
-    write("MaxHistorySize", globals.MaxHistorySize);
-    write("AutoSave", globals.AutoSave ? 1 : 0);
-    write("MinToTray", globals.MinToTray ? 1 : 0);
-    write("AlwaysRecalc", globals.AlwaysRecalc ? 1 : 0);
-    write("CalculatorSize", globals.CalculatorSize);
-    if (!WriteFileAtomically(fileName, ini.Text()))
+    const auto values = SettingValues(globals);
+    for (std::size_t i = 0; i < SettingKeys.size(); ++i) {
+        // Another running copy may have saved since we read: its values stay, but for the
+        // ones we changed ourselves, and a key the file lacks gets ours.
+        const bool changed = !globals.StoredValues || (*globals.StoredValues)[i] != values[i];
+        if (changed || !ini.ReadString(SettingsSection, SettingKeys[i]))
+            ini.WriteString(SettingsSection, SettingKeys[i], std::to_string(values[i]));
+    }
+    std::string text = ini.Text();
+    // Every start saves the size mode; most starts change nothing, and need not reach the disk.
+    if ((load.State != lsRead || text != load.Bytes) && !WriteFileAtomically(fileName, text))
         throw ESettingsWriteError(fileName);
+    globals.StoredValues = values;
 }

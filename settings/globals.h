@@ -1,7 +1,11 @@
 // The seven settings that persist between runs, the program directory and the file names built on it.
 #pragma once
 
+#include "platform/core/userdirs.h"
+
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +40,11 @@ struct TGlobals {
     // The help document, beside the program or in the installed data directory.
     std::string HelpFileName;
 
+    // The seven values, in storage order, as this program last read them from the file or
+    // wrote them there; nothing before the first load. A save writes only the values that
+    // differ from these, so that what another running copy saved in between survives.
+    std::optional<std::array<std::int32_t, 7>> StoredValues;
+
     std::string SettingsFileName() const { return DataDir + "vexa_calc.ini"; }
     std::string HistoryFileName() const { return DataDir + "vexa_calc.hst"; }
 };
@@ -44,26 +53,22 @@ struct TGlobals {
 // before any window exists. The settings keep their defaults.
 void InitGlobals(TGlobals& globals, const std::string& programFile);
 
-// What places the per-user configuration directory: $XDG_CONFIG_HOME and the home
-// directory, each empty when unknown.
-struct TUserDirs {
-    std::string XdgConfigHome;
-    std::string Home;
-};
-
-// The user's directories from the environment ($HOME, else the password database).
-TUserDirs CurrentUserDirs();
-
 // As above with the user's directories given. ProgramDir is the canonical directory of
 // programFile (links resolved), whole however long. DataDir is ProgramDir when a file can
 // be created there and no file vexa_calc.installed marks it as an installed program's;
-// otherwise XdgConfigHome/vexa_calc/ (only when absolute), else Home/.config/vexa_calc/,
-// and ProgramDir only when neither is known. The directory is made by the first save.
+// otherwise UserDataDirectory(userDirs), and ProgramDir only when that is unknown. Whether
+// a file can be created is judged from the access rights, without creating one. The
+// directory is made by the first save.
 void InitGlobals(TGlobals& globals, const std::string& programFile, const TUserDirs& userDirs);
 
-// Reads the seven settings from SettingsFileName(); never fails, never hangs.
+// Reads the seven settings from SettingsFileName(); never fails, never hangs. A
+// MaxHistorySize below the options dialog's smallest capacity (2) counts as that, so that
+// no hand-edited value empties the stored history. Removes the leftovers of earlier runs'
+// interrupted saves of the settings and the history.
 void LoadSettings(TGlobals& globals);
 
-// Writes the seven settings to SettingsFileName(), creating DataDir when missing; throws
-// ESettingsWriteError when the file cannot be replaced.
-void SaveSettings(const TGlobals& globals);
+// Writes the settings this program changed since it last read or wrote them over a fresh
+// read of SettingsFileName() (every setting before the first load, and every one the file
+// lacks), creating DataDir when missing. A file that would get its own bytes again is not
+// touched. Throws ESettingsWriteError when the file cannot be replaced.
+void SaveSettings(TGlobals& globals);

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtMath>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <functional>
@@ -38,7 +37,10 @@ constexpr int PictureHeight = 110;
 
 const char* const NoBrowserMessage = QT_TRANSLATE_NOOP("TAboutBox", "Error: Not found any HTML browser !");
 
-// A panel framed by a lowered outer and a raised inner bevel, one pixel each.
+// A panel framed by a lowered outer and a raised inner bevel, one pixel each: the outer
+// one dark at the top and left and light at the bottom and right, the inner one the other
+// way round. The colours are the classic grey and white, not the style's own, whose dark
+// and light on the near-white face of current styles read as one faint grey line.
 class TBevelPanel : public QWidget {
 public:
     using QWidget::QWidget;
@@ -46,9 +48,18 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        static const QColor Shadow(128, 128, 128), Highlight(255, 255, 255);
         QPainter painter(this);
-        qDrawShadePanel(&painter, rect(), palette(), true, 1);
-        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+        const auto bevel = [&](QRect r, const QColor& topLeft, const QColor& bottomRight) {
+            painter.setPen(topLeft);
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+            painter.setPen(bottomRight);
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+        };
+        bevel(rect(), Shadow, Highlight);
+        bevel(rect().adjusted(1, 1, -1, -1), Highlight, Shadow);
     }
 };
 

@@ -22,6 +22,7 @@ TStringGrid::TStringGrid(int colCount, int rowCount, int cellSize, QWidget* pare
     , FRowCount(rowCount)
     , FCellSize(cellSize)
 {
+    InstallAccessibleInterfaces();
     FCells.resize(colCount * rowCount);
     setFocusPolicy(Qt::StrongFocus);
     UpdateAccessibleText();

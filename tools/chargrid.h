@@ -1,11 +1,13 @@
 // A text grid of equal cells: one fixed header row and column, a current cell and a range.
 #pragma once
 
+#include "platform/accessible.h"
+
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
 
-class TStringGrid : public QWidget {
+class TStringGrid : public QWidget, public TAccessibleGridSource {
     Q_OBJECT
 
 public:
@@ -32,6 +34,15 @@ public:
     QRect CellRect(int col, int row) const;
     // Column and row under a point, or -1 for both outside the cells.
     QPoint CellAt(QPoint position) const;
+
+    // Read by assistive technology as a table with a header row and column.
+    int GridColumns() const override { return FColCount; }
+    int GridRows() const override { return FRowCount; }
+    int GridHeaderRows() const override { return FixedRows; }
+    int GridHeaderColumns() const override { return FixedCols; }
+    QString GridCellText(int column, int row) const override { return Cell(column, row); }
+    QRect GridCellRect(int column, int row) const override { return CellRect(column, row); }
+    QPoint GridCurrentCell() const override { return FCurrent; }
 
 signals:
     // A cell is about to become the current cell.

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/colours.h"
 #include "platform/core/codepage.h"
+#include "platform/fontcombobox.h"
 #include "platform/gradient.h"
 #include "tools/chargrid.h"
 #include "platform/fonts.h"
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -109,11 +109,11 @@ void TCharsForm::CreateControls()
     StringGrid1->setFont(StandInFont(dfTerminal, GridPixels));
     StringGrid1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Character table"));
 
-    FontComboBox1 = new QFontComboBox(this);
+    FontComboBox1 = new TFontComboBox(this);
     FontComboBox1->setObjectName(QStringLiteral("FontComboBox1"));
     FontComboBox1->setGeometry(368, 24, 153, 20);
     FontComboBox1->setEditable(false);
-    FontComboBox1->setCurrentFont(StringGrid1->font());
+    FontComboBox1->SetCurrentFont(StringGrid1->font());
     FontComboBox1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Font"));
 
     Memo1 = new QPlainTextEdit(QCoreApplication::translate("TCharsForm", "Text for example"), this);
@@ -165,7 +165,7 @@ void TCharsForm::StringGrid1SelectCell(int col, int row)
 // its cells.
 void TCharsForm::FontComboBox1Change()
 {
-    const QString family = FontComboBox1->currentFont().family();
+    const QString family = FontComboBox1->CurrentFamily();
     for (QWidget* control : std::initializer_list<QWidget*> { StringGrid1, Memo1, Label1 }) {
         QFont font = control->font();
         font.setFamily(family);

@@ -4,10 +4,10 @@
 #include <QString>
 #include <QWidget>
 
-class QFontComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class TFontComboBox;
 class TGradient;
 class TStringGrid;
 
@@ -41,7 +41,7 @@ private:
     TGradient* Gradient1 = nullptr;
     QLabel* Label1 = nullptr;
     TStringGrid* StringGrid1 = nullptr;
-    QFontComboBox* FontComboBox1 = nullptr;
+    TFontComboBox* FontComboBox1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 };

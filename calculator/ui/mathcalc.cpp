@@ -4,6 +4,7 @@
 #include "calculator/ui/mathcalc_tables.h"
 
 #include "engine/vexaparser.h"
+#include "platform/accessible.h"
 #include "platform/appicon.h"
 #include "platform/application.h"
 #include "platform/formplacement.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
 
@@ -51,6 +53,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
     setAccessibleName(Application::Title());
     // Design client size; the size mode applied below usually replaces it.
     setFixedSize(590, 248);
+    InstallAccessibleInterfaces(); // before the expression box exists
     CreateControls();
 
     RxTrayIcon1->SetHint(Application::Title());
@@ -61,6 +64,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
 
     ConnectHandlers();
     FormCreate();
+    UpdateTabStops();
     FormulaEdit1->setFocus();
 }
 
@@ -108,8 +112,10 @@ void TMathCalcDlg::ConnectHandlers()
         connect(button, &QPushButton::clicked, this, Guard([this, &spec] { FunctionBtnClick(spec); }));
     }
     connect(ResultFormatItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            Application::Protect([this] { ResultFormatClick(); });
+        if (!checked)
+            return;
+        UpdateTabStops();
+        Application::Protect([this] { ResultFormatClick(); });
     });
     for (auto* key : Keypad) {
         connect(key, &QToolButton::clicked, this, Guard([this, key] { SpeedButton2Click(key->text()); }));
@@ -134,6 +140,38 @@ void TMathCalcDlg::ConnectHandlers()
     connect(Copy1, &QAction::triggered, this, Guard([this] { CopyBtnClick(); }));
     connect(CopyExpression1, &QAction::triggered, this, Guard([this] { CopyExpression1Click(); }));
     RxTrayIcon1->OnClick = Guard([this] { RxTrayIcon1Click(); });
+
+    // The desktop's keys for help and for quitting; the size buttons and ">>" carry their own.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, Guard([this] { HelpBtnClick(); }));
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, Guard([this] { Exit1Click(); }));
+}
+
+// Tab visits only the checked format item, as in any radio group (the arrow keys then
+// change the format), and no control that the size mode has put beyond the window's edge.
+void TMathCalcDlg::UpdateTabStops()
+{
+    const auto inView = [this](const QWidget* widget) {
+        return rect().intersects(QRect(widget->mapTo(this, QPoint()), widget->size()));
+    };
+    const auto setTabStop
+        = [](QWidget* widget, bool on) { widget->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); };
+    for (auto* button : findChildren<QPushButton*>())
+        if (button->window() == this) // not the buttons of the secondary windows we own
+            setTabStop(button, inView(button));
+    for (auto* item : ResultFormatItems->buttons())
+        setTabStop(item, item->isChecked() && inView(item));
+    // A focused item that is no longer a stop hands the focus on: to the checked item, or
+    // to the expression box when it went out of view.
+    QWidget* focused = focusWidget();
+    if (!focused || focused->focusPolicy() != Qt::NoFocus)
+        return;
+    auto* checked = ResultFormatItems->checkedButton();
+    if (ResultFormatItems->buttons().contains(focused) && checked && checked->focusPolicy() != Qt::NoFocus)
+        checked->setFocus();
+    else if (!inView(focused))
+        FormulaEdit1->setFocus();
 }
 
 void TMathCalcDlg::FormCreate()
@@ -312,11 +350,15 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
             RecalcBtn->click();
             return true;
         }
-        // With no entry chosen yet, Up fetches the newest entry and Down the oldest; from
-        // there the box steps through the list itself.
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && plain
-            && FormulaEdit1->currentIndex() < 0 && FormulaEdit1->count() > 0) {
-            FormulaEdit1->setCurrentIndex(key->key() == Qt::Key_Up ? FormulaEdit1->count() - 1 : 0);
+        // With no entry chosen yet, or after the chosen one was edited, Up fetches the newest
+        // entry and Down the oldest; from there the box steps through the list itself.
+        const int chosen = FormulaEdit1->currentIndex();
+        const bool edited = chosen >= 0 && FormulaEdit1->itemText(chosen) != FormulaEdit1->currentText();
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && plain && (chosen < 0 || edited)
+            && FormulaEdit1->count() > 0) {
+            const int index = key->key() == Qt::Key_Up ? FormulaEdit1->count() - 1 : 0;
+            FormulaEdit1->setCurrentIndex(index);
+            FormulaEdit1->setEditText(FormulaEdit1->itemText(index)); // also when the index stays
             Application::Protect([this] { FormulaEdit1Change(); });
             return true;
         }

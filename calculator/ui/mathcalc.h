@@ -1,6 +1,7 @@
 // The main window: expression box, result boxes, function rows, keypad, size modes and tray.
 #pragma once
 
+#include "calculator/history.h"
 #include "calculator/regional.h"
 
 #include <QWidget>
@@ -101,6 +102,7 @@ private:
     void Exit1Click();
     void ShowSecondary(QWidget* window);
     void FocusExpression();
+    void UpdateTabStops();
 
     // Size modes, tray and clipboard (mathcalc_sizes.cpp).
     void MiniCalcBtnClick();
@@ -123,6 +125,13 @@ private:
     std::unique_ptr<TVexaParser> FParser;
     // Set by an error message in ResultEdit1; the commit step then does nothing.
     bool FResultIsError = false;
+    // What this copy last read from or wrote to the history file, so that a save keeps
+    // what another running copy added.
+    THistorySync FHistorySync;
+    // What the last evaluation wrote into ResultEdit1, and that result in the expression
+    // language, which the commit step takes while the box still shows it.
+    QString FResultText;
+    QString FCommitText;
     // The application's notifications, installed by the creation step.
     std::function<void()> FOnMinimize;
     std::function<void()> FOnRestore;

@@ -71,7 +71,9 @@ void TMathCalcDlg::Recalculate()
     const TResultTexts texts = CalculateResults(typed, *FParser,
         format < 0 ? rfDec : static_cast<TResultFormat>(format), FGlobals.CustomBase, FRegional);
     FResultIsError = texts.IsError;
-    WriteResult(ResultEdit1, texts.IsError ? ShownText(texts.Result) : QString::fromStdString(texts.Result));
+    FResultText = QString::fromStdString(texts.Result);
+    FCommitText = QString::fromStdString(texts.Commit);
+    WriteResult(ResultEdit1, texts.IsError ? ShownText(texts.Result) : FResultText);
     ResultEdit1->setToolTip(texts.IsError ? ErrorPositionHint(typed, FParser->Expression()) : QString());
     const std::array<const std::string*, 6> small
         = { &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust };
@@ -95,6 +97,11 @@ void TMathCalcDlg::RecalcBtnClick()
         return;
     AddToHistory(FormulaEdit1->currentText());
     const QString result = ResultEdit1->text();
+    if (result == FResultText) {
+        FormulaEdit1->setEditText(FCommitText);
+        return;
+    }
+    // The user wrote into the result box: that text is taken as it stands.
     const int format = ResultFormatIndex();
     const QString prefix = format >= 0 ? QLatin1String(ResultFormats[format].CommitPrefix) : QString();
     FormulaEdit1->setEditText(prefix + result);
@@ -177,7 +184,8 @@ void SetItems(QComboBox* box, const THistory& items)
 void TMathCalcDlg::AddToHistory(const QString& text)
 {
     THistory items = Items(FormulaEdit1);
-    ::AddToHistory(items, text.toStdString(), FGlobals.MaxHistorySize);
+    if (::AddToHistory(items, text.toStdString(), FGlobals.MaxHistorySize))
+        ++FHistorySync.Unsaved;
     SetItems(FormulaEdit1, items);
     if (FGlobals.AutoSave)
         SaveHistory(FGlobals.HistoryFileName());
@@ -186,11 +194,15 @@ void TMathCalcDlg::AddToHistory(const QString& text)
 void TMathCalcDlg::LoadHistory(const std::string& fileName)
 {
     THistory items = Items(FormulaEdit1);
-    if (::LoadHistory(items, fileName, FGlobals.MaxHistorySize))
+    if (::LoadHistory(items, FHistorySync, fileName, FGlobals.MaxHistorySize))
         SetItems(FormulaEdit1, items);
 }
 
+// The save merges in what another running copy added, which then shows in the list too.
 void TMathCalcDlg::SaveHistory(const std::string& fileName)
 {
-    ::SaveHistory(Items(FormulaEdit1), fileName);
+    const THistory items = Items(FormulaEdit1);
+    THistory saved = items;
+    if (::SaveHistory(saved, FHistorySync, fileName, FGlobals.MaxHistorySize) && saved != items)
+        SetItems(FormulaEdit1, saved);
 }

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeySequence>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,9 @@
 using namespace MathCalcTables;
 
 namespace {
+
+// The face of a plain light button, as the toolkit's default palette has it.
+const QColor LightButtonFace(239, 239, 239);
 
 // Stand-in for the bold raster "System" font of the labels and the result-format group:
 // condensed so that "Expression" fits its 74 pixels.
@@ -88,6 +92,14 @@ QToolButton* MakePictureButton(
     // Speed buttons never take the focus from the expression box.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// The button's hint names its key, as menus show theirs.
+void SetShortcut(QToolButton* button, const QKeySequence& key)
+{
+    button->setShortcut(key);
+    button->setToolTip(button->toolTip() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText)
+        + QStringLiteral(")"));
 }
 
 QPushButton* MakeTextButton(QWidget* parent, const char* name, QRect place, const QString& caption)
@@ -171,6 +183,10 @@ void TMathCalcDlg::CreateControls()
         SizeButtons->addButton(button);
     }
     MidiCalcBtn->setChecked(true);
+    // Reached from the keyboard too; digits and P are no editing keys of the expression box.
+    for (const auto& [button, key] : { std::pair { MiniCalcBtn, Qt::Key_1 },
+             std::pair { MidiCalcBtn, Qt::Key_2 }, std::pair { MaxiCalcBtn, Qt::Key_3 } })
+        SetShortcut(button, QKeySequence(Qt::CTRL | key));
     SpeedButton20
         = MakePictureButton(this, "SpeedButton20", { 226, 13, 20, 17 }, bpHelp, QCoreApplication::translate("TMathCalcDlg", "Help"));
     SpeedButton21
@@ -207,9 +223,12 @@ void TMathCalcDlg::CreateControls()
     RecalcBtn->setIcon(ButtonPicture(bpRecalc));
     RecalcBtn->setIconSize(QSize(13, 13));
     RecalcBtn->setDefault(true);
+    // A light face whatever the desktop's palette, or the green arrow would sink into a
+    // dark button on the blue gradient.
+    RecalcBtn->setPalette(QPalette(LightButtonFace));
     RecalcBtn->setFocusPolicy(Qt::TabFocus);
-    RecalcBtn->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Take the result (Enter)"));
     RecalcBtn->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Take the result"));
+    RecalcBtn->setAccessibleDescription(QCoreApplication::translate("TMathCalcDlg", "Take the result (Enter)"));
 
     ResultEdit1 = new QLineEdit(this);
     ResultEdit1->setObjectName(QStringLiteral("ResultEdit1"));
@@ -260,10 +279,18 @@ void TMathCalcDlg::CreateControls()
         auto* item = new QRadioButton(QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].RadioCaption), ResultFormat);
         item->setObjectName(QLatin1String(ResultFormats[index].RadioCaption) + QStringLiteral("Item"));
         item->setGeometry(6, ResultFormats[index].BoxTop - 70, 52, 21);
-        item->setFocusPolicy(Qt::TabFocus);
         item->setAccessibleName(
             QCoreApplication::translate("TMathCalcDlg", "Result format %1")
                 .arg(QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].MenuCaption)));
+        // The indicators keep their light face and dark mark on the navy group under a dark
+        // desktop palette too.
+        for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            QPalette palette = item->palette();
+            palette.setColor(group, QPalette::Base, Qt::white);
+            palette.setColor(group, QPalette::Text, Qt::black);
+            palette.setColor(group, QPalette::Button, LightButtonFace);
+            item->setPalette(palette);
+        }
         ResultFormatItems->addButton(item, index);
     }
     ResultFormatItems->button(DesignFormat)->setChecked(true);
@@ -309,6 +336,7 @@ void TMathCalcDlg::CreateControls()
     BigCalculatorBtn->setFocusPolicy(Qt::NoFocus);
     BigCalculatorBtn->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Additional Panel"));
     BigCalculatorBtn->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Additional Panel"));
+    SetShortcut(BigCalculatorBtn, QKeySequence(Qt::CTRL | Qt::Key_P));
 
     AddPanel = MakePanel(this, "AddPanel", { 592, 72, 107, 118 });
     for (int key = 0; key < int(KeypadCaptions.size()); ++key) {

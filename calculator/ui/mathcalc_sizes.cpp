@@ -37,6 +37,7 @@ int TMathCalcDlg::FullHeight() const
 void TMathCalcDlg::SetClientSize(int width, int height)
 {
     setFixedSize(width, height);
+    UpdateTabStops();
 }
 
 void TMathCalcDlg::FitResultEdit()

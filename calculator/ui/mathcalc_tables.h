@@ -83,7 +83,7 @@ struct TResultFormatItem {
     const char* BoxName;
     const char* BoxHint;
     int BoxTop;
-    // Put before the result by the commit step, so the taken text reads back in its base.
+    // Put by the commit step before a text the user wrote into the result box.
     const char* CommitPrefix;
 };
 

@@ -141,13 +141,14 @@ TIniFile::TIniFile(std::string_view text)
         text.remove_prefix(ByteOrderMark.size());
     }
     FLines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    // A line ends at LF, CR LF or a lone CR, as files from any system end them.
     while (!text.empty()) {
-        const auto newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-        if (newline != std::string_view::npos && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        FLines.emplace_back(line);
+        const auto end = text.find_first_of("\r\n");
+        FLines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
     }
 }
 
@@ -240,12 +241,14 @@ TIniLoad LoadIniFile(const std::string& fileName)
 {
     auto bytes = ReadRegularFile(fileName, MaxIniFileSize + 1);
     if (!bytes)
-        return { TIniFile(), FileIsMissing(fileName) ? lsMissing : lsUnreadable };
-    if (bytes->size() <= MaxIniFileSize)
-        return { TIniFile(*bytes), lsRead };
+        return { TIniFile(), FileIsMissing(fileName) ? lsMissing : lsUnreadable, {} };
+    if (bytes->size() <= MaxIniFileSize) {
+        TIniFile ini(*bytes);
+        return { std::move(ini), lsRead, std::move(*bytes) };
+    }
     // A line cut at the cap could read as another value ("300" cut to "30"): drop it.
     bytes->resize(MaxIniFileSize);
-    const auto lastNewline = bytes->find_last_of('\n');
-    bytes->resize(lastNewline == std::string::npos ? 0 : lastNewline + 1);
-    return { TIniFile(*bytes), lsTooLarge };
+    const auto lastLineEnd = bytes->find_last_of("\r\n");
+    bytes->resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
+    return { TIniFile(*bytes), lsTooLarge, {} };
 }

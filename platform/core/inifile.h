@@ -26,7 +26,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 class TIniFile {
 public:
     TIniFile() = default;
-    // Lines end in LF or CR LF; a UTF-8 byte-order mark at the start is kept but not read.
+    // Lines end in LF, CR LF or a lone CR; a UTF-8 byte-order mark at the start is kept but not read.
     explicit TIniFile(std::string_view text);
 
     std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
@@ -60,7 +60,10 @@ enum TIniLoadState {
 struct TIniLoad {
     TIniFile Ini;
     TIniLoadState State = lsMissing;
+    // The bytes read, when read whole: a save that would write them again need not.
+    std::string Bytes;
 };
 
-// Reads a profile from disk; never fails, never blocks on a FIFO or device.
+// Reads a profile from disk; never fails, never blocks on a FIFO or device. A link is
+// read only as the file layer's link rule allows, else the file counts as unreadable.
 TIniLoad LoadIniFile(const std::string& fileName);

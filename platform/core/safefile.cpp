@@ -9,7 +9,9 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,8 @@ namespace {
 // How many names a temporary file tries before giving up; each is taken with O_EXCL, so a
 // clash only means another writer (or a leftover) holds that name.
 constexpr int MaxTemporaryNameTries = 100;
+// As many links as the kernel itself follows in one path.
+constexpr int MaxLinkDepth = 40;
 
 std::string DirectoryPart(const std::string& fileName)
 {
@@ -34,17 +38,38 @@ std::string BaseName(const std::string& fileName)
     return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
 }
 
-// The file a write lands in: the target of a link, so that a settings file kept elsewhere
-// through a link stays where it is instead of the link being replaced by a plain file.
-std::string ResolvedTarget(const std::string& fileName)
+struct TTarget {
+    std::string Path;
+    bool Linked = false;
+};
+
+// The file the link rule lets fileName stand for: fileName itself when it is no link (or
+// nothing stands there), else the end of a chain of our own links that is a regular file of
+// ours. nullopt for every other link, a dangling one included, which a write would otherwise
+// replace by a plain file.
+std::optional<TTarget> DataFileTarget(const std::string& fileName)
 {
-    struct stat st { };
-    if (::lstat(fileName.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return fileName;
-    char resolved[PATH_MAX];
-    if (::realpath(fileName.c_str(), resolved) == nullptr)
-        return fileName;
-    return resolved;
+    TTarget target { fileName, false };
+    for (int depth = 0; depth <= MaxLinkDepth; ++depth) {
+        struct stat st { };
+        if (::lstat(target.Path.c_str(), &st) != 0)
+            return target.Linked ? std::nullopt : std::optional(target);
+        if (!S_ISLNK(st.st_mode)) {
+            if (target.Linked && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()))
+                return std::nullopt;
+            return target;
+        }
+        if (st.st_uid != ::geteuid())
+            return std::nullopt;
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(target.Path.c_str(), buffer, sizeof buffer);
+        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+            return std::nullopt;
+        const std::string next(buffer, static_cast<std::size_t>(length));
+        target.Path = next.front() == '/' ? next : DirectoryPart(target.Path) + "/" + next;
+        target.Linked = true;
+    }
+    return std::nullopt;
 }
 
 int CloseKeepingErrno(int fd)
@@ -74,13 +99,20 @@ bool WriteAll(int fd, std::string_view contents)
     return true;
 }
 
-// Opens a fresh file beside target with O_EXCL; the mode passes through the umask.
+// A name beside target for a temporary file; the process id lets a later start tell a
+// leftover of a killed writer from the file of one still running.
+std::string TemporaryName(const std::string& target)
+{
+    static std::atomic<unsigned> counter { 0 };
+    return DirectoryPart(target) + "/." + BaseName(target) + "." + std::to_string(::getpid()) + "-"
+        + std::to_string(counter++) + ".tmp";
+}
+
+// Opens a fresh named file beside target with O_EXCL; the mode passes through the umask.
 int CreateTemporary(const std::string& target, std::string& tempName)
 {
-    const std::string stem = DirectoryPart(target) + "/." + BaseName(target) + ".";
     for (int attempt = 0; attempt < MaxTemporaryNameTries; ++attempt) {
-        static std::atomic<unsigned> counter { 0 };
-        tempName = stem + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        tempName = TemporaryName(target);
         const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -88,34 +120,132 @@ int CreateTemporary(const std::string& target, std::string& tempName)
     return -1;
 }
 
+// Gives an unnamed file a temporary name. A link cannot replace an existing file, so the
+// rename after it does; until then a kill leaves a named leftover, as the fallback does.
+bool LinkTemporary(int fd, const std::string& target, std::string& tempName)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < MaxTemporaryNameTries; ++attempt) {
+        tempName = TemporaryName(target);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempName.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    tempName.clear();
+    return false;
+}
+
+// Gives the new file the old one's mode (and owner, where we are root), then its contents.
+bool FillTemporary(int fd, const struct stat* old, std::string_view contents)
+{
+    bool ok = true;
+    if (old != nullptr) {
+        // Root replacing a user's file hands the new one back to that user, who could not
+        // replace a file of root's later. Where the file system refuses (no owners, root
+        // squashed), the new file stays ours, which is no reason to fail the write.
+        if (::geteuid() == 0 && ::fchown(fd, old->st_uid, old->st_gid) != 0) { }
+        // After the owner, whose change clears the set-user-ID and set-group-ID bits.
+        ok = ::fchmod(fd, old->st_mode & 07777) == 0;
+    }
+    return ok && WriteAll(fd, contents) && ::fsync(fd) == 0;
+}
+
+// Opens fileName for reading under the link rule, never a FIFO or device; -1 otherwise.
+int OpenRegularFile(const std::string& fileName, struct stat& st)
+{
+    const auto target = fileName.empty() ? std::nullopt : DataFileTarget(fileName);
+    if (!target)
+        return -1;
+    // The first check keeps us from opening a device at all (opening some has side effects);
+    // the second, on the open descriptor, closes the gap in which the path could be swapped.
+    if (::lstat(target->Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    const int fd = ::open(target->Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (target->Linked && st.st_uid != ::geteuid())) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Appends up to maxBytes from fd's position; false on a read error.
+bool ReadUpTo(int fd, std::size_t maxBytes, std::string& bytes)
+{
+    char buffer[65536];
+    const std::size_t end = bytes.size() + maxBytes;
+    while (bytes.size() < end) {
+        const std::size_t want = std::min(sizeof buffer, end - bytes.size());
+        const ssize_t got = ::read(fd, buffer, want);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+// The process id in a temporary name ".<base>.<pid>-<n>.tmp", or 0 when name is none.
+pid_t TemporaryOwner(std::string_view name, std::string_view base)
+{
+    const std::string prefix = "." + std::string(base) + ".";
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix
+        || name.substr(name.size() - suffix.size()) != suffix)
+        return 0;
+    name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const auto dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size() || dash > 9)
+        return 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i != dash && (name[i] < '0' || name[i] > '9'))
+            return 0;
+    }
+    return static_cast<pid_t>(std::strtol(std::string(name.substr(0, dash)).c_str(), nullptr, 10));
+}
+
 } // namespace
 
 bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
 {
-    if (fileName.empty())
+    const auto target = fileName.empty() ? std::nullopt : DataFileTarget(fileName);
+    if (!target)
         return false;
-    const std::string target = ResolvedTarget(fileName);
-    if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT)
-        return false;
-    std::string tempName;
-    const int fd = CreateTemporary(target, tempName);
-    if (fd < 0)
+    struct stat old { };
+    const bool exists = ::lstat(target->Path.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target->Path.c_str(), W_OK, AT_EACCESS) != 0))
         return false;
 
-    struct stat old { };
-    bool ok = true;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        // Root replacing a user's file hands the new one back to that user, who could not
-        // replace a file of root's later. Where the file system refuses (no owners, root
-        // squashed), the new file stays ours, which is no reason to fail the write.
-        if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) { }
-        // After the owner, whose change clears the set-user-ID and set-group-ID bits.
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    std::string tempName;
+    bool ok = false;
+    int fd = -1;
+#ifdef O_TMPFILE
+    // An unnamed file leaves nothing behind when the process dies before the rename.
+    fd = ::open(DirectoryPart(target->Path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        if (!FillTemporary(fd, exists ? &old : nullptr, contents)) {
+            CloseKeepingErrno(fd);
+            return false;
+        }
+        ok = LinkTemporary(fd, target->Path, tempName);
+        ok = CloseKeepingErrno(fd) == 0 && ok;
     }
-    ok = ok && WriteAll(fd, contents);
-    ok = ok && ::fsync(fd) == 0;
-    ok = CloseKeepingErrno(fd) == 0 && ok;
-    ok = ok && ::rename(tempName.c_str(), target.c_str()) == 0;
+#endif
+    if (tempName.empty()) {
+        // No unnamed files here (or no /proc to link one by): a named one from the start.
+        fd = CreateTemporary(target->Path, tempName);
+        if (fd < 0)
+            return false;
+        ok = FillTemporary(fd, exists ? &old : nullptr, contents);
+        ok = CloseKeepingErrno(fd) == 0 && ok;
+    }
+    ok = ok && ::rename(tempName.c_str(), target->Path.c_str()) == 0;
     if (!ok) {
         const int saved = errno;
         ::unlink(tempName.c_str());
@@ -124,7 +254,7 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
     }
     // The rename is only durable once the directory entry is on disk; the new contents are
     // already whole either way, so a failure here does not make the write a failure.
-    const int dirFd = ::open(DirectoryPart(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(DirectoryPart(target->Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
@@ -134,37 +264,42 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
 
 std::optional<std::string> ReadRegularFile(const std::string& fileName, std::size_t maxBytes)
 {
-    // The first check keeps us from opening a device at all (opening some has side effects);
-    // the second, on the open descriptor, closes the gap in which the path could be swapped.
     struct stat st { };
-    if (fileName.empty() || ::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenRegularFile(fileName, st);
     if (fd < 0)
         return std::nullopt;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-
     std::string bytes;
     const auto expected = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
-    bytes.reserve(expected < maxBytes ? expected : maxBytes);
-    char buffer[65536];
-    while (bytes.size() < maxBytes) {
-        const std::size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
-        const ssize_t got = ::read(fd, buffer, want);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            CloseKeepingErrno(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+    bytes.reserve(std::min(expected, maxBytes));
+    if (!ReadUpTo(fd, maxBytes, bytes)) {
+        CloseKeepingErrno(fd);
+        return std::nullopt;
     }
     ::close(fd);
+    return bytes;
+}
+
+std::optional<std::string> ReadRegularFileTail(const std::string& fileName, std::size_t maxBytes, bool* cut)
+{
+    struct stat st { };
+    const int fd = OpenRegularFile(fileName, st);
+    if (fd < 0)
+        return std::nullopt;
+    const auto size = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    const bool skips = size > maxBytes;
+    if (skips && ::lseek(fd, static_cast<off_t>(size - maxBytes), SEEK_SET) < 0) {
+        CloseKeepingErrno(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(std::min(size, maxBytes));
+    if (!ReadUpTo(fd, maxBytes, bytes)) {
+        CloseKeepingErrno(fd);
+        return std::nullopt;
+    }
+    ::close(fd);
+    if (cut != nullptr)
+        *cut = skips;
     return bytes;
 }
 
@@ -189,7 +324,30 @@ bool EnsureDirectory(const std::string& directory)
 bool FileIsMissing(const std::string& fileName)
 {
     struct stat st { };
-    return ::stat(fileName.c_str(), &st) != 0 && errno == ENOENT;
+    return ::lstat(fileName.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+void RemoveStaleTemporaries(const std::string& fileName)
+{
+    const auto target = fileName.empty() ? std::nullopt : DataFileTarget(fileName);
+    if (!target)
+        return;
+    const std::string directory = DirectoryPart(target->Path);
+    const std::string base = BaseName(target->Path);
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t owner = TemporaryOwner(entry->d_name, base);
+        // A process we may not signal still runs; only "no such process" marks a leftover.
+        if (owner <= 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st { };
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid())
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 #endif

@@ -148,12 +148,14 @@ bool TOptionsDlg::Execute()
 void TOptionsDlg::showEvent(QShowEvent* event)
 {
     // QDialog places a dialog over its parent only on the first showing; this one is
-    // centred on the screen every time.
+    // centred on the screen every time. The client area is centred, not the frame: the
+    // window manager's frame is known only after the first showing, and centring it would
+    // put that first showing elsewhere than the later ones.
     QDialog::showEvent(event);
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen && !event->spontaneous()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        QRect client(QPoint(), size());
+        client.moveCenter(screen->availableGeometry().center());
+        setGeometry(client);
     }
 }

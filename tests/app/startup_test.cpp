@@ -170,6 +170,11 @@ private slots:
         const QString historyFile = QString::fromStdString(globals.HistoryFileName());
         if (history == AsDirectory) {
             QVERIFY(QFileInfo(historyFile).isDir());
+        } else if (history == AsFifo) {
+            // Whatever another program reads from it is no history to replace.
+            struct stat st {};
+            QCOMPARE(::lstat(historyFile.toLocal8Bit().constData(), &st), 0);
+            QVERIFY(S_ISFIFO(st.st_mode));
         } else {
             const QStringList lines = QString::fromUtf8(Read(historyFile)).split(QStringLiteral("\r\n"));
             for (const auto& entry : readable)
@@ -220,6 +225,57 @@ private slots:
         }
         QCOMPARE(windows.MainWindow.focusWidget(),
             windows.MainWindow.findChild<QWidget*>(QStringLiteral("FormulaEdit1")));
+    }
+
+    // --help and --version answer without a display; the toolkit's own options still work,
+    // and what is left over is a usage error.
+    void CommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("help without a display")
+            << QStringList { "--help" } << false << 0 << "Usage: vexa_calc [OPTION]..."
+            << "";
+        QTest::newRow("version without a display")
+            << QStringList { "--version" } << false << 0 << "vexa_calc (Vexa Calculator) 1.02\n"
+            << "";
+        QTest::newRow("version after a toolkit option")
+            << QStringList { "-platform", "offscreen", "--version" } << false << 0 << "1.02"
+            << "";
+        QTest::newRow("unknown option") << QStringList { "--bogus" } << true << 2 << ""
+                                        << "vexa_calc: unknown option --bogus\nUsage: vexa_calc [OPTION]...";
+        QTest::newRow("unknown after a toolkit option")
+            << QStringList { "-platform", "offscreen", "-x" } << false << 2 << ""
+            << "unknown option -x";
+        QTest::newRow("argument") << QStringList { "1+1" } << true << 2 << ""
+                                  << "unexpected argument 1+1";
+    }
+    void CommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        QProcess process;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), dir.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        if (display)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VEXA_BIN_DIR "/vexa_calc"), arguments);
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), status);
+        const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
+        const QString stdErr = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(stdOut.contains(out) && (out.isEmpty() || stdErr.isEmpty()), qPrintable(stdOut + stdErr));
+        QVERIFY2(err.isEmpty() ? stdOut.size() > 0 : stdErr.contains(err), qPrintable(stdErr));
     }
 
     // The real program, started as a user would, stays up and writes its settings beside itself.

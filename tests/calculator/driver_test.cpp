@@ -179,6 +179,104 @@ TEST_F(DriverTest, RegionalDecimalSeparator)
     EXPECT_TRUE(Run("0,5", rfDec, 32, comma).IsError);
 }
 
+// A comma locale with the amount before a blank and the euro sign: "1.234,50 €", "-1.234,50 €".
+TRegionalSettings Comma()
+{
+    TRegionalSettings comma = TRegionalSettings::Us();
+    comma.DecimalSeparator = ",";
+    comma.ThousandSeparator = ".";
+    comma.CurrencySymbol = "\u20ac";
+    comma.PositiveCurrencyFormat = 3;
+    comma.NegativeCurrencyFormat = 8;
+    return comma;
+}
+
+struct TCommitCase {
+    const char* Name;
+    const char* Text;
+    TResultFormat Format;
+    bool CommaLocale;
+    const char* Shown; // ResultEdit1
+    const char* Commit;
+    bool SameValue; // false where the box shows the value rounded: to a whole number, to cents
+};
+
+void PrintTo(const TCommitCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class DriverCommitTest : public DriverTest, public testing::WithParamInterface<TCommitCase> { };
+
+// The committed text, evaluated again in the same format, shows the same result and reads
+// back as itself; where the box shows the value itself, it gives the same Real48 and so the
+// same seven texts.
+TEST_P(DriverCommitTest, ReadsBackAsShown)
+{
+    const TCommitCase& row = GetParam();
+    const TRegionalSettings regional = row.CommaLocale ? Comma() : TRegionalSettings::Us();
+    const TResultTexts shown = Run(row.Text, row.Format, 32, regional);
+    const Real48 value = Parser.Value();
+    EXPECT_EQ(shown.Result, row.Shown);
+    EXPECT_EQ(shown.Commit, row.Commit);
+    EXPECT_EQ(CommitText(value, row.Format, 32, regional), row.Commit);
+    if (row.Format == rfCust)
+        return; // taken as it stands: custom digits read as decimal digits and names
+    const TResultTexts again = Run(shown.Commit, row.Format, 32, regional);
+    ASSERT_FALSE(again.IsError) << again.Result;
+    EXPECT_EQ(again.Result, shown.Result);
+    EXPECT_EQ(again.Commit, shown.Commit);
+    if (!row.SameValue)
+        return;
+    EXPECT_EQ(Parser.Value().Bytes, value.Bytes);
+    EXPECT_EQ(
+        again.Bin + " " + again.Oct + " " + again.Dec + " " + again.Hex + " " + again.Curr + " " + again.Cust,
+        shown.Bin + " " + shown.Oct + " " + shown.Dec + " " + shown.Hex + " " + shown.Curr + " "
+            + shown.Cust);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DriverCommitTest,
+    testing::Values(TCommitCase { "DecHalfInCommaLocale", "1/2", rfDec, true, "0,5", "0.5", true },
+        TCommitCase {
+            "DecThirdInCommaLocale", "1/3", rfDec, true, "0,333333333333485", "0.333333333333485", true },
+        TCommitCase {
+            "DecSmallScientific", "1.5E-5", rfDec, true, "1,50000000000011E-5", "1.50000000000011E-5", true },
+        TCommitCase { "DecNegativeScientific", "-2.5E20", rfDec, false, "-2.49999999999872E20",
+            "-2.49999999999872E20", true },
+        TCommitCase { "DecLargestReal48", "1.70141183460314E38", rfDec, false, "1.70141183460314E38",
+            "1.70141183460314E38", true },
+        TCommitCase { "DecSmallestReal48", "2.93873587705572E-39", rfDec, true, "2,93873587705572E-39",
+            "2.93873587705572E-39", true },
+        TCommitCase { "HexPositive", "255", rfHex, false, "FF", "0xFF", true },
+        TCommitCase { "HexSignBeforePrefix", "-255", rfHex, false, "-FF", "-0xFF", true },
+        TCommitCase { "HexLargestInt32", "2147483647", rfHex, false, "7FFFFFFF", "0x7FFFFFFF", true },
+        // -0x80000000 would read as minus the negative literal: bit 31 set stands for -2^31.
+        TCommitCase { "HexSmallestInt32", "-2147483648", rfHex, false, "-80000000", "0x80000000", true },
+        TCommitCase { "BinSmallestInt32", "-2147483648", rfBin, false, "-10000000000000000000000000000000",
+            "0b10000000000000000000000000000000", true },
+        TCommitCase {
+            "OctSmallestInt32", "-2147483648", rfOct, false, "-20000000000", "0o20000000000", true },
+        TCommitCase { "BinNegative", "-5", rfBin, false, "-101", "-0b101", true },
+        TCommitCase { "OctNegative", "-8", rfOct, true, "-10", "-0o10", true },
+        TCommitCase { "HexTakesTheRoundedValue", "2.5", rfHex, false, "2", "0x2", false },
+        // Beyond 32 bits the small boxes say "Error" and the result box the float text.
+        TCommitCase { "HexBeyond32BitsTakesTheFloat", "3E9", rfHex, false, "3000000000", "3000000000", true },
+        TCommitCase { "BinBeyond32BitsInCommaLocale", "-1.5E15", rfBin, true, "-1,5E15", "-1.5E15", true },
+        TCommitCase { "CurrBeyond32Bits", "2.5E10", rfCurr, true, "25000000000", "25000000000", true },
+        TCommitCase { "CurrUs", "1234.5", rfCurr, false, "$1,234.50", "1234.50", true },
+        TCommitCase { "CurrUsNegative", "-1234.5", rfCurr, false, "($1,234.50)", "-1234.50", true },
+        TCommitCase { "CurrCommaLocale", "-1234.5", rfCurr, true, "-1.234,50 \u20ac", "-1234.50", true },
+        TCommitCase { "CurrTakesTheCents", "1/3", rfCurr, false, "$0.33", "0.33", false },
+        TCommitCase { "CurrRoundedToZeroHasNoSign", "-0.001", rfCurr, false, "$0.00", "0.00", false },
+        TCommitCase { "CustTakenAsShown", "-255", rfCust, false, "-7V", "-7V", true }),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DriverTest, CommitOfErrorsAndBlanksIsEmpty)
+{
+    EXPECT_EQ(Run("1/0", rfHex).Commit, "");
+    EXPECT_EQ(Run("  ", rfHex).Commit, "");
+}
+
 TEST(ErrorMessage, EveryCode)
 {
     const char* const expected[] = {

@@ -119,47 +119,163 @@ TEST(FormatHistory, EveryEntryEndsWithCrLf)
     EXPECT_EQ(FormatHistory({ "1\n2" }), "1 2\r\n");
 }
 
+struct TMergeCase {
+    const char* Name;
+    THistory List;
+    THistorySync Sync;
+    THistory OnDisk;
+    std::size_t Capacity;
+    THistory Merged;
+    friend void PrintTo(const TMergeCase& row, std::ostream* out) { *out << row.Name; }
+};
+
+class MergeHistoryTest : public testing::TestWithParam<TMergeCase> { };
+
+TEST_P(MergeHistoryTest, Merges)
+{
+    const auto& row = GetParam();
+    EXPECT_EQ(MergeHistory(row.List, row.Sync, row.OnDisk, row.Capacity), row.Merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, MergeHistoryTest,
+    testing::Values(
+        TMergeCase { "FileAsWeLeftIt", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "a", "b" }, 32, { "a", "b", "c" } },
+        TMergeCase { "OtherCopyAddedGoesBeforeOurs", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "a", "b", "x", "y" }, 32,
+            { "a", "b", "x", "y", "c" } },
+        TMergeCase { "OtherCopyDroppedItsOldest", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "b", "x", "y" }, 3,
+            { "x", "y", "c" } },
+        TMergeCase { "OtherCopyReplacedEverything", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "x", "y", "z" }, 4,
+            { "x", "y", "z", "c" } },
+        TMergeCase { "SameCommitInBothIsKeptOnce", { "a", "b" }, { { "a" }, 1 }, { "a", "b" }, 32, { "a", "b" } },
+        TMergeCase { "RepeatedEntriesAreNewToo", { "a", "b" }, { { "a", "b" }, 0 }, { "a", "b", "a", "b" }, 32,
+            { "a", "b", "a", "b" } },
+        TMergeCase { "NeverReadTakesTheWholeFile", { "c" }, { {}, 1 }, { "a", "b" }, 32, { "a", "b", "c" } },
+        TMergeCase { "FileRemovedKeepsOurList", { "a", "b" }, { { "a" }, 1 }, {}, 32, { "a", "b" } },
+        // Each addition drops one entry at most, so a capacity lowered in the run keeps the length.
+        TMergeCase { "LoweredCapacityKeepsTheLength", { "b", "c", "d" }, { { "a", "b", "c" }, 1 },
+            { "a", "b", "c", "x" }, 2, { "c", "x", "d" } },
+        TMergeCase { "MoreUnsavedThanTheListHolds", { "b", "c" }, { {}, 3 }, {}, 2, { "b", "c" } }),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(HistoryFile, SavedFileLoadsBackUnchanged)
 {
     TTempDir dir;
-    const THistory entries = { "1+1", "", "\xC3\xA9", "max(1,2)" };
-    ASSERT_TRUE(SaveHistory(entries, dir / "vexa_calc.hst"));
+    THistory entries = { "1+1", "", "\xC3\xA9", "max(1,2)" };
+    THistorySync sync { {}, entries.size() };
+    ASSERT_TRUE(SaveHistory(entries, sync, dir / "vexa_calc.hst", 32));
     EXPECT_EQ(ReadBytes(dir / "vexa_calc.hst"), "1+1\r\n\r\n\xC3\xA9\r\nmax(1,2)\r\n");
+    EXPECT_EQ(sync.Seen, entries);
+    EXPECT_EQ(sync.Unsaved, 0u);
     THistory loaded = { "old" };
-    ASSERT_TRUE(LoadHistory(loaded, dir / "vexa_calc.hst", 32));
+    THistorySync loadedSync;
+    ASSERT_TRUE(LoadHistory(loaded, loadedSync, dir / "vexa_calc.hst", 32));
     EXPECT_EQ(loaded, entries);
+    EXPECT_EQ(loadedSync.Seen, entries);
 }
 
 TEST(HistoryFile, SaveMakesAMissingDirectory)
 {
     TTempDir dir;
-    ASSERT_TRUE(SaveHistory({ "a" }, dir / "config/vexa_calc/vexa_calc.hst"));
+    THistory history = { "a" };
+    THistorySync sync { {}, 1 };
+    ASSERT_TRUE(SaveHistory(history, sync, dir / "config/vexa_calc/vexa_calc.hst", 32));
     EXPECT_EQ(ReadBytes(dir / "config/vexa_calc/vexa_calc.hst"), "a\r\n");
+}
+
+// Two running copies commit in turn; neither loses what the other wrote.
+TEST(HistoryFile, TwoCopiesCommittingInTurnKeepEveryEntry)
+{
+    TTempDir dir;
+    const std::string file = dir / "vexa_calc.hst";
+    WriteBytes(file, "old\r\n");
+    THistory a, b;
+    THistorySync syncA, syncB;
+    ASSERT_TRUE(LoadHistory(a, syncA, file, 32));
+    ASSERT_TRUE(LoadHistory(b, syncB, file, 32));
+    const auto commit = [&](THistory& list, THistorySync& sync, const std::string& text) {
+        if (AddToHistory(list, text, 32))
+            ++sync.Unsaved;
+        return SaveHistory(list, sync, file, 32);
+    };
+    ASSERT_TRUE(commit(a, syncA, "a1"));
+    ASSERT_TRUE(commit(b, syncB, "b1"));
+    ASSERT_TRUE(commit(a, syncA, "a2"));
+    ASSERT_TRUE(commit(b, syncB, "b2"));
+    EXPECT_EQ(ReadBytes(file), "old\r\na1\r\nb1\r\na2\r\nb2\r\n");
+    EXPECT_EQ(b, (THistory { "old", "a1", "b1", "a2", "b2" }));
 }
 
 TEST(HistoryFile, UnreadableFileKeepsTheList)
 {
     TTempDir dir;
     THistory history = { "kept" };
-    EXPECT_FALSE(LoadHistory(history, dir / "missing.hst", 32));
+    THistorySync sync;
+    EXPECT_FALSE(LoadHistory(history, sync, dir / "missing.hst", 32));
     fs::create_directory(dir / "dir.hst");
-    EXPECT_FALSE(LoadHistory(history, dir / "dir.hst", 32));
+    EXPECT_FALSE(LoadHistory(history, sync, dir / "dir.hst", 32));
     // A FIFO must be refused without blocking the start.
     ASSERT_EQ(::mkfifo((dir / "fifo.hst").c_str(), 0600), 0);
-    EXPECT_FALSE(LoadHistory(history, dir / "fifo.hst", 32));
+    EXPECT_FALSE(LoadHistory(history, sync, dir / "fifo.hst", 32));
     EXPECT_EQ(history, THistory { "kept" });
 }
 
-TEST(HistoryFile, FailedSaveKeepsThePreviousFile)
+TEST(HistoryFile, FailedSaveKeepsThePreviousFileAndTheUnsavedEntries)
 {
     TTempDir dir;
     WriteBytes(dir / "plain", "x");
+    THistory history = { "a" };
+    THistorySync sync { {}, 1 };
     // The parent path is a regular file: no temporary file can be made, as root too.
-    EXPECT_FALSE(SaveHistory({ "a" }, dir / "plain" + "/vexa_calc.hst"));
+    EXPECT_FALSE(SaveHistory(history, sync, dir / "plain" + "/vexa_calc.hst", 32));
     fs::create_directory(dir / "dir.hst");
-    EXPECT_FALSE(SaveHistory({ "a" }, dir / "dir.hst"));
+    EXPECT_FALSE(SaveHistory(history, sync, dir / "dir.hst", 32));
     EXPECT_TRUE(fs::is_directory(dir / "dir.hst"));
     EXPECT_EQ(ReadBytes(dir / "plain"), "x");
+    EXPECT_EQ(sync.Unsaved, 1u);
+}
+
+// What stands at the name but cannot be read is never replaced by the list: its entries
+// would be lost. Root reads any file, so the write-only case runs as "nobody" there.
+TEST(HistoryFile, SaveNeverReplacesAFileItCannotRead)
+{
+    TTempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.hst").c_str(), 0600), 0);
+    THistory history = { "a" };
+    THistorySync sync { {}, 1 };
+    EXPECT_FALSE(SaveHistory(history, sync, dir / "fifo.hst", 32));
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.hst"));
+
+    const std::string writeOnly = dir / "writeonly.hst";
+    WriteBytes(writeOnly, "entry\r\n");
+    ASSERT_EQ(::chmod(writeOnly.c_str(), 0222), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+    const int result = RunAsOtherUser([&] {
+        THistory list = { "a" };
+        THistorySync childSync { {}, 1 };
+        return SaveHistory(list, childSync, writeOnly, 32) ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(::chmod(writeOnly.c_str(), 0600), 0);
+    EXPECT_EQ(ReadBytes(writeOnly), "entry\r\n");
+}
+
+// Only the newest entries are kept, so of a file past the cap its end is read; the line the
+// cap cuts into is no entry, and a line that starts right at the cap is whole.
+TEST(HistoryFile, AFilePastTheCapIsReadFromItsEnd)
+{
+    TTempDir dir;
+    const std::string file = dir / "big.hst";
+    WriteBytes(file, std::string(MaxHistoryFileBytes, 'x') + "\r\nnew1\r\nnew2\r\n");
+    THistory history;
+    THistorySync sync;
+    ASSERT_TRUE(LoadHistory(history, sync, file, 32));
+    EXPECT_EQ(history, (THistory { "new1", "new2" }));
+
+    const std::string whole(MaxHistoryFileBytes - 2, 'y');
+    WriteBytes(file, "dropped\r\n" + whole + "\r\n");
+    ASSERT_TRUE(LoadHistory(history, sync, file, 32));
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_TRUE(history[0] == whole) << "compared without printing 64 MiB";
 }
 
 } // namespace

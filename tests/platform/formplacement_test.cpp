@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("off every screen") << QByteArray("[TForm]\nLeft=-30000\nTop=-30000\n");
         QTest::newRow("not numbers") << QByteArray("[TForm]\nLeft=abc\nTop=\n");
         QTest::newRow("garbage") << QByteArray("\0\xff[TForm\n=\n\n", 10);
+        // Sums near the integer limits must not overflow on the way to the screen test.
+        QTest::newRow("coordinates at the integer limits")
+            << QByteArray("[TForm]\nLeft=2147483647\nTop=-2147483648\n");
         QTest::newRow("other section only") << QByteArray("[TOther]\nLeft=100\nTop=100\n");
     }
     void OddFilesAreIgnored()
@@ -86,6 +89,26 @@ private slots:
         form.move(70, 60);
         QVERIFY(!placement.Restore());
         QCOMPARE(form.pos(), QPoint(70, 60));
+    }
+
+    // The per-user directory is the one the settings and history use: a relative
+    // XDG_CONFIG_HOME is invalid and ignored there too.
+    void DefaultFileIsInTheUserDataDirectory()
+    {
+        const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray home = qgetenv("HOME");
+        qputenv("XDG_CONFIG_HOME", "relative/config");
+        qputenv("HOME", "/home/someone");
+        const QString file = TFormPlacement::DefaultFileName();
+        qputenv("XDG_CONFIG_HOME", "/xdg");
+        const QString xdgFile = TFormPlacement::DefaultFileName();
+        const auto restore = [](const char* name, const QByteArray& value) {
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        };
+        restore("XDG_CONFIG_HOME", xdg);
+        restore("HOME", home);
+        QCOMPARE(file, QStringLiteral("/home/someone/.config/vexa_calc/placement.ini"));
+        QCOMPARE(xdgFile, QStringLiteral("/xdg/vexa_calc/placement.ini"));
     }
 
     void UnwritablePlaceFailsQuietly()

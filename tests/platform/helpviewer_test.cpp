@@ -41,7 +41,10 @@ int ViewerCount()
     return count;
 }
 
-QTextBrowser* Browser() { return Viewer()->findChild<QTextBrowser*>(QStringLiteral("HelpText")); }
+QTextBrowser* Browser()
+{
+    return Viewer()->findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+}
 
 // The heading at the top of the visible part of the text.
 QString TopicAtTop()
@@ -141,15 +144,16 @@ void THelpViewerTest::initTestCase()
     QCOMPARE(::setrlimit(RLIMIT_AS, &memory), 0);
 #endif
 
-    Application::SetMessageBoxHook(
-        [this](TMessageKind kind, const QString&, const QString& text) { FMessages.append({kind, text}); });
-    for (const char* scheme : {"http", "https", "mailto"})
+    Application::SetMessageBoxHook([this](TMessageKind kind, const QString&, const QString& text) {
+        FMessages.append({ kind, text });
+    });
+    for (const char* scheme : { "http", "https", "mailto" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "OpenUrl");
 }
 
 void THelpViewerTest::cleanupTestCase()
 {
-    for (const char* scheme : {"http", "https", "mailto"})
+    for (const char* scheme : { "http", "https", "mailto" })
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     Application::ResetMessageBoxHook();
 }
@@ -160,7 +164,10 @@ void THelpViewerTest::init()
     FOpenedUrls.clear();
 }
 
-void THelpViewerTest::cleanup() { delete Viewer(); }
+void THelpViewerTest::cleanup()
+{
+    delete Viewer();
+}
 
 void THelpViewerTest::ShowFixture(int context)
 {
@@ -174,9 +181,12 @@ void THelpViewerTest::OpensAtTheContextsTopic_data()
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("anchor");
     QTest::addColumn<QString>("topic");
-    QTest::newRow("contents") << 15 << "context-15" << "Topic contents";
-    QTest::newRow("middle topic") << 20 << "context-20" << "Topic twenty";
-    QTest::newRow("unknown context shows contents") << 999 << "context-15" << "Topic contents";
+    QTest::newRow("contents") << 15 << "context-15"
+                              << "Topic contents";
+    QTest::newRow("middle topic") << 20 << "context-20"
+                                  << "Topic twenty";
+    QTest::newRow("unknown context shows contents") << 999 << "context-15"
+                                                    << "Topic contents";
 }
 
 void THelpViewerTest::OpensAtTheContextsTopic()
@@ -329,6 +339,23 @@ void THelpViewerTest::ShippedDocumentLinksResolveAndRender()
     ShowHelp(ShippedHelp, 40, nullptr);
     QTRY_COMPARE(Browser()->source().fragment(), QStringLiteral("context-40"));
     QVERIFY(Viewer()->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/help_operators.png")));
+
+    // Under a dark desktop palette the page keeps its dark text on white.
+    delete Viewer();
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(50, 50, 50), QColor(30, 30, 30));
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    ShowHelp(ShippedHelp, 15, nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(Viewer()));
+    QVERIFY(Viewer()->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/help_dark_palette.png")));
+    QImage page(Browser()->viewport()->size(), QImage::Format_RGB32);
+    Browser()->viewport()->render(&page);
+    QApplication::setPalette(saved);
+    QCOMPARE(QColor(page.pixel(page.width() - 5, page.height() - 5)), QColor(Qt::white));
+    QCOMPARE(Browser()->palette().color(QPalette::Text).lightness() < 80, true);
 }
 
 QTEST_MAIN(THelpViewerTest)

@@ -2,6 +2,7 @@
 // the cell sizes and which clicks select and notify.
 #include "platform/monthgrid.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -112,6 +113,39 @@ private slots:
         QCOMPARE(headers, QStringList({ "Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed" }));
         grid.SetStartOfWeek(7);
         QCOMPARE(grid.StartOfWeek(), 4);
+    }
+
+    // Read out as a table: the weekday names as column headers, the day numbers as cells,
+    // the selected day as the selected cell, each cell where it is drawn.
+    void accessibleTable()
+    {
+        TMonthGrid grid(nullptr, QDate(2026, 3, 10)); // 1 March 2026 is a Sunday
+        grid.resize(130, 100);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), 7);
+        QCOMPARE(cells->columnCount(), 7);
+        QCOMPARE(table->childCount(), 49);
+        QCOMPARE(cells->cellAt(0, 0)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Sun"));
+        QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("1"));
+        QCOMPARE(cells->cellAt(1, 0)->role(), QAccessible::Cell);
+        QCOMPARE(cells->cellAt(6, 6)->text(QAccessible::Name), QString()); // after the 31st
+        QCOMPARE(cells->selectedCellCount(), 1);
+        QAccessibleInterface* selected = cells->selectedCells().first();
+        QCOMPARE(selected->text(QAccessible::Name), QStringLiteral("10"));
+        QVERIFY(selected->state().selected);
+        QCOMPARE(selected->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
+            QStringLiteral("Tue"));
+        QCOMPARE(table->indexOfChild(selected), 2 * 7 + 2);
+        QCOMPARE(selected->rect(),
+            QRect(grid.mapToGlobal(grid.CellRect(2, 2).topLeft()), grid.CellRect(2, 2).size()));
+        grid.SetStartOfWeek(1);
+        QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Mon"));
+        QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name), QStringLiteral("10"));
     }
 
     // The client area less six lines, divided by seven, so a doubled grid has about doubled

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -96,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest, ::testing::Values(
     TLoadCase{"KeyInAnotherCase", "[environ]\ncustomBASE=8\n", With([](TValues& v) { v.CustomBase = 8; })},
     TLoadCase{"MaxHistorySizeKeepsTheLowByte", "[Environ]\nMaxHistorySize=300\n",
               With([](TValues& v) { v.MaxHistorySize = 44; })},
+    // The options dialog's smallest capacity: a smaller one would empty the stored history.
+    TLoadCase{"MaxHistorySizeWithALowByteOfZeroIsTwo", "[Environ]\nMaxHistorySize=256\n",
+              With([](TValues& v) { v.MaxHistorySize = 2; })},
+    TLoadCase{"MaxHistorySizeOneIsTwo", "[Environ]\nMaxHistorySize=1\n", With([](TValues& v) { v.MaxHistorySize = 2; })},
     TLoadCase{"WeekStartMinusOneIs255", "[Environ]\nWeekStart=-1\n", With([](TValues& v) { v.WeekStart = 255; })},
     TLoadCase{"CalculatorSizeBeyond32BitsIsTheDefault", "[Environ]\nCalculatorSize=4294967298\n", TValues()},
     TLoadCase{"CalculatorSizeHexPatternKeepsTheLowByte", "[Environ]\nCalculatorSize=0xFFFFFF02\n",
@@ -105,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest, ::testing::Values(
               "[Environ]\r\nCustomBase=2\r\nWeekStart=0\r\nMaxHistorySize=99\r\nAutoSave=0\r\nMinToTray=0\r\n"
               "AlwaysRecalc=0\r\nCalculatorSize=2\r\n",
               TValues{false, false, false, 2, 2, 0, 99}},
+    TLoadCase{"LoneCarriageReturnsEndLines", "[Environ]\rCustomBase=16\rAutoSave=0\r\r\nWeekStart=3\n",
+              With([](TValues& v) { v.CustomBase = 16, v.AutoSave = false, v.WeekStart = 3; })},
     TLoadCase{"BinaryGarbage", "\x7f" "ELF\x02\x01\x01\0\0[Environ\xff\n=\n\r\r", TValues()}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -183,6 +190,59 @@ TEST_F(GlobalsTest, SaveKeepsOtherSectionsKeysCommentsAndBlankLinesInPlace)
               "\r\n"
               "[Other]\r\n"
               "CustomBase=7\r\n");
+}
+
+TEST_F(GlobalsTest, AFileWithLoneCarriageReturnsIsRewrittenWithCrLfThroughout)
+{
+    WriteBytes(Globals.SettingsFileName(), "[Environ]\rCustomBase=16\r; mine\r");
+    LoadSettings(Globals);
+    SaveSettings(Globals);
+    EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
+              "[Environ]\r\nCustomBase=16\r\nWeekStart=1\r\nMaxHistorySize=32\r\nAutoSave=1\r\nMinToTray=1\r\n"
+              "AlwaysRecalc=1\r\nCalculatorSize=1\r\n; mine\r\n");
+}
+
+// Two running copies share the file: each save writes only what that copy changed.
+TEST_F(GlobalsTest, ASaveKeepsWhatAnotherCopySavedSinceItRead)
+{
+    WriteBytes(Globals.SettingsFileName(), DefaultFile);
+    TGlobals other = Globals;
+    LoadSettings(Globals);
+    LoadSettings(other);
+    other.CalculatorSize = 2;
+    SaveSettings(other);
+    Globals.MaxHistorySize = 50;
+    SaveSettings(Globals);
+    EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
+              "[Environ]\r\nCustomBase=32\r\nWeekStart=1\r\nMaxHistorySize=50\r\n"
+              "AutoSave=1\r\nMinToTray=1\r\nAlwaysRecalc=1\r\nCalculatorSize=2\r\n");
+    // A key the file lost still gets this copy's value.
+    WriteBytes(Globals.SettingsFileName(), "[Environ]\r\nCustomBase=8\r\n");
+    SaveSettings(Globals);
+    EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
+              "[Environ]\r\nCustomBase=8\r\nWeekStart=1\r\nMaxHistorySize=50\r\n"
+              "AutoSave=1\r\nMinToTray=1\r\nAlwaysRecalc=1\r\nCalculatorSize=1\r\n");
+}
+
+// Every start saves the size mode; a file that already holds those bytes is not touched.
+TEST_F(GlobalsTest, ASaveThatChangesNoByteLeavesTheFileAlone)
+{
+    const std::string file = Globals.SettingsFileName();
+    WriteBytes(file, DefaultFile);
+    const timespec old[2] = { { 1000000000, 0 }, { 1000000000, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    LoadSettings(Globals);
+    SaveSettings(Globals);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, 1000000000);
+
+    Globals.WeekStart = 0;
+    SaveSettings(Globals);
+    EXPECT_NE(ReadBytes(file), DefaultFile);
 }
 
 TEST_F(GlobalsTest, SaveMakesAMissingDataDirectoryPrivate)
@@ -271,6 +331,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest, ::testing::Values(
                      return dir.Path();
                  },
                  false},
+    // Replacing it by a plain file would leave the file it meant to name behind.
+    TFailureCase{"DanglingLink",
+                 [](const TTempDir& dir) {
+                     ::symlink((dir / "nowhere").c_str(), (dir / "vexa_calc.ini").c_str());
+                     return dir.Path();
+                 },
+                 false},
     TFailureCase{"FifoWhereTheFileShouldBe",
                  [](const TTempDir& dir) {
                      ::mkfifo((dir / "vexa_calc.ini").c_str(), 0600);
@@ -297,6 +364,20 @@ TEST_F(GlobalsTest, ProgramDirIsTheCanonicalDirectoryOfTheProgram)
     InitGlobals(Globals, "/proc/self/exe");
     ASSERT_NE(::realpath(VEXA_BIN_DIR, real), nullptr);
     EXPECT_EQ(Globals.ProgramDir, std::string(real) + "/");
+}
+
+// Deciding where the data goes creates and removes nothing: the directory is not modified.
+TEST_F(GlobalsTest, DecidingTheDataDirectoryWritesNothing)
+{
+    ::mkdir((Dir / "prog").c_str(), 0700);
+    WriteBytes(Dir / "prog/vexa_calc", "");
+    const timespec old[2] = { { 1000000000, 0 }, { 1000000000, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, (Dir / "prog").c_str(), old, 0), 0);
+    InitGlobals(Globals, Dir / "prog/vexa_calc", TUserDirs());
+    EXPECT_EQ(Globals.DataDir, Globals.ProgramDir);
+    struct stat st {};
+    ASSERT_EQ(::stat((Dir / "prog").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
 }
 
 TEST_F(GlobalsTest, AProgramDirLongerThan90CharactersIsUsedWhole)

@@ -78,3 +78,21 @@ inline int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<int()>& b
         return -1;
     return WEXITSTATUS(status);
 }
+
+// Runs body in a child process that, when we are root, has become "nobody" (root ignores
+// permission bits, so a fault of access rights shows only as another user); a plain user
+// stays who they are. Returns body's result, 99 when the user could not be changed, or -1
+// when the child did not exit normally.
+inline int RunAsOtherUser(const std::function<int()>& body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(99);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}

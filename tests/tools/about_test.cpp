@@ -141,6 +141,27 @@ private slots:
         QVERIFY(shown[1].isNull());
     }
 
+    // The panel's frame: a lowered outer bevel (grey above and left, white below and right)
+    // around a raised inner one (the other way round), in colours that stand out from the face.
+    void panelBevel()
+    {
+        auto* panel = FBox->findChild<QWidget*>(QStringLiteral("Panel1"));
+        QVERIFY(panel);
+        // Rendered at one pixel per design pixel, whatever the screen's scale.
+        QImage image(panel->size(), QImage::Format_RGB32);
+        panel->render(&image);
+        const int right = panel->width() - 1, bottom = panel->height() - 1;
+        const QColor grey(128, 128, 128), white(255, 255, 255);
+        QCOMPARE(QColor(image.pixel(0, 50)), grey);
+        QCOMPARE(QColor(image.pixel(50, 0)), grey);
+        QCOMPARE(QColor(image.pixel(1, 50)), white);
+        QCOMPARE(QColor(image.pixel(50, 1)), white);
+        QCOMPARE(QColor(image.pixel(right - 1, 50)), grey);
+        QCOMPARE(QColor(image.pixel(50, bottom - 1)), grey);
+        QCOMPARE(QColor(image.pixel(right, 50)), white);
+        QCOMPARE(QColor(image.pixel(50, bottom)), white);
+    }
+
     void screenshot() { QVERIFY(FBox->grab().save(ScreenshotPath("about"))); }
 
 private:

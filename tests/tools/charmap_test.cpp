@@ -2,12 +2,14 @@
 // "Copy", the font choice and what survives closing the window.
 #include "tools/charmap.h"
 
+#include "platform/fontcombobox.h"
 #include "tests/tools/toolstest.h"
 #include "tools/chargrid.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QClipboard>
-#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -131,13 +133,13 @@ private slots:
     // Only the family changes, in the grid, the text box and the preview.
     void fontChange()
     {
-        auto* fonts = FForm->findChild<QFontComboBox*>("FontComboBox1");
+        auto* fonts = FForm->findChild<TFontComboBox*>("FontComboBox1");
         const QString before = Grid()->font().family();
-        QCOMPARE(fonts->currentFont().family(), before);
+        QCOMPARE(fonts->CurrentFamily(), before);
         const QFont buttonFont = CopyButton()->font();
 
         QTest::keyClick(fonts, Qt::Key_Down);
-        const QString chosen = fonts->currentFont().family();
+        const QString chosen = fonts->CurrentFamily();
         QVERIFY(chosen != before);
         const struct {
             QWidget* Control;
@@ -152,9 +154,52 @@ private slots:
         QCOMPARE(CopyButton()->font(), buttonFont);
     }
 
+    // A family two foundries provide is one entry, under its plain name; none is lost.
+    void oneEntryPerFamily()
+    {
+        auto* fonts = FForm->findChild<TFontComboBox*>("FontComboBox1");
+        QStringList entries;
+        for (int i = 0; i < fonts->count(); ++i)
+            entries << fonts->itemText(i);
+        QStringList families;
+        for (QString family : QFontDatabase::families()) {
+            if (QFontDatabase::isPrivateFamily(family))
+                continue;
+            if (family.endsWith(QLatin1Char(']')))
+                family.truncate(family.indexOf(QLatin1String(" [")));
+            if (!families.contains(family))
+                families << family;
+        }
+        families.sort(Qt::CaseInsensitive);
+        entries.sort(Qt::CaseInsensitive);
+        QCOMPARE(entries, families);
+    }
+
+    // The table is read out as a table with its hexadecimal headers; the font box by its name.
+    void accessibleTableAndFontBox()
+    {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Grid());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QCOMPARE(cells->rowCount(), 17);
+        QCOMPARE(cells->columnCount(), 17);
+        QCOMPARE(cells->cellAt(0, 11)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(cells->cellAt(0, 11)->text(QAccessible::Name), QStringLiteral("A"));
+        QCOMPARE(cells->cellAt(5, 0)->role(), QAccessible::RowHeader);
+        QCOMPARE(cells->cellAt(5, 11)->text(QAccessible::Name), QStringLiteral("J"));
+        QCOMPARE(cells->rowDescription(5), QStringLiteral("4"));
+        Click(11, 5);
+        QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name), QStringLiteral("J"));
+        QAccessibleInterface* font
+            = QAccessible::queryAccessibleInterface(FForm->findChild<QWidget*>("FontComboBox1"));
+        QCOMPARE(font->role(), QAccessible::ComboBox);
+        QCOMPARE(font->text(QAccessible::Name), QStringLiteral("Font"));
+        QCOMPARE(font->text(QAccessible::Value), Grid()->font().family());
+    }
+
     void closeAndReopenKeepsState()
     {
-        auto* fonts = FForm->findChild<QFontComboBox*>("FontComboBox1");
+        auto* fonts = FForm->findChild<TFontComboBox*>("FontComboBox1");
         QTest::keyClick(fonts, Qt::Key_Down);
         const QString family = Grid()->font().family();
         Click(11, 5);

@@ -4,6 +4,7 @@
 #include "platform/translations.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFontMetrics>
@@ -74,6 +75,40 @@ private slots:
         if (const QString language = qEnvironmentVariable("VEXA_TEST_LANGUAGE"); !language.isEmpty())
             name += QLatin1Char('.') + language;
         QVERIFY(Window->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/mathcalc_%1.png").arg(name)));
+    }
+
+    // Under a dark desktop palette the window keeps its own colours: the radio indicators
+    // stay light on the navy group, and the take-the-result button a light button face.
+    void DarkDesktopPalette()
+    {
+        const QPalette saved = QApplication::palette();
+        QPalette dark;
+        for (const auto& [role, colour] : { std::pair { QPalette::Window, QColor(40, 40, 40) },
+                 std::pair { QPalette::WindowText, QColor(230, 230, 230) },
+                 std::pair { QPalette::Base, QColor(25, 25, 25) },
+                 std::pair { QPalette::Text, QColor(230, 230, 230) },
+                 std::pair { QPalette::Button, QColor(50, 50, 50) },
+                 std::pair { QPalette::ButtonText, QColor(230, 230, 230) },
+                 std::pair { QPalette::Light, QColor(70, 70, 70) },
+                 std::pair { QPalette::Dark, QColor(20, 20, 20) } })
+            dark.setColor(role, colour);
+        QApplication::setPalette(dark);
+        Start();
+        Window->move(0, 0);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        Type(QStringLiteral("2+3*4"));
+        QVERIFY(Window->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/mathcalc_dark_palette.png")));
+        const auto light = [](QWidget* widget, QPalette::ColorRole role) {
+            return widget->palette().color(role).lightness() > 160;
+        };
+        auto* item = Find<QWidget>("DecItem");
+        QVERIFY(light(item, QPalette::Base)); // the indicator's face
+        QVERIFY(light(item, QPalette::WindowText)
+            || item->palette().color(QPalette::WindowText) == QColor(0, 255, 255));
+        auto* recalc = Find<QWidget>("RecalcBtn");
+        QVERIFY(light(recalc, QPalette::Button));
+        QApplication::setPalette(saved);
     }
 
     // Every caption must fit its control with the fonts chosen from what is installed; all

@@ -6,9 +6,12 @@
 #include "tools/mainyear.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 class TMathCalcSizesTest : public QObject, TMathCalcFixture {
@@ -112,6 +115,73 @@ private slots:
         QVERIFY(!Big()->isChecked());
         QCOMPARE(Window->size(), QSize(588, 244));
         QVERIFY(ReadFile("vexa_calc.ini").contains("CalculatorSize=1"));
+    }
+
+    // Ctrl+1, 2, 3 choose the modes and Ctrl+P the keypad, from the expression box; the hints name the keys.
+    void KeysForTheModesAndTheKeypad()
+    {
+        auto* formula = Formula();
+        formula->setFocus();
+        QTest::keyClick(formula, Qt::Key_3, Qt::ControlModifier);
+        QTRY_COMPARE(Window->size(), QSize(715, 244));
+        QVERIFY(Down("MaxiCalcBtn"));
+        QTest::keyClick(formula, Qt::Key_1, Qt::ControlModifier);
+        QTRY_COMPARE(Window->size(), QSize(588, 66));
+        QCOMPARE(SavedSize(), 0);
+        QTest::keyClick(formula, Qt::Key_2, Qt::ControlModifier);
+        QTRY_COMPARE(Window->size(), QSize(588, 244));
+        QTest::keyClick(formula, Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(Window->size(), QSize(715, 244));
+        QTest::keyClick(formula, Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(Window->size(), QSize(588, 244));
+        QCOMPARE(SavedSize(), 1);
+        QCOMPARE(formula->currentText(), QString()); // no key reached the box
+        QCOMPARE(Find<QWidget>("MiniCalcBtn")->toolTip(), QStringLiteral("Minimal Size (Ctrl+1)"));
+        QCOMPARE(Find<QWidget>("BigCalculatorBtn")->toolTip(), QStringLiteral("Additional Panel (Ctrl+P)"));
+    }
+
+    // Tab visits no control beyond the window's edge: in medium size not Vexa-Soft, in
+    // minimal size nothing below the expression box; a focused control that goes out of
+    // view gives the focus back to the expression box.
+    void TabStopsOnlyInView_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("stops");
+        const QStringList top = { "FormulaEdit1", "RecalcBtn" };
+        QStringList medium = top;
+        for (const char* name : { "ArcTanBtn", "CosBtn", "DegBtn", "PiBtn", "RadBtn", "SinBtn", "TanBtn",
+                 "AbsBtn", "ExpBtn", "E_Btn", "LnBtn", "LogBtn", "SqrBtn", "SqrtBtn", "FracBtn", "IntBtn",
+                 "MaxBtn", "MinBtn", "RoundBtn", "SgnBtn", "AndBtn", "FalseBtn", "OrBtn", "TrueBtn", "XorBtn",
+                 "DecItem", "MenuBtn", "HelpBtn", "OptionsBtn", "CopyBtn" })
+            medium << QLatin1String(name);
+        QTest::newRow("minimal") << "MiniCalcBtn" << top;
+        QTest::newRow("medium") << "MidiCalcBtn" << medium;
+        QTest::newRow("maximal") << "MaxiCalcBtn" << (QStringList(medium) << "VexaSoftBtn");
+    }
+    void TabStopsOnlyInView()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, stops);
+        Find<QWidget>("VexaSoftBtn")->setFocus();
+        Click(mode.toLatin1().constData());
+        QStringList visited;
+        Formula()->setFocus();
+        for (int i = 0; i < 60; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QWidget* named = focused->objectName().isEmpty() ? focused->parentWidget() : focused;
+            if (visited.contains(named->objectName()))
+                break;
+            visited << named->objectName();
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(visited, stops);
+        // The windows the main window owns keep their own tab stops.
+        QDialog owned(Window.get());
+        auto* ok = new QPushButton(QStringLiteral("OK"), &owned);
+        ok->setFocusPolicy(Qt::StrongFocus);
+        Click("MaxiCalcBtn");
+        Click(mode.toLatin1().constData());
+        QCOMPARE(ok->focusPolicy(), Qt::StrongFocus);
     }
 
     void UnknownStoredModeKeepsTheDesignSize()

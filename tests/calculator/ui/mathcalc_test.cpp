@@ -4,6 +4,8 @@
 
 #include "calculator/ui/mathcalc_tables.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
@@ -80,9 +82,10 @@ private slots:
         Type(QStringLiteral("3E9"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("3000000000"));
         QCOMPARE(SmallBoxes(), QStringList({ "Error", "Error", "Error", "Error", "Error", "Error" }));
-        // No failed evaluation: the commit takes it, with the format's prefix.
+        // No failed evaluation: the commit takes it, as the decimal number it is (a hex
+        // literal of these digits would wrap to 32 bits).
         Enter();
-        QCOMPARE(Formula()->currentText(), QStringLiteral("0x3000000000"));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("3000000000"));
         QCOMPARE(History(), QStringList({ "3E9" }));
     }
 
@@ -145,7 +148,7 @@ private slots:
                              << "0xFF";
         QTest::newRow("negative hex") << "-255"
                                       << "HexItem"
-                                      << "0x-FF";
+                                      << "-0xFF";
         QTest::newRow("binary") << "5"
                                 << "BinItem"
                                 << "0b101";
@@ -157,7 +160,7 @@ private slots:
                                        << "0.25";
         QTest::newRow("currency") << "1234.5"
                                   << "CurrItem"
-                                  << "$1,234.50";
+                                  << "1234.50";
         QTest::newRow("custom") << "31"
                                 << "CustItem"
                                 << "V";
@@ -177,14 +180,62 @@ private slots:
         QCOMPARE(Text("ResultEdit1"), shown);
     }
 
-    void NegativeHexDoesNotReadBack()
+    // In a comma locale the boxes keep the regional text, and the taken text, edited once,
+    // evaluates back to the same boxes.
+    void TakenResultReadsBack_data()
     {
-        Click("HexItem");
-        Type(QStringLiteral("-255"));
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("decimal comma") << "1/2"
+                                       << "DecItem"
+                                       << "0,5"
+                                       << "0.5";
+        QTest::newRow("negative hex") << "-255"
+                                      << "HexItem"
+                                      << "-FF"
+                                      << "-0xFF";
+        QTest::newRow("currency") << "1234.5"
+                                  << "CurrItem"
+                                  << "$1.234,50"
+                                  << "1234.50";
+    }
+    void TakenResultReadsBack()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QFETCH(QString, taken);
+        TRegionalSettings comma = TRegionalSettings::Us();
+        comma.DecimalSeparator = ",";
+        comma.ThousandSeparator = ".";
+        Window->SetRegionalSettings(comma);
+        Click(format.toLatin1().constData());
+        Type(expression);
+        QCOMPARE(Text("ResultEdit1"), shown);
+        const QStringList boxes = { Text("ResultBin"), Text("ResultOct"), Text("ResultDec"),
+            Text("ResultHex"), Text("ResultCurr"), Text("ResultCust") };
         Enter();
+        QCOMPARE(Formula()->currentText(), taken);
         QTest::keyClick(Formula(), Qt::Key_End);
         QTest::keyClicks(Formula(), QStringLiteral(" "));
-        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Undefinite function or parameter"));
+        QCOMPARE(Text("ResultEdit1"), shown);
+        QCOMPARE(QStringList({ Text("ResultBin"), Text("ResultOct"), Text("ResultDec"), Text("ResultHex"),
+                     Text("ResultCurr"), Text("ResultCust") }),
+            boxes);
+    }
+
+    // A text the user wrote into the result box is taken as it stands, with the prefix.
+    void TakesWhatTheUserWroteIntoTheResultBox()
+    {
+        Click("HexItem");
+        Type(QStringLiteral("255"));
+        auto* result = Find<QLineEdit>("ResultEdit1");
+        result->selectAll();
+        QTest::keyClicks(result, QStringLiteral("1F"));
+        Enter();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("0x1F"));
     }
 
     void FunctionButtons_data()
@@ -417,6 +468,69 @@ private slots:
         }
     }
 
+    // F1 opens the help as the Help buttons do, and Ctrl+Q closes the window as Exit does,
+    // with the focus in the expression box.
+    void DesktopKeys()
+    {
+        QTest::keyClick(Formula(), Qt::Key_F1);
+        QCOMPARE(int(Messages().size()), 1);
+        QVERIFY(Messages()[0].Text.contains(QString::fromStdString(Globals.HelpFileName)));
+        QTest::keyClick(Formula(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!Window->isVisible());
+    }
+
+    // Tab into the group lands on the checked item, the arrows change the format, and Tab
+    // leaves the group after that one item.
+    void ResultFormatIsOneRadioGroup()
+    {
+        Type(QStringLiteral("255"));
+        auto* recalc = Find<QWidget>("RecalcBtn");
+        recalc->setFocus();
+        QWidget* next = recalc;
+        for (int i = 0;
+             i < 30 && QApplication::focusWidget()->parentWidget() != Find<QWidget>("ResultFormat"); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            next = QApplication::focusWidget();
+        }
+        QCOMPARE(next, Find<QWidget>("DecItem"));
+        QTest::keyClick(next, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("HexItem"));
+        QVERIFY(Find<QAbstractButton>("HexItem")->isChecked());
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("FF"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QVERIFY(Find<QAbstractButton>("OctItem")->isChecked());
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("377"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("MenuBtn"));
+        // A format chosen from the menu becomes the group's stop.
+        Choose("Binary1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("BinItem"));
+    }
+
+    // Up after an edit starts again from the newest entry, not from the one chosen before.
+    void UpAfterAnEditStartsFromTheNewest()
+    {
+        for (const char* text : { "1", "2", "3" }) {
+            Type(QLatin1String(text));
+            Enter();
+        }
+        Type(QString());
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
+        QTest::keyClicks(Formula(), QStringLiteral("+1"));
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("3"));
+        QTest::keyClicks(Formula(), QStringLiteral("0"));
+        QTest::keyClick(Formula(), Qt::Key_Up); // the newest again, though it is the one chosen
+        QCOMPARE(Formula()->currentText(), QStringLiteral("3"));
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
+    }
+
     void EveryControlHasAnAccessibleName()
     {
         for (auto* widget : Window->findChildren<QWidget*>()) {
@@ -429,6 +543,13 @@ private slots:
             QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
         }
         Type(QStringLiteral("6*7"));
+        // The expression box keeps its name; its text is its value.
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Formula());
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Expression"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("6*7"));
+        QCOMPARE(box->childCount(), 2);
+        QCOMPARE(box->child(1)->object(), Formula()->lineEdit());
         QCOMPARE(Find<QLineEdit>("ResultEdit1")->accessibleDescription(), QStringLiteral("42"));
         QCOMPARE(Find<QLineEdit>("ResultHex")->accessibleDescription(), QStringLiteral("2A"));
     }

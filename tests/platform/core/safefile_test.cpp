@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -42,6 +43,114 @@ TEST_F(SafeFileTest, WriteThroughALinkReplacesTheLinkedFile)
     ASSERT_EQ(::lstat(link.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(ReadBytes(real), "new");
+}
+
+TEST_F(SafeFileTest, AChainOfOwnLinksIsFollowedToTheEnd)
+{
+    WriteBytes(Dir / "real", "old");
+    ASSERT_EQ(::symlink("real", (Dir / "middle").c_str()), 0);
+    ASSERT_EQ(::symlink((Dir / "middle").c_str(), (Dir / "link").c_str()), 0);
+    EXPECT_EQ(ReadRegularFile(Dir / "link", 100), "old");
+    ASSERT_TRUE(WriteFileAtomically(Dir / "link", "new"));
+    EXPECT_EQ(ReadBytes(Dir / "real"), "new");
+    EXPECT_EQ(EntryCount(Dir.Path()), 3u);
+}
+
+// A link that leads anywhere but to a regular file is neither read nor written through, and
+// stays as it was: a plain file in its place would be a second copy of the data.
+TEST_F(SafeFileTest, ALinkToNoRegularFileIsRefused)
+{
+    ASSERT_EQ(::mkfifo((Dir / "fifo").c_str(), 0600), 0);
+    ::mkdir((Dir / "dir").c_str(), 0700);
+    const struct {
+        const char* Name;
+        std::string Target;
+    } links[] = { { "dangling", Dir / "nothing" }, { "to_fifo", Dir / "fifo" }, { "to_dir", Dir / "dir" },
+        { "to_device", "/dev/null" }, { "loop", Dir / "loop" } };
+    for (const auto& link : links) {
+        const std::string name = Dir / link.Name;
+        ASSERT_EQ(::symlink(link.Target.c_str(), name.c_str()), 0);
+        EXPECT_EQ(ReadRegularFile(name, 100), std::nullopt) << link.Name;
+        EXPECT_FALSE(WriteFileAtomically(name, "new")) << link.Name;
+        struct stat st {};
+        ASSERT_EQ(::lstat(name.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link.Name;
+        EXPECT_FALSE(FileIsMissing(name)) << link.Name;
+    }
+    EXPECT_TRUE(FileIsMissing(Dir / "nothing"));
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(EntryCount(Dir.Path()), 7u) << "a temporary file was left behind";
+}
+
+// Another user could point such a link, or change such a file, at will. As a plain user
+// another's file is one of root's; as root the test makes the file or the link nobody's.
+TEST_F(SafeFileTest, ALinkOrTargetOfAnotherUserIsRefused)
+{
+    const bool root = ::geteuid() == 0;
+    const std::string theirs = root ? Dir / "theirs" : std::string("/etc/passwd");
+    const std::string before = root ? "their data" : ReadBytes(theirs);
+    if (root) {
+        WriteBytes(theirs, before);
+        ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
+    }
+    ASSERT_EQ(::symlink(theirs.c_str(), (Dir / "link").c_str()), 0);
+    EXPECT_EQ(ReadRegularFile(Dir / "link", 1 << 20), std::nullopt);
+    bool cut = false;
+    EXPECT_EQ(ReadRegularFileTail(Dir / "link", 1 << 20, &cut), std::nullopt);
+    EXPECT_FALSE(WriteFileAtomically(Dir / "link", "new"));
+    EXPECT_EQ(ReadBytes(theirs), before);
+
+    if (!root)
+        return;
+    WriteBytes(Dir / "mine", "mine");
+    ASSERT_EQ(::symlink((Dir / "mine").c_str(), (Dir / "their_link").c_str()), 0);
+    ASSERT_EQ(::lchown((Dir / "their_link").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(ReadRegularFile(Dir / "their_link", 100), std::nullopt);
+    EXPECT_FALSE(WriteFileAtomically(Dir / "their_link", "new"));
+    EXPECT_EQ(ReadBytes(Dir / "mine"), "mine");
+}
+
+TEST_F(SafeFileTest, ASpecialFileIsNeverReplaced)
+{
+    ASSERT_EQ(::mkfifo((Dir / "fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(WriteFileAtomically(Dir / "fifo", "new"));
+    struct stat st {};
+    ASSERT_EQ(::lstat((Dir / "fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(SafeFileTest, TailReadTakesTheEndOfALargerFile)
+{
+    WriteBytes(Dir / "ten", "0123456789");
+    bool cut = true;
+    EXPECT_EQ(ReadRegularFileTail(Dir / "ten", 100, &cut), "0123456789");
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(ReadRegularFileTail(Dir / "ten", 4, &cut), "6789");
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(ReadRegularFileTail(Dir / "ten", 10, &cut), "0123456789");
+    EXPECT_FALSE(cut);
+}
+
+// A save killed before its rename leaves a named temporary file; only those of processes
+// that are gone are removed, and only ours of this file.
+TEST_F(SafeFileTest, StaleTemporariesOfDeadProcessesAreRemoved)
+{
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    const std::string gone = std::to_string(dead);
+    const std::string names[] = { ".a.ini." + gone + "-0.tmp", ".a.ini." + gone + "-17.tmp",
+        ".a.ini.1-0.tmp", ".a.ini." + std::to_string(::getpid()) + "-0.tmp", ".b.ini." + gone + "-0.tmp",
+        ".a.ini." + gone + "-x.tmp", "a.ini" };
+    for (const auto& name : names)
+        WriteBytes(Dir / name, "x");
+    RemoveStaleTemporaries(Dir / "a.ini");
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(FileIsMissing(Dir / names[i]), i < 2) << names[i];
 }
 
 // Each fault is one a root user meets too, since root ignores permission bits.

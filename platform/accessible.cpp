@@ -1,0 +1,294 @@
+// Accessible interfaces of our own: a table over a painted grid, and a named combo box.
+#include "platform/accessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <map>
+
+namespace {
+
+class TAccessibleGrid;
+
+// One cell: no object of its own, so the table keeps and registers it.
+class TAccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TAccessibleGridCell(
+        TAccessibleGrid* table, QWidget* widget, const TAccessibleGridSource* grid, int column, int row)
+        : FTable(table)
+        , FWidget(widget)
+        , FGrid(grid)
+        , FColumn(column)
+        , FRow(row)
+    {
+    }
+
+    bool isValid() const override
+    {
+        return FWidget && FColumn < FGrid->GridColumns() && FRow < FGrid->GridRows();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name || t == QAccessible::Value ? FGrid->GridCellText(FColumn, FRow)
+                                                                 : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        const QRect cell = FGrid->GridCellRect(FColumn, FRow);
+        return QRect(FWidget->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::Role role() const override
+    {
+        if (FRow < FGrid->GridHeaderRows())
+            return QAccessible::ColumnHeader;
+        if (FColumn < FGrid->GridHeaderColumns())
+            return QAccessible::RowHeader;
+        return QAccessible::Cell;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const bool header = role() != QAccessible::Cell;
+        state.selectable = !header;
+        state.selected = isSelected();
+        state.focusable = !header;
+        state.focused = state.selected && FWidget->hasFocus();
+        state.invisible = !FWidget->isVisible();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                       : nullptr;
+    }
+
+    bool isSelected() const override { return FGrid->GridCurrentCell() == QPoint(FColumn, FRow); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return FColumn; }
+    int rowIndex() const override { return FRow; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    TAccessibleGrid* FTable;
+    QWidget* FWidget;
+    const TAccessibleGridSource* FGrid;
+    int FColumn;
+    int FRow;
+};
+
+class TAccessibleGrid : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    TAccessibleGrid(QWidget* widget, const TAccessibleGridSource* grid)
+        : QAccessibleWidget(widget, QAccessible::Table)
+        , FGrid(grid)
+    {
+    }
+    ~TAccessibleGrid() override
+    {
+        for (const auto& [index, id] : FCells)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return columnCount() * rowCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / columnCount(), index % columnCount());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (const auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface())
+            return cell->rowIndex() * columnCount() + cell->columnIndex();
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        for (int row = 0; row < rowCount(); ++row)
+            for (int column = 0; column < columnCount(); ++column)
+                if (FGrid->GridCellRect(column, row).contains(local))
+                    return cellAt(row, column);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const QPoint current = FGrid->GridCurrentCell();
+        return widget()->hasFocus() && current.x() >= 0 ? cellAt(current.y(), current.x()) : nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return nullptr;
+        const int index = row * columnCount() + column;
+        if (const auto found = FCells.find(index); found != FCells.end())
+            return QAccessible::accessibleInterface(found->second);
+        auto* self = const_cast<TAccessibleGrid*>(this);
+        auto* cell = new TAccessibleGridCell(self, widget(), FGrid, column, row);
+        self->FCells[index] = QAccessible::registerAccessibleInterface(cell);
+        return cell;
+    }
+    int selectedCellCount() const override { return FGrid->GridCurrentCell().x() >= 0 ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        const QPoint current = FGrid->GridCurrentCell();
+        if (current.x() < 0)
+            return {};
+        return { cellAt(current.y(), current.x()) };
+    }
+    QString columnDescription(int column) const override
+    {
+        return FGrid->GridHeaderRows() > 0 ? FGrid->GridCellText(column, 0) : QString();
+    }
+    QString rowDescription(int row) const override
+    {
+        return FGrid->GridHeaderColumns() > 0 ? FGrid->GridCellText(0, row) : QString();
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return FGrid->GridColumns(); }
+    int rowCount() const override { return FGrid->GridRows(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { }
+
+    const TAccessibleGridSource* Grid() const { return FGrid; }
+
+private:
+    const TAccessibleGridSource* FGrid;
+    std::map<int, QAccessible::Id> FCells;
+};
+
+QAccessibleInterface* TAccessibleGridCell::parent() const
+{
+    return FTable;
+}
+
+QAccessibleInterface* TAccessibleGridCell::table() const
+{
+    return FTable;
+}
+
+QList<QAccessibleInterface*> TAccessibleGridCell::columnHeaderCells() const
+{
+    QList<QAccessibleInterface*> cells;
+    for (int row = 0; row < FGrid->GridHeaderRows() && row != FRow; ++row)
+        cells << FTable->cellAt(row, FColumn);
+    return cells;
+}
+
+QList<QAccessibleInterface*> TAccessibleGridCell::rowHeaderCells() const
+{
+    QList<QAccessibleInterface*> cells;
+    for (int column = 0; column < FGrid->GridHeaderColumns() && column != FColumn; ++column)
+        cells << FTable->cellAt(FRow, column);
+    return cells;
+}
+
+// A combo box under its accessible name, its text as its value, with the list and the
+// edit box as children and the drop-down as its action, as Qt's own interface has them.
+class TAccessibleComboBox : public QAccessibleWidget {
+public:
+    explicit TAccessibleComboBox(QComboBox* box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+    }
+
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return Box()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(Box()->view());
+        if (index == 1 && Box()->isEditable())
+            return QAccessible::queryAccessibleInterface(Box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child->object() == Box()->view())
+            return 0;
+        if (Box()->isEditable() && child->object() == Box()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (Box()->isEditable()
+            && Box()->lineEdit()->rect().contains(Box()->lineEdit()->mapFromGlobal(QPoint(x, y))))
+            return child(1);
+        return nullptr;
+    }
+    QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (Box()->view()->isVisible())
+            Box()->hidePopup();
+        else
+            Box()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (const auto* grid = dynamic_cast<const TAccessibleGridSource*>(widget))
+        return new TAccessibleGrid(widget, grid);
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        return new TAccessibleComboBox(box);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}

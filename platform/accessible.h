@@ -1,0 +1,29 @@
+// What assistive technology reads of the controls that Qt's own interfaces describe poorly:
+// painted grids as tables with cells, and combo boxes under their own names.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+// Implemented by a painted grid of text cells; its accessible interface is a table.
+class TAccessibleGridSource {
+public:
+    virtual ~TAccessibleGridSource() = default;
+    virtual int GridColumns() const = 0;
+    virtual int GridRows() const = 0;
+    // Rows and columns counted from the top left that are headers.
+    virtual int GridHeaderRows() const = 0;
+    virtual int GridHeaderColumns() const = 0;
+    virtual QString GridCellText(int column, int row) const = 0;
+    // In the widget's coordinates.
+    virtual QRect GridCellRect(int column, int row) const = 0;
+    // The current (selected) cell, or -1, -1.
+    virtual QPoint GridCurrentCell() const = 0;
+};
+
+// Installs, once, the factory that gives every TAccessibleGridSource widget its table and
+// every combo box an interface that keeps its accessible name: on Linux Qt's own one
+// reports the box's text as its name, so "Expression" became "1+2" on typing. Called by
+// the constructors concerned, before Qt could describe their objects itself.
+void InstallAccessibleInterfaces();

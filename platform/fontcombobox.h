@@ -1,0 +1,19 @@
+// The font list: a drop-down list of the installed font families, sorted by name.
+#pragma once
+
+#include <QComboBox>
+
+// One entry per family: Qt lists a family that two foundries provide twice, as
+// "Nimbus Mono PS [urw]" and "Nimbus Mono PS [UKWN]", and for the user that is one font.
+// Each entry is drawn in its own font, unless that is a symbol font.
+class TFontComboBox : public QComboBox {
+public:
+    explicit TFontComboBox(QWidget* parent = nullptr);
+
+    QString CurrentFamily() const { return currentText(); }
+    // Chooses the font's family, or the family the font resolves to when it is not listed.
+    void SetCurrentFont(const QFont& font);
+
+private:
+    void Fill();
+};

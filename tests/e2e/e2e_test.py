@@ -1,0 +1,528 @@
+# The calculator end to end: the real program on a private X server, driven through the server
+# as a person drives it, and read through the accessibility bus and screenshots.
+#   e2e_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]
+import os
+import re
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import Desktop, Program, wait_for  # noqa: E402
+from person import MAIN_NAME, Person  # noqa: E402
+
+BIN_DIR = None
+SCREENSHOT_DIR = None
+DESKTOP = None
+
+BOXES = ("Result", "Binary", "Octal", "Decimal", "Hexadecimal", "Currency", "Custom")
+FORMAT_ITEMS = {
+    "Bin": "Result format Binary", "Oct": "Result format Octal",
+    "Dec": "Result format Decimal (Float)", "Hex": "Result format Hexadecimal",
+    "Curr": "Result format Currency", "Cust": "Result format Custom",
+}
+DEFAULT_SETTINGS = {"CustomBase": 32, "WeekStart": 1, "MaxHistorySize": 32, "AutoSave": 1,
+                    "MinToTray": 1, "AlwaysRecalc": 1, "CalculatorSize": 1}
+
+
+def settings_file(**changes):
+    values = dict(DEFAULT_SETTINGS, **changes)
+    lines = ["[Environ]"] + ["%s=%d" % item for item in values.items()]
+    return ("\r\n".join(lines) + "\r\n").encode()
+
+
+def settings_of(data):
+    """The keys and values of a settings file, an empty dict for a missing one."""
+    return {k.decode(): int(v) for k, v in re.findall(rb"^(\w+)=(-?\d+)\r?$", data or b"", re.M)}
+
+
+def setUpModule():
+    global DESKTOP
+    DESKTOP = Desktop(SCREENSHOT_DIR).start()
+    # pyatspi connects to the buses named here when it is first imported.
+    for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+        os.environ[key] = DESKTOP.env[key]
+
+
+def tearDownModule():
+    if DESKTOP is not None:
+        DESKTOP.stop()
+
+
+class Case(unittest.TestCase):
+    settings = None  # the settings file to start with, when not the program's defaults
+    ends_program = False  # set by a case that ends the program on purpose
+
+    def setUp(self):
+        files = {"vexa_calc.ini": settings_file(**self.settings)} if self.settings else {}
+        self.program = Program(DESKTOP, BIN_DIR, files)
+        self.addCleanup(self.program.stop)
+        self.person = Person(DESKTOP, self.program)
+        self.started()
+
+    def started(self):
+        self.main = self.person.window(MAIN_NAME)
+        self.wid = self.person.focus_main()
+        # The editable part of the expression box.
+        combo = self.person.find("Expression", "combo box", self.main)
+        self.expression = self.person.find("", "text", combo)
+        self.result_boxes = [self.person.find(name, "text", self.main) for name in BOXES]
+
+    def tearDown(self):
+        if not self.ends_program:
+            self.assertTrue(self.program.alive(), "the program ended:\n" + self.program.stderr())
+
+    def shot(self, name):
+        DESKTOP.screenshot(name)
+
+    def boxes(self):
+        return [self.person.text(box) for box in self.result_boxes]
+
+    def wait_boxes(self, expected):
+        wait_for("the boxes to read %r" % (expected,), lambda: self.boxes() == list(expected))
+
+    def wait_expression(self, expected):
+        wait_for("the expression box to read %r" % expected,
+                 lambda: self.person.text(self.expression) == expected)
+
+    def choose_format(self, item):
+        self.person.click(self.person.find(FORMAT_ITEMS[item], "radio button", self.main))
+
+    def type_expression(self, text):
+        self.person.click(self.expression)
+        self.person.key("ctrl+a", "BackSpace")
+        self.wait_expression("")
+        self.person.type(text)
+        self.wait_expression(text)
+
+    def button(self, name, root=None):
+        return self.person.find(name, "push button", root or self.main)
+
+    def menu_items(self, menu):
+        return [c.name for c in menu
+                if c is not None and c.getRoleName() == "menu item" and self.person.visible(c)]
+
+    def popup(self, item):
+        """The open popup menu that holds the command item."""
+        def open_menu():
+            for menu in self.person.popups():
+                if self.person.find_all(item, "menu item", menu, first=True):
+                    return menu
+            return None
+        try:
+            return wait_for("a menu with %r" % item, open_menu, deadline=3)
+        except AssertionError:
+            # The menu's own event may be lost on a loaded machine; an arrow key gives its
+            # first item the focus, which a screen reader hears of as well.
+            self.person.key("Down")
+            return wait_for("a menu with %r" % item, open_menu)
+
+    def choose(self, menu, item):
+        self.person.click(self.person.find(item, "menu item", menu))
+
+    def settings_now(self):
+        return settings_of(self.program.read("vexa_calc.ini"))
+
+
+class Typing(Case):
+    def test_the_seven_boxes_in_every_format(self):
+        # What the boxes read while each format is chosen: the main box follows the format.
+        small = ["11111111", "377", "255", "FF", "$255.00", "7V"]
+        rows = [("Dec", "255"), ("Bin", "11111111"), ("Oct", "377"), ("Hex", "FF"),
+                ("Curr", "$255.00"), ("Cust", "7V")]
+        # The expression box has the focus from the start.
+        self.person.type("255")
+        self.wait_expression("255")
+        for item, main in rows:
+            with self.subTest(format=item):
+                self.choose_format(item)
+                self.wait_boxes([main] + small)
+        self.shot("typing-format-cust")
+
+    def test_expressions_in_the_decimal_format(self):
+        rows = [
+            ("1+2", ["3", "11", "3", "3", "3", "$3.00", "3"]),
+            ("-2.5", ["-2.5", "-10", "-2", "-2", "-2", "($2.50)", "-2"]),
+            ("0.1", ["0.100000000000023", "0", "0", "0", "0", "$0.10", "0"]),
+            ("3E9", ["3000000000"] + ["Error"] * 6),
+            ("1/0", ["Division by 0"] + ["Error"] * 6),
+            ("2*(3", ['Need ")" or "("'] + ["Error"] * 6),
+        ]
+        for text, expected in rows:
+            with self.subTest(expression=text):
+                self.type_expression(text)
+                self.wait_boxes(expected)
+        self.shot("typing-error")
+
+    def test_keypad_and_function_buttons(self):
+        self.person.click(self.person.find("Additional Panel", "check box", self.main))
+        for caption in ("7", "*", "6"):
+            self.person.click(self.button(caption))
+        self.wait_expression("7*6")
+        self.wait_boxes(["42", "101010", "52", "42", "2A", "$42.00", "1A"])
+        self.person.click(self.button("Sqrt"))
+        self.wait_expression("Sqrt(7*6)")
+        # The keypad never takes the focus: typing goes on into the expression.
+        self.person.key("End", "BackSpace")
+        self.wait_expression("Sqrt(7*6")
+        self.wait_boxes(['Need ")" or "("'] + ["Error"] * 6)
+
+
+class Commit(Case):
+    def test_enter_takes_the_result_and_writes_the_history(self):
+        rows = [
+            # format, typed, expression box after Enter, history file after it
+            ("Dec", "1+2", "3", b"1+2\r\n"),
+            ("Hex", "255", "0xFF", b"1+2\r\n255\r\n"),
+            ("Bin", "5", "0b101", b"1+2\r\n255\r\n5\r\n"),
+        ]
+        for item, typed, taken, history in rows:
+            with self.subTest(format=item, expression=typed):
+                self.choose_format(item)
+                self.type_expression(typed)
+                self.person.key("Return")
+                self.wait_expression(taken)
+                wait_for("the history file", lambda: self.program.read("vexa_calc.hst") == history)
+        # A failed evaluation commits nothing.
+        self.type_expression("1/0")
+        self.person.key("Return")
+        self.wait_boxes(["Division by 0"] + ["Error"] * 6)
+        self.assertEqual(self.person.text(self.expression), "1/0")
+        self.assertEqual(self.program.read("vexa_calc.hst"), rows[-1][3])
+        # Up brings back the newest entry.
+        self.person.key("ctrl+a", "BackSpace", "Up")
+        self.wait_expression("5")
+
+
+class Menus(Case):
+    RESULT_MENU = ["ResultFormat :", "Binary", "Octal", "Decimal (Float)", "Hexadecimal",
+                   "Currency", "Custom", "Copy Result", "Copy Expression"]
+    MAIN_MENU = ["About", "Calendar", "Chars Map", "Exit"]
+
+    def open_at(self, target, item, dx=None, dy=None):
+        x, y, w, h = self.person.extents(target)
+        px, py = x + (w // 2 if dx is None else dx), y + (h // 2 if dy is None else dy)
+        self.person.click_at(px, py, button=3)
+        menu = self.popup(item)
+        mx, my, _, _ = self.person.extents(menu)
+        return menu, (px, py), (mx, my)
+
+    def test_right_clicks_open_their_menu_at_the_mouse(self):
+        result_label = self.person.find("Result", "label", self.main)
+        result_box = self.person.find("Result", "text", self.main)
+        menu_button = self.button("Menu")
+        rows = [
+            ("result box", result_box, None, None, self.RESULT_MENU),
+            ("Result label", result_label, None, None, self.RESULT_MENU),
+            # The gradient between the button rows and the Menu button.
+            ("window background", menu_button, 10, -8, self.MAIN_MENU),
+        ]
+        for where, target, dx, dy, items in rows:
+            with self.subTest(where=where):
+                menu, mouse, corner = self.open_at(target, items[-1], dx, dy)
+                self.assertEqual([i for i in self.menu_items(menu) if i], items)
+                self.assertLessEqual(abs(corner[0] - mouse[0]) + abs(corner[1] - mouse[1]), 2,
+                                     "menu at %r, mouse at %r" % (corner, mouse))
+                if where == "window background":
+                    self.shot("menu-main")
+                self.person.key("Escape")
+                wait_for("the menu to close", lambda: not self.person.popups())
+
+    def test_left_clicks_open_their_menu_beside_the_control(self):
+        # Placed from the window's outer corner plus the control's place in the client area.
+        rows = [
+            ("Menu", self.button("Menu"), (42 + 20, 207 + 40), self.MAIN_MENU),
+            ("Result label", self.person.find("Result", "label", self.main), (471 + 20, 12 + 20),
+             self.RESULT_MENU),
+        ]
+        for where, target, offset, items in rows:
+            with self.subTest(where=where):
+                self.person.click(target)
+                menu = self.popup(items[-1])
+                self.assertEqual([i for i in self.menu_items(menu) if i], items)
+                fx, fy = self.person.frame_origin(self.wid)
+                self.assertEqual(self.person.extents(menu)[:2], (fx + offset[0], fy + offset[1]))
+                self.person.key("Escape")
+                wait_for("the menu to close", lambda: not self.person.popups())
+
+    def test_exit_in_the_main_menu_ends_the_program(self):
+        self.person.click(self.button("Menu"))
+        self.ends_program = True
+        self.choose(self.popup("Exit"), "Exit")
+        self.assertEqual(self.program.proc.wait(timeout=10), 0)
+
+    def test_result_menu_chooses_the_format(self):
+        self.type_expression("255")
+        menu, _, _ = self.open_at(self.person.find("Result", "text", self.main), "Hexadecimal")
+        self.shot("menu-result")
+        self.choose(menu, "Hexadecimal")
+        self.wait_boxes(["FF", "11111111", "377", "255", "FF", "$255.00", "7V"])
+        hex_item = self.person.find(FORMAT_ITEMS["Hex"], "radio button", self.main)
+        self.assertTrue(hex_item.getState().contains(self.person.atspi.STATE_CHECKED))
+
+    def test_copy_and_copy_expression(self):
+        self.type_expression("1+2")
+        self.wait_boxes(["3", "11", "3", "3", "3", "$3.00", "3"])
+        self.person.click(self.button("Copy"))
+        wait_for("the result on the clipboard", lambda: self.person.clipboard() == "3")
+        menu, _, _ = self.open_at(self.person.find("Result", "label", self.main), "Copy Expression")
+        self.choose(menu, "Copy Expression")
+        wait_for("the expression on the clipboard", lambda: self.person.clipboard() == "1+2 = 3")
+        # An error message is copied as it stands.
+        self.type_expression("1/0")
+        self.wait_boxes(["Division by 0"] + ["Error"] * 6)
+        menu, _, _ = self.open_at(self.person.find("Result", "text", self.main), "Copy Result")
+        self.choose(menu, "Copy Result")
+        wait_for("the message on the clipboard", lambda: self.person.clipboard() == "Division by 0")
+
+
+class Sizes(Case):
+    def size(self):
+        _, _, w, h = self.person.client_geometry(self.wid)
+        return w, h
+
+    def test_size_buttons_and_the_wide_toggle(self):
+        rows = [
+            # button, client size, result box width, CalculatorSize in the file
+            ("Max Size", (715, 244), 231, 2),
+            ("Additional Panel", (588, 244), 104, 2),  # narrows; the mode stays
+            ("Minimal Size", (588, 66), 104, 0),
+            ("Medium Size", (588, 244), 104, 1),
+            ("Additional Panel", (715, 244), 231, 1),
+            ("Medium Size", (588, 244), 104, 1),  # the mode already chosen narrows again
+        ]
+        result = self.result_boxes[0]
+        self.assertEqual(self.size(), (588, 244))
+        for button, size, result_width, mode in rows:
+            with self.subTest(button=button, size=size):
+                self.person.click(self.person.find(button, "check box", self.main))
+                wait_for("the client size %r" % (size,), lambda: self.size() == size)
+                wait_for("the result box width %d" % result_width,
+                         lambda: self.person.extents(result)[2] == result_width)
+                wait_for("CalculatorSize=%d" % mode,
+                         lambda: self.settings_now().get("CalculatorSize") == mode)
+                if button == "Minimal Size":
+                    self.shot("size-minimal")
+                elif size == (715, 244) and mode == 2:
+                    self.shot("size-maximal")
+
+
+class NextStart(Case):
+    def test_the_next_start_remembers_mode_place_and_history(self):
+        self.type_expression("1+2")
+        self.person.key("Return")
+        self.wait_expression("3")
+        # Maximal mode, then narrowed with ">>": the mode is kept, the narrowing is not.
+        self.person.click(self.person.find("Max Size", "check box", self.main))
+        self.person.click(self.person.find("Additional Panel", "check box", self.main))
+        wait_for("the narrow window", lambda: self.person.client_geometry(self.wid)[2] == 588)
+        DESKTOP.xdotool("windowmove", self.wid, 120, 90)
+        wait_for("the window moved", lambda: self.person.client_geometry(self.wid)[:2] == (120, 90))
+        place = self.person.frame_origin(self.wid)
+        self.person.click(self.button("Menu"))
+        self.choose(self.popup("Exit"), "Exit")
+        self.assertEqual(self.program.proc.wait(timeout=10), 0)
+
+        self.program.start()
+        self.started()
+        wait_for("the maximal size", lambda: self.person.client_geometry(self.wid)[2:] == (715, 244))
+        self.assertEqual(self.person.frame_origin(self.wid), place)
+        self.person.key("Up")
+        self.wait_expression("1+2")
+        self.shot("next-start")
+
+
+class Tray(Case):
+    """Minimising with and without the setting, with and without a notification area."""
+
+    def start(self, min_to_tray, tray):
+        self.tray = DESKTOP.start_tray() if tray else None
+        if self.tray:
+            self.addCleanup(DESKTOP.stop_tray, self.tray)
+        self.settings = {"MinToTray": int(min_to_tray)}
+        Case.setUp(self)
+
+    def setUp(self):
+        pass  # each case starts the program after its notification area
+
+    def tearDown(self):
+        pass  # a case may run several programs, and the last one ends through Exit
+
+    def minimise(self):
+        DESKTOP.xdotool("windowminimize", self.wid)
+
+    def test_minimise_stays_on_the_task_bar_without_the_setting_or_a_tray(self):
+        for min_to_tray, tray in ((False, True), (True, False)):
+            with self.subTest(min_to_tray=min_to_tray, tray=tray):
+                self.start(min_to_tray, tray)
+                self.minimise()
+                wait_for("the window to be iconic", lambda: self.person.iconic(self.wid))
+                self.assertTrue(self.person.on_task_bar(self.wid))
+                self.assertEqual(self.person.tray_icons(), [])
+                self.doCleanups()
+
+    def hidden_in_the_tray(self):
+        self.minimise()
+        icons = wait_for("the tray icon", self.person.tray_icons)
+        wait_for("the window to leave the task bar",
+                 lambda: not self.person.mapped(self.wid) and not self.person.on_task_bar(self.wid))
+        return icons[0]
+
+    def restored(self):
+        wait_for("the window back", lambda: self.person.mapped(self.wid)
+                 and self.person.on_task_bar(self.wid) and not self.person.iconic(self.wid))
+        wait_for("the tray icon to go", lambda: not self.person.tray_icons())
+
+    def tray_menu(self, icon):
+        x, y, w, h = icon
+        self.person.click_at(x + w // 2, y + h // 2, button=3)
+        return self.popup("Exit")
+
+    def test_tray_click_and_the_tray_menu(self):
+        self.start(True, True)
+        icon = self.hidden_in_the_tray()
+        self.shot("tray-icon")
+        x, y, w, h = icon
+        self.person.click_at(x + w // 2, y + h // 2)
+        self.restored()
+        # The expression box has the focus again: typing goes on there.
+        self.person.type("6*7")
+        self.wait_boxes(["42", "101010", "52", "42", "2A", "$42.00", "1A"])
+
+        menu = self.tray_menu(self.hidden_in_the_tray())
+        self.assertEqual([i for i in self.menu_items(menu) if i],
+                         ["Restore", "About", "Calendar", "Chars Map", "Exit"])
+        self.shot("tray-menu")
+        self.choose(menu, "Restore")
+        self.restored()
+
+        menu = self.tray_menu(self.hidden_in_the_tray())
+        self.ends_program = True
+        self.choose(menu, "Exit")
+        self.assertEqual(self.program.proc.wait(timeout=10), 0)
+
+
+class Options(Case):
+    def open_options(self):
+        self.person.click(self.button("Options"))
+        return self.person.window("Options")
+
+    def test_accepting_writes_the_settings_and_escape_changes_nothing(self):
+        before = wait_for("the settings file", lambda: self.program.read("vexa_calc.ini"))
+        self.open_options()
+        self.person.click(self.person.find("Minimize to tray", "check box"))
+        self.person.key("Escape")
+        self.person.gone("Options")
+        self.assertEqual(self.program.read("vexa_calc.ini"), before)
+
+        dialog = self.open_options()
+        tray = self.person.find("Minimize to tray", "check box", dialog)
+        self.person.click(tray)
+        wait_for("the box unticked",
+                 lambda: not tray.getState().contains(self.person.atspi.STATE_CHECKED))
+        self.person.click(self.person.find("Base for custom numeric system", "spin button", dialog))
+        self.person.key("ctrl+a")
+        self.person.type("16")
+        self.person.click(self.person.find("Maximum expressions history size", "spin button", dialog))
+        self.person.key("ctrl+a")
+        self.person.type("150")
+        self.shot("options")
+        # Enter with the focus still in the box: the value is brought into its range.
+        self.person.key("Return")
+        self.person.gone("Options")
+        wait_for("the new settings", lambda: self.settings_now() == dict(
+            DEFAULT_SETTINGS, MinToTray=0, MaxHistorySize=99, CustomBase=16))
+        # The new base shows at the next evaluation.
+        self.type_expression("255")
+        self.wait_boxes(["255", "11111111", "377", "255", "FF", "$255.00", "FF"])
+
+
+class Tools(Case):
+    def test_calendar_and_character_map_open_beside_the_main_window(self):
+        rows = [("Calendar", "Vexa Calendar", (593, 395)), ("Chars Map", "Chars Map", (538, 348))]
+        for button, title, size in rows:
+            with self.subTest(window=title):
+                self.person.click(self.button(button))
+                self.person.window(title)
+                tool = self.person.x_window(title)
+                self.assertEqual(self.person.client_geometry(tool)[2:], size)
+                mx, my = self.person.frame_origin(self.wid)
+                wait_for("%s at the main window +30,+30" % title,
+                         lambda: self.person.frame_origin(tool) == (mx + 30, my + 30))
+                self.shot("tool-" + button.lower().replace(" ", ""))
+                # Moved away (below the tool buttons it covered), it comes back to its place
+                # at the next opening.
+                DESKTOP.xdotool("windowmove", tool, 0, 560)
+                wait_for("the move", lambda: self.person.frame_origin(tool) != (mx + 30, my + 30))
+                DESKTOP.xdotool("windowactivate", self.wid)
+                self.person.click(self.button(button))
+                wait_for("%s back at +30,+30" % title,
+                         lambda: self.person.frame_origin(tool) == (mx + 30, my + 30))
+                self.shot("tool-" + button.lower().replace(" ", "") + "-back")
+                self.person.close_window(tool)
+                wait_for("%s to close" % title, lambda: not self.person.mapped(tool))
+
+    def test_about_links_reach_the_opener_with_one_argument(self):
+        self.person.click(self.button("About"))
+        about = self.person.window("Vexa Calculator  Version 1.02")
+        self.shot("about")
+        picture = self.person.find("Vexa Soft home page", root=about)
+        home = self.person.find("Home Page", root=about)
+        mail = [m for m in self.person.find_all(role="label", root=about)
+                if m.name.startswith("e-mail : ")][0]
+        addresses = [a.strip() for a in mail.name[len("e-mail : "):].split(",")]
+        rows = [
+            (picture, [picture.description]),
+            (home, [home.description]),
+            (mail, ["mailto:" + ",".join(addresses)]),
+        ]
+        expected = []
+        for link, argv in rows:
+            with self.subTest(link=link.name):
+                self.assertTrue(argv[0], "the link names no address")
+                self.person.click(link)
+                expected.append(argv)
+                wait_for("the opener started with %r" % argv,
+                         lambda: DESKTOP.opener_calls() == expected)
+        # The box stays open until it is closed.
+        self.assertTrue(self.person.windows("Vexa Calculator  Version 1.02"))
+        self.person.key("Return")
+        self.person.gone("Vexa Calculator  Version 1.02")
+
+    def test_help_opens_at_its_contents(self):
+        self.person.click(self.button("Help"))
+        viewer = self.person.window("Vexa Calculator Help")
+        text = self.person.find("Help text", root=viewer)
+        wait_for("the contents page", lambda: self.person.text(text).lstrip().startswith("Contents"))
+        self.shot("help")
+
+
+class Failure(Case):
+    def test_floating_point_failure_box_and_its_ok(self):
+        self.type_expression("ROUND(3E9")
+        before = ['Need ")" or "("'] + ["Error"] * 6
+        self.wait_boxes(before)
+        self.person.type(")")
+        box = self.person.window("Vexa Calculator", "alert")
+        self.person.find("Invalid floating point operation.", "label", box)
+        self.shot("failure-box")
+        self.person.click(self.person.find("OK", "push button", box))
+        self.person.gone("Vexa Calculator", "alert")
+        self.assertEqual(self.person.text(self.expression), "ROUND(3E9)")
+        self.assertEqual(self.boxes(), before)
+        # The program goes on: the next change evaluates again.
+        self.person.focus_main()
+        self.person.key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
+        self.person.type("3)")
+        self.wait_boxes(["3", "11", "3", "3", "3", "$3.00", "3"])
+
+
+def main():
+    global BIN_DIR, SCREENSHOT_DIR
+    BIN_DIR, SCREENSHOT_DIR = sys.argv[1], sys.argv[2]
+    # The accessibility bindings warn of their own deprecated calls.
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2, warnings="ignore")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,239 @@
+# What a person can do and see: keys and clicks through the X server, the clipboard through
+# xclip, the boxes read through the accessibility bus as a screen reader reads them.
+import os
+import subprocess
+
+import desktop as desktop_module
+from desktop import wait_for
+
+MAIN_TITLE = "Vexa Calculator   Version 1.02"
+MAIN_NAME = "Vexa Calculator"
+
+
+_LISTENER = None
+
+
+def pyatspi_module():
+    # Imported only once the private buses exist: the library connects on import.
+    global _LISTENER
+    import pyatspi
+    if _LISTENER is None:
+        _LISTENER = PopupListener(pyatspi)
+    return pyatspi
+
+
+class PopupListener:
+    """Popup menus are no children of the program's accessible root; a screen reader learns
+    of them from the events they raise when shown or when one of their items takes the
+    focus, and so do we."""
+
+    def __init__(self, pyatspi):
+        from gi.repository import GLib
+        self.context = GLib.MainContext.default()
+        self.sources = []
+        # Only kept here: a call back to the program from inside the callback could time out
+        # on a loaded machine and lose the event.
+        pyatspi.Registry.registerEventListener(
+            lambda event: event.detail1 == 1 and self.sources.append(event.source),
+            "object:state-changed:showing", "object:state-changed:focused")
+        desktop_module.BEFORE_POLL.append(self.pump)
+
+    def pump(self):
+        while self.context.iteration(False):
+            pass
+
+    def menus(self):
+        found = []
+        for source in self.sources:
+            try:
+                role = source.getRoleName()
+                if role == "menu item":
+                    source, role = source.parent, source.parent.getRoleName()
+                if role == "popup menu" and source not in found:
+                    found.append(source)
+            except Exception:  # gone since
+                pass
+        return found
+
+
+class Person:
+    def __init__(self, desktop, program):
+        self.desktop = desktop
+        self.program = program
+        self.atspi = pyatspi_module()
+
+    # --- accessibility tree ---------------------------------------------------------------
+
+    def app(self):
+        def found():
+            desktop = self.atspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                app = desktop.getChildAtIndex(index)
+                if app is not None and app.get_process_id() == self.program.proc.pid:
+                    # Every read goes to the program: a screen reader that missed an event
+                    # must not be told what an old cache says.
+                    app.set_cache_mask(0)
+                    return app
+            return None
+        return wait_for("the program on the accessibility bus", found)
+
+    def find_all(self, name=None, role=None, root=None, showing=True, first=False):
+        found = []
+        showing_state = self.atspi.STATE_SHOWING
+
+        def walk(node):
+            try:
+                node_role = node.getRoleName()
+                if showing and node_role != "application" \
+                        and not node.getState().contains(showing_state):
+                    return
+                if (name is None or node.name == name) and (role is None or node_role == role):
+                    found.append(node)
+                    if first:
+                        return
+                count = node.childCount
+            except Exception:  # gone while we walked
+                return
+            for index in range(count):
+                if first and found:
+                    return
+                child = node.getChildAtIndex(index)
+                if child is not None:
+                    walk(child)
+
+        walk(root or self.app())
+        return found
+
+    def find(self, name=None, role=None, root=None, showing=True):
+        what = "%s %r" % (role or "object", name)
+        return wait_for(what, lambda: (self.find_all(name, role, root, showing, True) or [None])[0])
+
+    def windows(self, name, role=None):
+        """The program's top-level windows of that accessible name that are shown now."""
+        app = self.app()
+        found = []
+        for index in range(app.childCount):
+            window = app.getChildAtIndex(index)
+            try:
+                if window is not None and window.name == name \
+                        and (role is None or window.getRoleName() == role) \
+                        and window.getState().contains(self.atspi.STATE_SHOWING):
+                    found.append(window)
+            except Exception:
+                pass
+        return found
+
+    def window(self, name, role=None):
+        return wait_for("the window %r" % name, lambda: (self.windows(name, role) or [None])[0])
+
+    def gone(self, name, role=None):
+        wait_for("%r to close" % name, lambda: not self.windows(name, role))
+
+    def popups(self):
+        """The popup menus open now, newest first."""
+        _LISTENER.pump()
+        showing = []
+        for menu in reversed(_LISTENER.menus()):
+            try:
+                if menu.getState().contains(self.atspi.STATE_SHOWING) and menu not in showing:
+                    showing.append(menu)
+            except Exception:
+                pass
+        return showing
+
+    def text(self, acc):
+        return acc.queryText().getText(0, -1)
+
+    def extents(self, acc):
+        box = acc.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def visible(self, acc):
+        return acc.getState().contains(self.atspi.STATE_VISIBLE)
+
+    # --- input through the server ---------------------------------------------------------
+
+    def click_at(self, x, y, button=1):
+        self.desktop.xdotool("mousemove", x, y, "click", button)
+
+    def click(self, acc, button=1, dx=None, dy=None):
+        x, y, w, h = self.extents(acc)
+        self.click_at(x + (w // 2 if dx is None else dx), y + (h // 2 if dy is None else dy), button)
+        return x, y, w, h
+
+    def key(self, *keys):
+        self.desktop.xdotool("key", "--delay", "20", *keys)
+
+    def type(self, text):
+        self.desktop.xdotool("type", "--delay", "15", "--", text)
+
+    def clipboard(self):
+        out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env,
+                             capture_output=True, timeout=10)
+        return out.stdout.decode() if out.returncode == 0 else None
+
+    # --- windows as the window manager sees them ------------------------------------------
+
+    def x_window(self, title):
+        def search():
+            out = self.desktop.x(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title])
+            ids = out.split()
+            return int(ids[0]) if ids else None
+        return wait_for("the X window %r" % title, search)
+
+    def client_geometry(self, wid):
+        out = self.desktop.x(["xwininfo", "-id", str(wid)], check=True).decode()
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def frame_origin(self, wid):
+        x, y, _, _ = self.client_geometry(wid)
+        out = self.desktop.x(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"]).decode()
+        left, _, top, _ = [int(v) for v in out.split("=")[1].split(",")]
+        return x - left, y - top
+
+    def close_window(self, wid):
+        """A click on the close button at the right end of the window manager's title bar."""
+        x, y, w, _ = self.client_geometry(wid)
+        out = self.desktop.x(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"]).decode()
+        _, right, top, _ = [int(v) for v in out.split("=")[1].split(",")]
+        self.click_at(x + w + right - 11, y - top // 2)
+
+    def mapped(self, wid):
+        out = self.desktop.x(["xwininfo", "-id", str(wid)]).decode()
+        return "Map State: IsViewable" in out
+
+    def on_task_bar(self, wid):
+        out = self.desktop.x(["xprop", "-root", "_NET_CLIENT_LIST"]).decode()
+        return ("0x%x" % wid) in out.replace(",", " ").split()
+
+    def iconic(self, wid):
+        return "Iconic" in self.desktop.x(["xprop", "-id", str(wid), "WM_STATE"]).decode()
+
+    def tray_icons(self):
+        """The program's windows embedded in the notification area, as (x, y, w, h)."""
+        out = self.desktop.x(["xwininfo", "-root", "-tree"]).decode()
+        icons = []
+        inside_panel = None
+        for line in out.splitlines():
+            indent = len(line) - len(line.lstrip())
+            if '"panel": ("panel" "trayer")' in line:
+                inside_panel = indent
+                continue
+            if inside_panel is not None and indent <= inside_panel and line.strip():
+                inside_panel = None
+            if inside_panel is not None and '("vexa_calc" "vexa_calc")' in line:
+                wid = int(line.split()[0], 16)
+                if self.mapped(wid):
+                    icons.append(self.client_geometry(wid))
+        return icons
+
+    def focus_main(self):
+        wid = self.x_window(MAIN_TITLE)
+        wait_for("the main window to have the focus",
+                 lambda: self.desktop.x(["xdotool", "getactivewindow"]).strip() == str(wid).encode())
+        return wid
