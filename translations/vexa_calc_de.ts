@@ -419,6 +419,10 @@
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;In den Infobereich</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

@@ -419,6 +419,10 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Ocultar en la bandeja</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

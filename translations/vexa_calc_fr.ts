@@ -419,6 +419,10 @@
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Masquer dans la zone de notification</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

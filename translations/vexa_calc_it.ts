@@ -419,6 +419,10 @@
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Nascondi nell'area di notifica</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

@@ -419,6 +419,10 @@
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>トレイに隠す(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

@@ -419,6 +419,10 @@
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Ukryj w zasobniku</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

@@ -419,6 +419,10 @@
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Ocultar na bandeja</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

@@ -419,6 +419,10 @@
         <source>Error</source>
         <translation>Сбой</translation>
     </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Свернуть в лоток</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

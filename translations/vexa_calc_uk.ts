@@ -419,6 +419,10 @@
         <source>Error</source>
         <translation>Збій</translation>
     </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Сховати в лоток</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

@@ -419,6 +419,10 @@
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>隐藏到托盘(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>
