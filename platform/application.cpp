@@ -43,19 +43,19 @@ void ResetMessageBoxHook()
 QString ShownExceptionText(const char* what)
 {
     // The messages of the program's own exceptions, for the translation tools.
-    static constexpr const char* Fixed[] = {
+    [[maybe_unused]] static constexpr const char* Fixed[] = {
         QT_TRANSLATE_NOOP("Application", "Floating point overflow"),
         QT_TRANSLATE_NOOP("Application", "Invalid floating point operation"),
         QT_TRANSLATE_NOOP("Application", "Floating point division by zero"),
         QT_TRANSLATE_NOOP("Application", "Invalid argument to date encode"),
         QT_TRANSLATE_NOOP("Application", "Set Active property to False"),
     };
-    (void)Fixed;
     const QString message = QString::fromUtf8(what);
     // "Unable to write to <file>" of the settings store.
     const QString unableToWrite = QStringLiteral("Unable to write to ");
     if (message.startsWith(unableToWrite))
-        return QCoreApplication::translate("Application", "Unable to write to %1").arg(message.mid(unableToWrite.size()));
+        return QCoreApplication::translate("Application", "Unable to write to %1")
+            .arg(message.mid(unableToWrite.size()));
     return QCoreApplication::translate("Application", what);
 }
 

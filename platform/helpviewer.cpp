@@ -56,14 +56,16 @@ bool ReadHelpFile(const QString& fileName, QString& text, QString& problem)
 {
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        problem = QCoreApplication::translate("THelpViewer", "The help file \"%1\" was not found. Put %2 beside the program "
-                                 "or reinstall the program.")
+        problem = QCoreApplication::translate("THelpViewer",
+            "The help file \"%1\" was not found. Put %2 beside the program "
+            "or reinstall the program.")
                       .arg(fileName, info.fileName());
         return false;
     }
     const auto bytes = ReadHelpBytes(fileName);
     if (!bytes) {
-        problem = QCoreApplication::translate("THelpViewer", "The help file \"%1\" cannot be read.").arg(fileName);
+        problem = QCoreApplication::translate("THelpViewer", "The help file \"%1\" cannot be read.")
+                      .arg(fileName);
         return false;
     }
     text = QString::fromUtf8(*bytes);
@@ -145,7 +147,8 @@ void THelpViewer::CreateControls()
     ForwardBtn = new QPushButton(QCoreApplication::translate("THelpViewer", "&Forward >"), this);
     ForwardBtn->setObjectName(QStringLiteral("ForwardBtn"));
     ForwardBtn->setAccessibleName(QCoreApplication::translate("THelpViewer", "Forward"));
-    ForwardBtn->setToolTip(QCoreApplication::translate("THelpViewer", "Forward to the next topic (Alt+Right)"));
+    ForwardBtn->setToolTip(
+        QCoreApplication::translate("THelpViewer", "Forward to the next topic (Alt+Right)"));
     ForwardBtn->setEnabled(false);
 
     ContentsBtn = new QPushButton(QCoreApplication::translate("THelpViewer", "&Contents"), this);

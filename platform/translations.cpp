@@ -105,8 +105,8 @@ bool LoadLanguage(const QString& language)
 
 bool LoadUserLanguage()
 {
-    return LoadLanguage(PickLanguage(AvailableLanguages(TranslationsDirectory()),
-        [](const char* name) { return qgetenv(name); }));
+    return LoadLanguage(PickLanguage(
+        AvailableLanguages(TranslationsDirectory()), [](const char* name) { return qgetenv(name); }));
 }
 
 QLocale LanguageLocale()

@@ -151,15 +151,18 @@ QImage TAboutBox::RenderPicture(qreal scale)
     painter.drawText(QRect(110, 14, 130, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vexa"));
     painter.setPen(QColor(0, 255, 255));
     painter.drawText(QRect(108, 12, 130, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vexa"));
-    painter.setFont(FitFont(StandInFont(dfSansSerif, 20), QCoreApplication::translate("TAboutBox", "Calculator"), 128));
+    painter.setFont(
+        FitFont(StandInFont(dfSansSerif, 20), QCoreApplication::translate("TAboutBox", "Calculator"), 128));
     painter.setPen(Qt::white);
-    painter.drawText(QRect(110, 62, 130, 30), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("TAboutBox", "Calculator"));
+    painter.drawText(QRect(110, 62, 130, 30), Qt::AlignLeft | Qt::AlignVCenter,
+        QCoreApplication::translate("TAboutBox", "Calculator"));
     return picture;
 }
 
 void TAboutBox::CreateControls()
 {
-    setWindowTitle(QCoreApplication::translate("TAboutBox", "Vexa Calculator  Version %1").arg(QStringLiteral(VEXA_VERSION)));
+    setWindowTitle(QCoreApplication::translate("TAboutBox", "Vexa Calculator  Version %1")
+                       .arg(QStringLiteral(VEXA_VERSION)));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(StandInFont(dfSystem, 13));
 
@@ -176,7 +179,8 @@ void TAboutBox::CreateControls()
     ProgramIcon->setPixmap(QPixmap::fromImage(RenderPicture(std::max(2.0, devicePixelRatioF()))));
     ProgramIcon->setAccessibleName(QCoreApplication::translate("TAboutBox", "Vexa Soft home page"));
 
-    const QString credit = QCoreApplication::translate("TAboutBox", "Free software by Vexa Soft, made with Qt");
+    const QString credit
+        = QCoreApplication::translate("TAboutBox", "Free software by Vexa Soft, made with Qt");
     rxLabel7 = new QLabel(credit, Panel1);
     rxLabel7->setObjectName(QStringLiteral("rxLabel7"));
     rxLabel7->setGeometry(10, 101, 351, 16);
@@ -188,7 +192,8 @@ void TAboutBox::CreateControls()
     creditColours.setColor(QPalette::WindowText, Colours::Navy);
     rxLabel7->setPalette(creditColours);
 
-    const QString mail = QCoreApplication::translate("TAboutBox", "e-mail : %1 ,   %2").arg(MakerAddress, ProgramAddress);
+    const QString mail
+        = QCoreApplication::translate("TAboutBox", "e-mail : %1 ,   %2").arg(MakerAddress, ProgramAddress);
     rxLabel1 = new TShadowLabel(mail, Panel1);
     rxLabel1->setObjectName(QStringLiteral("rxLabel1"));
     rxLabel1->setGeometry(13, 120, 348, 13);
@@ -214,7 +219,8 @@ void TAboutBox::CreateControls()
         return label;
     };
     Label1 = makeCaption("Label1", QCoreApplication::translate("TAboutBox", "Programm   : Calculator"), 16);
-    Label2 = makeCaption("Label2", QCoreApplication::translate("TAboutBox", "Version       : %1").arg(QStringLiteral(VEXA_VERSION)), 32);
+    Label2 = makeCaption("Label2",
+        QCoreApplication::translate("TAboutBox", "Version       : %1").arg(QStringLiteral(VEXA_VERSION)), 32);
     Label3 = MakeLink(makeCaption("Label3", homeCaption, 52), ProgramPage);
     Label3->setAccessibleName(QCoreApplication::translate("TAboutBox", "Home Page"));
 

@@ -32,13 +32,13 @@ constexpr int FirstWeekday = 0;
 constexpr int LastWeekday = 6;
 
 // "Jule" is the caption the window has always shown for the seventh month.
-const std::array<const char*, TYearForm::MonthCount> MonthCaptions = { QT_TRANSLATE_NOOP("TYearForm", "January"),
-    QT_TRANSLATE_NOOP("TYearForm", "February"), QT_TRANSLATE_NOOP("TYearForm", "March"),
-    QT_TRANSLATE_NOOP("TYearForm", "April"), QT_TRANSLATE_NOOP("TYearForm", "May"),
-    QT_TRANSLATE_NOOP("TYearForm", "June"), QT_TRANSLATE_NOOP("TYearForm", "Jule"),
-    QT_TRANSLATE_NOOP("TYearForm", "August"), QT_TRANSLATE_NOOP("TYearForm", "September"),
-    QT_TRANSLATE_NOOP("TYearForm", "October"), QT_TRANSLATE_NOOP("TYearForm", "November"),
-    QT_TRANSLATE_NOOP("TYearForm", "December") };
+const std::array<const char*, TYearForm::MonthCount> MonthCaptions
+    = { QT_TRANSLATE_NOOP("TYearForm", "January"), QT_TRANSLATE_NOOP("TYearForm", "February"),
+          QT_TRANSLATE_NOOP("TYearForm", "March"), QT_TRANSLATE_NOOP("TYearForm", "April"),
+          QT_TRANSLATE_NOOP("TYearForm", "May"), QT_TRANSLATE_NOOP("TYearForm", "June"),
+          QT_TRANSLATE_NOOP("TYearForm", "Jule"), QT_TRANSLATE_NOOP("TYearForm", "August"),
+          QT_TRANSLATE_NOOP("TYearForm", "September"), QT_TRANSLATE_NOOP("TYearForm", "October"),
+          QT_TRANSLATE_NOOP("TYearForm", "November"), QT_TRANSLATE_NOOP("TYearForm", "December") };
 
 // Grid corners of the three rows of four; each label sits one pixel right of and eleven
 // above its grid.

@@ -48,7 +48,8 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));
-    setWindowTitle(QCoreApplication::translate("TMathCalcDlg", "Vexa Calculator   Version %1").arg(QStringLiteral(VEXA_VERSION)));
+    setWindowTitle(QCoreApplication::translate("TMathCalcDlg", "Vexa Calculator   Version %1")
+                       .arg(QStringLiteral(VEXA_VERSION)));
     setWindowIcon(AppIcon());
     setAccessibleName(Application::Title());
     // Design client size; the size mode applied below usually replaces it.

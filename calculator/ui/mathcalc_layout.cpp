@@ -170,12 +170,12 @@ void TMathCalcDlg::CreateControls()
     ResultLabel->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Click for the result formats"));
     SetColour(ResultLabel, QPalette::WindowText, Colours::Lime);
 
-    MiniCalcBtn = MakePictureButton(
-        this, "MiniCalcBtn", { 149, 13, 20, 17 }, bpMiniSize, QCoreApplication::translate("TMathCalcDlg", "Minimal Size"));
-    MidiCalcBtn = MakePictureButton(
-        this, "MidiCalcBtn", { 171, 13, 20, 17 }, bpMidiSize, QCoreApplication::translate("TMathCalcDlg", "Medium Size"));
-    MaxiCalcBtn
-        = MakePictureButton(this, "MaxiCalcBtn", { 194, 13, 20, 17 }, bpMaxiSize, QCoreApplication::translate("TMathCalcDlg", "Max Size"));
+    MiniCalcBtn = MakePictureButton(this, "MiniCalcBtn", { 149, 13, 20, 17 }, bpMiniSize,
+        QCoreApplication::translate("TMathCalcDlg", "Minimal Size"));
+    MidiCalcBtn = MakePictureButton(this, "MidiCalcBtn", { 171, 13, 20, 17 }, bpMidiSize,
+        QCoreApplication::translate("TMathCalcDlg", "Medium Size"));
+    MaxiCalcBtn = MakePictureButton(this, "MaxiCalcBtn", { 194, 13, 20, 17 }, bpMaxiSize,
+        QCoreApplication::translate("TMathCalcDlg", "Max Size"));
     SizeButtons = new QButtonGroup(this);
     SizeButtons->setExclusive(true);
     for (auto* button : { MiniCalcBtn, MidiCalcBtn, MaxiCalcBtn }) {
@@ -187,16 +187,16 @@ void TMathCalcDlg::CreateControls()
     for (const auto& [button, key] : { std::pair { MiniCalcBtn, Qt::Key_1 },
              std::pair { MidiCalcBtn, Qt::Key_2 }, std::pair { MaxiCalcBtn, Qt::Key_3 } })
         SetShortcut(button, QKeySequence(Qt::CTRL | key));
-    SpeedButton20
-        = MakePictureButton(this, "SpeedButton20", { 226, 13, 20, 17 }, bpHelp, QCoreApplication::translate("TMathCalcDlg", "Help"));
-    SpeedButton21
-        = MakePictureButton(this, "SpeedButton21", { 250, 13, 20, 17 }, bpAbout, QCoreApplication::translate("TMathCalcDlg", "About"));
-    SpeedButton22
-        = MakePictureButton(this, "SpeedButton22", { 274, 13, 20, 17 }, bpOptions, QCoreApplication::translate("TMathCalcDlg", "Options"));
-    SpeedButton23 = MakePictureButton(
-        this, "SpeedButton23", { 306, 13, 20, 17 }, bpCalendar, QCoreApplication::translate("TMathCalcDlg", "Calendar"));
-    SpeedButton24 = MakePictureButton(
-        this, "SpeedButton24", { 330, 13, 20, 17 }, bpCharsMap, QCoreApplication::translate("TMathCalcDlg", "Chars Map"));
+    SpeedButton20 = MakePictureButton(this, "SpeedButton20", { 226, 13, 20, 17 }, bpHelp,
+        QCoreApplication::translate("TMathCalcDlg", "Help"));
+    SpeedButton21 = MakePictureButton(this, "SpeedButton21", { 250, 13, 20, 17 }, bpAbout,
+        QCoreApplication::translate("TMathCalcDlg", "About"));
+    SpeedButton22 = MakePictureButton(this, "SpeedButton22", { 274, 13, 20, 17 }, bpOptions,
+        QCoreApplication::translate("TMathCalcDlg", "Options"));
+    SpeedButton23 = MakePictureButton(this, "SpeedButton23", { 306, 13, 20, 17 }, bpCalendar,
+        QCoreApplication::translate("TMathCalcDlg", "Calendar"));
+    SpeedButton24 = MakePictureButton(this, "SpeedButton24", { 330, 13, 20, 17 }, bpCharsMap,
+        QCoreApplication::translate("TMathCalcDlg", "Chars Map"));
 
     FormulaEdit1 = new QComboBox(this);
     FormulaEdit1->setObjectName(QStringLiteral("FormulaEdit1"));
@@ -228,7 +228,8 @@ void TMathCalcDlg::CreateControls()
     RecalcBtn->setPalette(QPalette(LightButtonFace));
     RecalcBtn->setFocusPolicy(Qt::TabFocus);
     RecalcBtn->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Take the result"));
-    RecalcBtn->setAccessibleDescription(QCoreApplication::translate("TMathCalcDlg", "Take the result (Enter)"));
+    RecalcBtn->setAccessibleDescription(
+        QCoreApplication::translate("TMathCalcDlg", "Take the result (Enter)"));
 
     ResultEdit1 = new QLineEdit(this);
     ResultEdit1->setObjectName(QStringLiteral("ResultEdit1"));
@@ -276,7 +277,8 @@ void TMathCalcDlg::CreateControls()
     }
     ResultFormatItems = new QButtonGroup(this);
     for (int index = 0; index < int(ResultFormats.size()); ++index) {
-        auto* item = new QRadioButton(QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].RadioCaption), ResultFormat);
+        auto* item = new QRadioButton(
+            QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].RadioCaption), ResultFormat);
         item->setObjectName(QLatin1String(ResultFormats[index].RadioCaption) + QStringLiteral("Item"));
         item->setGeometry(6, ResultFormats[index].BoxTop - 70, 52, 21);
         item->setAccessibleName(
@@ -307,13 +309,17 @@ void TMathCalcDlg::CreateControls()
         ResultBoxes[index] = box;
     }
 
-    MenuBtn = MakeTextButton(this, "MenuBtn", { 42, 207, 103, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Menu"));
+    MenuBtn = MakeTextButton(
+        this, "MenuBtn", { 42, 207, 103, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Menu"));
     MenuBtn->setIcon(ButtonPicture(bpMenu));
-    HelpBtn = MakeTextButton(this, "HelpBtn", { 173, 207, 112, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Help"));
+    HelpBtn = MakeTextButton(
+        this, "HelpBtn", { 173, 207, 112, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Help"));
     HelpBtn->setIcon(ButtonPicture(bpHelp));
-    OptionsBtn = MakeTextButton(this, "OptionsBtn", { 314, 206, 112, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Options"));
+    OptionsBtn = MakeTextButton(
+        this, "OptionsBtn", { 314, 206, 112, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Options"));
     OptionsBtn->setIcon(ButtonPicture(bpOptions));
-    CopyBtn = MakeTextButton(this, "CopyBtn", { 470, 207, 75, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Copy"));
+    CopyBtn = MakeTextButton(
+        this, "CopyBtn", { 470, 207, 75, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Copy"));
     CopyBtn->setIcon(ButtonPicture(bpCopy));
     CopyBtn->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Copy to clipboard"));
     CopyBtn->setAccessibleDescription(QCoreApplication::translate("TMathCalcDlg", "Copy to clipboard"));
@@ -351,8 +357,8 @@ void TMathCalcDlg::CreateControls()
         button->setFont(font);
         // The caret must stay where it is in the expression box.
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(
-            key == 14 ? QCoreApplication::translate("TMathCalcDlg", "Backspace") : QLatin1String(KeypadCaptions[key]));
+        button->setAccessibleName(key == 14 ? QCoreApplication::translate("TMathCalcDlg", "Backspace")
+                                            : QLatin1String(KeypadCaptions[key]));
         Keypad[key] = button;
     }
 
@@ -387,7 +393,8 @@ void TMathCalcDlg::CreateMenus()
     PopupMenu2->addAction(QCoreApplication::translate("TMathCalcDlg", "ResultFormat :"))->setEnabled(false);
     PopupMenu2->addSeparator();
     for (int index = 0; index < int(ResultFormats.size()); ++index) {
-        FormatItems[index] = PopupMenu2->addAction(QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].MenuCaption));
+        FormatItems[index] = PopupMenu2->addAction(
+            QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].MenuCaption));
         FormatItems[index]->setObjectName(QLatin1String(ResultFormats[index].MenuName));
         FormatItems[index]->setCheckable(true);
     }

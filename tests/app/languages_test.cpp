@@ -78,8 +78,9 @@ struct TAllWindows {
     {
         QMap<QString, QString> texts;
         for (QWidget* window : TopLevels()) {
-            const QString prefix = (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                                                   : window->objectName())
+            const QString prefix
+                = (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                  : window->objectName())
                 + QLatin1Char('/');
             texts.insert(prefix + QStringLiteral(".title"), window->windowTitle());
             QList<QWidget*> widgets = window->findChildren<QWidget*>();
@@ -105,7 +106,8 @@ struct TAllWindows {
             }
             const QList<QAction*> actions = window->findChildren<QAction*>();
             for (qsizetype index = 0; index < actions.size(); ++index)
-                texts.insert(prefix + QStringLiteral("action %1 %2.text").arg(index).arg(actions[index]->objectName()),
+                texts.insert(
+                    prefix + QStringLiteral("action %1 %2.text").arg(index).arg(actions[index]->objectName()),
                     actions[index]->text());
         }
         return texts;
@@ -138,7 +140,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         static QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        Application::SetMessageBoxHook([](TMessageKind, const QString&, const QString&) { });
+        Application::SetMessageBoxHook([](TMessageKind, const QString&, const QString&) {});
         TTrayIcon::SetBackendFactory([] { return std::make_unique<TNoTray>(); });
         QVERIFY(LoadLanguage(QString()));
         FEnglish = TAllWindows().Texts();
@@ -153,16 +155,56 @@ private slots:
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("january");
         QTest::addColumn<QString>("divisionByZero");
-        QTest::newRow("de") << "de" << "&Kopieren" << "Abbrechen" << "Januar" << "Division durch 0";
-        QTest::newRow("es") << "es" << "&Copiar" << "Cancelar" << "Enero" << "División por 0";
-        QTest::newRow("fr") << "fr" << "&Copier" << "Annuler" << "Janvier" << "Division par 0";
-        QTest::newRow("it") << "it" << "&Copia" << "Annulla" << "Gennaio" << "Divisione per 0";
-        QTest::newRow("ja") << "ja" << "コピー(&C)" << "キャンセル" << "1 月" << "0 による除算";
-        QTest::newRow("pl") << "pl" << "&Kopiuj" << "Anuluj" << "Styczeń" << "Dzielenie przez 0";
-        QTest::newRow("pt_BR") << "pt_BR" << "&Copiar" << "Cancelar" << "Janeiro" << "Divisão por 0";
-        QTest::newRow("ru") << "ru" << "&Копия" << "Отмена" << "Январь" << "Деление на 0";
-        QTest::newRow("uk") << "uk" << "&Копія" << "Скасувати" << "Січень" << "Ділення на 0";
-        QTest::newRow("zh_CN") << "zh_CN" << "复制(&C)" << "取消" << "一月" << "除数为 0";
+        QTest::newRow("de") << "de"
+                            << "&Kopieren"
+                            << "Abbrechen"
+                            << "Januar"
+                            << "Division durch 0";
+        QTest::newRow("es") << "es"
+                            << "&Copiar"
+                            << "Cancelar"
+                            << "Enero"
+                            << "División por 0";
+        QTest::newRow("fr") << "fr"
+                            << "&Copier"
+                            << "Annuler"
+                            << "Janvier"
+                            << "Division par 0";
+        QTest::newRow("it") << "it"
+                            << "&Copia"
+                            << "Annulla"
+                            << "Gennaio"
+                            << "Divisione per 0";
+        QTest::newRow("ja") << "ja"
+                            << "コピー(&C)"
+                            << "キャンセル"
+                            << "1 月"
+                            << "0 による除算";
+        QTest::newRow("pl") << "pl"
+                            << "&Kopiuj"
+                            << "Anuluj"
+                            << "Styczeń"
+                            << "Dzielenie przez 0";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "&Copiar"
+                               << "Cancelar"
+                               << "Janeiro"
+                               << "Divisão por 0";
+        QTest::newRow("ru") << "ru"
+                            << "&Копия"
+                            << "Отмена"
+                            << "Январь"
+                            << "Деление на 0";
+        QTest::newRow("uk") << "uk"
+                            << "&Копія"
+                            << "Скасувати"
+                            << "Січень"
+                            << "Ділення на 0";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "复制(&C)"
+                               << "取消"
+                               << "一月"
+                               << "除数为 0";
     }
     void Windows()
     {
@@ -197,7 +239,8 @@ private slots:
                 || text.startsWith(QLatin1String("https:")))
                 continue; // numbers, codes, symbols, addresses
             const bool same = std::any_of(Contexts.cbegin(), Contexts.cend(), [&](const QString& context) {
-                return translator.translate(context.toLatin1().constData(), text.toUtf8().constData()) == text;
+                return translator.translate(context.toLatin1().constData(), text.toUtf8().constData())
+                    == text;
             });
             if (!same)
                 leftInEnglish << it.key() + QStringLiteral(" = ") + text;
@@ -226,18 +269,20 @@ private slots:
                 // Where the text itself lies, by the label's alignment.
                 const QFontMetrics metrics(label->font());
                 const QSize extent(metrics.horizontalAdvance(label->text()), metrics.height());
-                const QRect place = QStyle::alignedRect(
-                    label->layoutDirection(), label->alignment(), extent.boundedTo(label->size()), label->geometry());
+                const QRect place = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                    extent.boundedTo(label->size()), label->geometry());
                 if (extent.width() > label->width() + 1 || place.right() >= label->parentWidget()->width())
                     misfits << label->text();
-                for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                for (QWidget* sibling :
+                    label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                     if ((qobject_cast<QAbstractSpinBox*>(sibling) || qobject_cast<QAbstractButton*>(sibling)
                             || qobject_cast<QLineEdit*>(sibling))
                         && sibling->geometry().intersects(place))
                         misfits << label->text() + QStringLiteral(" over ") + sibling->objectName();
             }
         }
-        QVERIFY2(misfits.isEmpty(), qPrintable(language + QStringLiteral(": ") + misfits.join(QStringLiteral(" | "))));
+        QVERIFY2(misfits.isEmpty(),
+            qPrintable(language + QStringLiteral(": ") + misfits.join(QStringLiteral(" | "))));
     }
 };
 

@@ -37,7 +37,8 @@ TTsFile ReadTs(const QString& fileName)
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
-            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const bool unfinished
+                = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
             const QString text = xml.readElementText();
             if (unfinished || text.isEmpty())
                 ts.Unfinished << context + QStringLiteral(": ") + source;
@@ -70,21 +71,81 @@ private slots:
         QTest::addColumn<QString>("lcMessages");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("picked");
-        QTest::newRow("nothing set") << "" << "" << "" << "" << "";
-        QTest::newRow("LANG alone") << "" << "" << "" << "de_DE.UTF-8" << "de";
-        QTest::newRow("LC_MESSAGES before LANG") << "" << "" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "fr";
-        QTest::newRow("LC_ALL before LC_MESSAGES") << "" << "it_IT" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "it";
-        QTest::newRow("LANGUAGE first") << "ja" << "it_IT" << "" << "de_DE.UTF-8" << "ja";
-        QTest::newRow("list, first known wins") << "eo:xx_YY:pl_PL" << "" << "" << "de_DE" << "pl";
-        QTest::newRow("list with English first") << "en_GB:de" << "" << "" << "" << "";
-        QTest::newRow("country and modifier") << "" << "" << "" << "de_AT.ISO-8859-15@euro" << "de";
-        QTest::newRow("exact country") << "" << "" << "" << "pt_BR.UTF-8" << "pt_BR";
-        QTest::newRow("bare language") << "pt" << "" << "" << "" << "pt_BR";
-        QTest::newRow("other country, no file") << "" << "" << "" << "pt_PT.UTF-8" << "";
-        QTest::newRow("zh_CN") << "" << "" << "" << "zh_CN.UTF-8" << "zh_CN";
-        QTest::newRow("zh_TW is not simplified") << "" << "" << "" << "zh_TW.UTF-8" << "";
-        QTest::newRow("C") << "" << "C.UTF-8" << "" << "de_DE" << "";
-        QTest::newRow("unknown language") << "" << "" << "" << "nl_NL.UTF-8" << "";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "";
+        QTest::newRow("LANG alone") << ""
+                                    << ""
+                                    << ""
+                                    << "de_DE.UTF-8"
+                                    << "de";
+        QTest::newRow("LC_MESSAGES before LANG") << ""
+                                                 << ""
+                                                 << "fr_FR.UTF-8"
+                                                 << "de_DE.UTF-8"
+                                                 << "fr";
+        QTest::newRow("LC_ALL before LC_MESSAGES") << ""
+                                                   << "it_IT"
+                                                   << "fr_FR.UTF-8"
+                                                   << "de_DE.UTF-8"
+                                                   << "it";
+        QTest::newRow("LANGUAGE first") << "ja"
+                                        << "it_IT"
+                                        << ""
+                                        << "de_DE.UTF-8"
+                                        << "ja";
+        QTest::newRow("list, first known wins") << "eo:xx_YY:pl_PL"
+                                                << ""
+                                                << ""
+                                                << "de_DE"
+                                                << "pl";
+        QTest::newRow("list with English first") << "en_GB:de"
+                                                 << ""
+                                                 << ""
+                                                 << ""
+                                                 << "";
+        QTest::newRow("country and modifier") << ""
+                                              << ""
+                                              << ""
+                                              << "de_AT.ISO-8859-15@euro"
+                                              << "de";
+        QTest::newRow("exact country") << ""
+                                       << ""
+                                       << ""
+                                       << "pt_BR.UTF-8"
+                                       << "pt_BR";
+        QTest::newRow("bare language") << "pt"
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "pt_BR";
+        QTest::newRow("other country, no file") << ""
+                                                << ""
+                                                << ""
+                                                << "pt_PT.UTF-8"
+                                                << "";
+        QTest::newRow("zh_CN") << ""
+                               << ""
+                               << ""
+                               << "zh_CN.UTF-8"
+                               << "zh_CN";
+        QTest::newRow("zh_TW is not simplified") << ""
+                                                 << ""
+                                                 << ""
+                                                 << "zh_TW.UTF-8"
+                                                 << "";
+        QTest::newRow("C") << ""
+                           << "C.UTF-8"
+                           << ""
+                           << "de_DE"
+                           << "";
+        QTest::newRow("unknown language") << ""
+                                          << ""
+                                          << ""
+                                          << "nl_NL.UTF-8"
+                                          << "";
     }
     void PicksFromTheEnvironment()
     {
@@ -93,10 +154,11 @@ private slots:
         QFETCH(QString, lcMessages);
         QFETCH(QString, lang);
         QFETCH(QString, picked);
-        const QHash<QByteArray, QString> environment
-            = { { "LANGUAGE", language }, { "LC_ALL", lcAll }, { "LC_MESSAGES", lcMessages }, { "LANG", lang } };
+        const QHash<QByteArray, QString> environment = { { "LANGUAGE", language }, { "LC_ALL", lcAll },
+            { "LC_MESSAGES", lcMessages }, { "LANG", lang } };
         const QStringList available = { "de", "fr", "it", "ja", "pl", "pt_BR", "zh_CN" };
-        QCOMPARE(PickLanguage(available, [&](const char* name) { return environment.value(name).toLocal8Bit(); }),
+        QCOMPARE(
+            PickLanguage(available, [&](const char* name) { return environment.value(name).toLocal8Bit(); }),
             picked);
     }
 
@@ -114,7 +176,8 @@ private slots:
         run.start(lupdate,
             { QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                 QStringLiteral("app"), QStringLiteral("calculator/ui"), QStringLiteral("platform"),
-                QStringLiteral("settings/ui"), QStringLiteral("tools"), QStringLiteral("-ts"), templateFile });
+                QStringLiteral("settings/ui"), QStringLiteral("tools"), QStringLiteral("-ts"),
+                templateFile });
         QVERIFY(run.waitForFinished(60000));
         QCOMPARE(run.exitCode(), 0);
         const TTsFile sources = ReadTs(templateFile);
@@ -125,7 +188,9 @@ private slots:
         for (const QString& language : languages) {
             const TTsFile ts
                 = ReadTs(QStringLiteral(VEXA_SOURCE_DIR "/translations/vexa_calc_%1.ts").arg(language));
-            QVERIFY2(ts.Unfinished.isEmpty(), qPrintable(language + QStringLiteral(" unfinished: ") + ts.Unfinished.join(QStringLiteral(" | "))));
+            QVERIFY2(ts.Unfinished.isEmpty(),
+                qPrintable(
+                    language + QStringLiteral(" unfinished: ") + ts.Unfinished.join(QStringLiteral(" | "))));
             QStringList faults;
             for (auto it = sources.Messages.cbegin(); it != sources.Messages.cend(); ++it) {
                 const QString name = it.key().first + QStringLiteral(": ") + it.key().second;
@@ -140,7 +205,8 @@ private slots:
                 if (translation.count(QLatin1Char('&')) != source.count(QLatin1Char('&')))
                     faults << QStringLiteral("accelerator of ") + name;
             }
-            QVERIFY2(faults.isEmpty(), qPrintable(language + QStringLiteral(": ") + faults.join(QStringLiteral(" | "))));
+            QVERIFY2(faults.isEmpty(),
+                qPrintable(language + QStringLiteral(": ") + faults.join(QStringLiteral(" | "))));
         }
     }
 
