@@ -16,7 +16,7 @@ set(vexa_stage ${PROJECT_BINARY_DIR}/install-stage)
 set(vexa_programs vexa_eval)
 if(VEXA_GUI)
   list(APPEND vexa_programs vexa_calc)
-  install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/vexa_calc.hlp DESTINATION ${VEXA_PRIVATE_DIR})
+  install(FILES ${VEXA_HELP_OUTPUTS} DESTINATION ${VEXA_PRIVATE_DIR})
   # The program looks for its translations in translations/ beside itself.
   install(FILES ${VEXA_QM_FILES} DESTINATION ${VEXA_PRIVATE_DIR}/translations)
 endif()

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -107,6 +108,20 @@ bool LoadUserLanguage()
 {
     return LoadLanguage(PickLanguage(
         AvailableLanguages(TranslationsDirectory()), [](const char* name) { return qgetenv(name); }));
+}
+
+QString TranslatedFile(const QString& fileName)
+{
+    const QString& language = Loaded().Language;
+    if (language.isEmpty())
+        return fileName;
+    const QFileInfo file(fileName);
+    const QString stem = file.path() + QLatin1Char('/') + file.completeBaseName() + QLatin1Char('_');
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    for (const QString& tag : { language, language.section(QLatin1Char('_'), 0, 0) })
+        if (QFileInfo::exists(stem + tag + suffix))
+            return stem + tag + suffix;
+    return fileName;
 }
 
 QLocale LanguageLocale()

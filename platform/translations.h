@@ -26,5 +26,9 @@ bool LoadLanguage(const QString& language);
 // The environment's language, from TranslationsDirectory(); returns what LoadLanguage did.
 bool LoadUserLanguage();
 
+// The translation of a document beside it, "vexa_calc_de.hlp" for "vexa_calc.hlp" in German
+// ("_pt_BR", then "_pt"), where there is one; else the file itself.
+QString TranslatedFile(const QString& fileName);
+
 // The locale of the loaded language, for texts such as day names (English when none).
 QLocale LanguageLocale();

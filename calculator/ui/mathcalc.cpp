@@ -10,6 +10,7 @@
 #include "platform/formplacement.h"
 #include "platform/gradient.h"
 #include "platform/helpviewer.h"
+#include "platform/translations.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
 #include "settings/ui/options.h"
@@ -278,7 +279,7 @@ void TMathCalcDlg::About1Click()
 
 void TMathCalcDlg::HelpBtnClick()
 {
-    ShowHelp(QString::fromStdString(FGlobals.HelpFileName), 15, this);
+    ShowHelp(TranslatedFile(QString::fromStdString(FGlobals.HelpFileName)), 15, this);
 }
 
 void TMathCalcDlg::MenuBtnClick()

@@ -210,6 +210,54 @@ private slots:
         }
     }
 
+    // A document's translation lies beside it, named by the language or its first part.
+    void FindsTranslatedFiles()
+    {
+        QTemporaryDir dir;
+        const QString english = dir.filePath(QStringLiteral("vexa_calc.hlp"));
+        for (const QString& name : { english, dir.filePath(QStringLiteral("vexa_calc_pt.hlp")) }) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(LoadLanguage(QString()));
+        QCOMPARE(TranslatedFile(english), english);
+        QVERIFY(LoadLanguage(QStringLiteral("pt_BR")));
+        QCOMPARE(TranslatedFile(english), dir.filePath(QStringLiteral("vexa_calc_pt.hlp")));
+        QVERIFY(LoadLanguage(QStringLiteral("de")));
+        QCOMPARE(TranslatedFile(english), english);
+        QVERIFY(LoadLanguage(QString()));
+    }
+
+    // Each translated help document holds every topic the program opens by number, and
+    // links only to topics it holds.
+    void HelpTranslationsHoldEveryTopic()
+    {
+        const auto anchors = [](const QString& fileName, const QString& pattern) {
+            QFile file(fileName);
+            if (!file.open(QIODevice::ReadOnly))
+                return QStringList { QStringLiteral("unreadable") };
+            QStringList found;
+            auto matches = QRegularExpression(pattern).globalMatch(QString::fromUtf8(file.readAll()));
+            while (matches.hasNext())
+                found << matches.next().captured(1);
+            found.sort();
+            found.removeDuplicates();
+            return found;
+        };
+        const QString names = QStringLiteral("name=\"(context-\\d+)\"");
+        const QString links = QStringLiteral("href=\"#(context-\\d+)\"");
+        const QStringList topics = anchors(QStringLiteral(VEXA_SOURCE_DIR "/help/vexa_calc.hlp"), names);
+        QVERIFY(topics.size() > 10);
+        const QStringList files = QDir(QStringLiteral(VEXA_SOURCE_DIR "/help"))
+                                      .entryList({ QStringLiteral("vexa_calc_*.hlp") }, QDir::Files);
+        for (const QString& name : files) {
+            const QString path = QStringLiteral(VEXA_SOURCE_DIR "/help/") + name;
+            QCOMPARE(anchors(path, names), topics);
+            for (const QString& link : anchors(path, links))
+                QVERIFY2(topics.contains(link), qPrintable(name + QStringLiteral(": ") + link));
+        }
+    }
+
     // Loading a language replaces the one before; the empty name goes back to English.
     void LoadsAndUnloads()
     {
