@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Undefinite function or parameter</source>
-        <translation>Unbekannte Funktion oder unbekannter Parameter</translation>
+        <translation>Unbekannte Funktion oder Parameter</translation>
     </message>
     <message>
         <source>Need &quot;)&quot; or &quot;(&quot;</source>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
-        <translation>Das Argument von LN(x) oder LOG(x) muss &gt; 0 sein</translation>
+        <translation>LN(x) und LOG(x) brauchen x &gt; 0</translation>
     </message>
     <message>
         <source>Argument SQRT(x) must be &gt;= 0</source>
-        <translation>Das Argument von SQRT(x) muss &gt;= 0 sein</translation>
+        <translation>SQRT(x) braucht x &gt;= 0</translation>
     </message>
     <message>
         <source>Division by 0</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Illegal char in function name</source>
-        <translation>Unzulässiges Zeichen im Funktionsnamen</translation>
+        <translation>Unzulässiges Zeichen im Namen</translation>
     </message>
     <message>
         <source>Must be boolean expression</source>

@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Result format</source>
-        <translation>Formato del resultado</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Result format %1</source>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
-        <translation>El argumento de LN(x) o LOG(x) debe ser &gt; 0</translation>
+        <translation>LN(x) y LOG(x) exigen x &gt; 0</translation>
     </message>
     <message>
         <source>Argument SQRT(x) must be &gt;= 0</source>
-        <translation>El argumento de SQRT(x) debe ser &gt;= 0</translation>
+        <translation>SQRT(x) exige x &gt;= 0</translation>
     </message>
     <message>
         <source>Division by 0</source>
@@ -397,11 +397,11 @@
     </message>
     <message>
         <source>Overflow or Underflow</source>
-        <translation>Desbordamiento por exceso o por defecto</translation>
+        <translation>Desbordamiento o subdesbordamiento</translation>
     </message>
     <message>
         <source>Illegal char in function name</source>
-        <translation>Carácter no permitido en el nombre de función</translation>
+        <translation>Carácter no válido en el nombre</translation>
     </message>
     <message>
         <source>Must be boolean expression</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Expression nested too deeply</source>
-        <translation>Expresión anidada a demasiada profundidad</translation>
+        <translation>Expresión demasiado anidada</translation>
     </message>
     <message>
         <source>Error</source>

@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Result format</source>
-        <translation>Format du résultat</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Result format %1</source>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
-        <translation>L’argument de LN(x) ou LOG(x) doit être &gt; 0</translation>
+        <translation>LN(x) et LOG(x) exigent x &gt; 0</translation>
     </message>
     <message>
         <source>Argument SQRT(x) must be &gt;= 0</source>
-        <translation>L’argument de SQRT(x) doit être &gt;= 0</translation>
+        <translation>SQRT(x) exige x &gt;= 0</translation>
     </message>
     <message>
         <source>Division by 0</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Illegal char in function name</source>
-        <translation>Caractère interdit dans un nom de fonction</translation>
+        <translation>Caractère interdit dans un nom</translation>
     </message>
     <message>
         <source>Must be boolean expression</source>

@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Result format</source>
-        <translation>Formato del risultato</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Result format %1</source>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
-        <translation>L'argomento di LN(x) o LOG(x) deve essere &gt; 0</translation>
+        <translation>LN(x) e LOG(x) richiedono x &gt; 0</translation>
     </message>
     <message>
         <source>Argument SQRT(x) must be &gt;= 0</source>
-        <translation>L'argomento di SQRT(x) deve essere &gt;= 0</translation>
+        <translation>SQRT(x) richiede x &gt;= 0</translation>
     </message>
     <message>
         <source>Division by 0</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Illegal char in function name</source>
-        <translation>Carattere non ammesso nel nome di funzione</translation>
+        <translation>Carattere non ammesso nel nome</translation>
     </message>
     <message>
         <source>Must be boolean expression</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Expression nested too deeply</source>
-        <translation>Espressione annidata troppo in profondità</translation>
+        <translation>Espressione troppo annidata</translation>
     </message>
     <message>
         <source>Error</source>

@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
-        <translation>LN(x) または LOG(x) の引数は &gt; 0 でなければなりません</translation>
+        <translation>LN(x)・LOG(x) は x &gt; 0 が必要です</translation>
     </message>
     <message>
         <source>Argument SQRT(x) must be &gt;= 0</source>
-        <translation>SQRT(x) の引数は &gt;= 0 でなければなりません</translation>
+        <translation>SQRT(x) は x &gt;= 0 が必要です</translation>
     </message>
     <message>
         <source>Division by 0</source>

@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Result format</source>
-        <translation>Formato do resultado</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Result format %1</source>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
-        <translation>O argumento de LN(x) ou LOG(x) deve ser &gt; 0</translation>
+        <translation>LN(x) e LOG(x) exigem x &gt; 0</translation>
     </message>
     <message>
         <source>Argument SQRT(x) must be &gt;= 0</source>
-        <translation>O argumento de SQRT(x) deve ser &gt;= 0</translation>
+        <translation>SQRT(x) exige x &gt;= 0</translation>
     </message>
     <message>
         <source>Division by 0</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Expression nested too deeply</source>
-        <translation>Expressão aninhada profundamente demais</translation>
+        <translation>Expressão aninhada demais</translation>
     </message>
     <message>
         <source>Error</source>

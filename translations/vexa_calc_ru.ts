@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Result format</source>
-        <translation>Формат результата</translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Result format %1</source>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
-        <translation>Аргумент LN(x) или LOG(x) должен быть &gt; 0</translation>
+        <translation>Для LN(x) и LOG(x) нужно x &gt; 0</translation>
     </message>
     <message>
         <source>Argument SQRT(x) must be &gt;= 0</source>
-        <translation>Аргумент SQRT(x) должен быть &gt;= 0</translation>
+        <translation>Для SQRT(x) нужно x &gt;= 0</translation>
     </message>
     <message>
         <source>Division by 0</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Illegal char in function name</source>
-        <translation>Недопустимый символ в имени функции</translation>
+        <translation>Недопустимый символ в имени</translation>
     </message>
     <message>
         <source>Must be boolean expression</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Expression nested too deeply</source>
-        <translation>Слишком глубокая вложенность выражения</translation>
+        <translation>Слишком глубокая вложенность</translation>
     </message>
     <message>
         <source>Error</source>

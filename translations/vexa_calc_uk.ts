@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Result format</source>
-        <translation>Формат результату</translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Result format %1</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>TAN((2n+1)*PI/2) is infinity</source>
-        <translation>TAN((2n+1)*PI/2) дорівнює нескінченності</translation>
+        <translation>TAN((2n+1)*PI/2) — нескінченність</translation>
     </message>
     <message>
         <source>Empty expression</source>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
-        <translation>Аргумент LN(x) або LOG(x) має бути &gt; 0</translation>
+        <translation>Для LN(x) і LOG(x) потрібно x &gt; 0</translation>
     </message>
     <message>
         <source>Argument SQRT(x) must be &gt;= 0</source>
-        <translation>Аргумент SQRT(x) має бути &gt;= 0</translation>
+        <translation>Для SQRT(x) потрібно x &gt;= 0</translation>
     </message>
     <message>
         <source>Division by 0</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Illegal char in function name</source>
-        <translation>Неприпустимий символ у назві функції</translation>
+        <translation>Неприпустимий символ у назві</translation>
     </message>
     <message>
         <source>Must be boolean expression</source>

@@ -1,6 +1,7 @@
 // Renders the main window in the states worth seeing to the screenshot directory.
 #include "mathcalc_fixture.h"
 
+#include "calculator/ui/mathcalc_tables.h"
 #include "platform/translations.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -115,12 +117,21 @@ private slots:
     // that do not are named at once, with the room they have.
     void CaptionsFit()
     {
-        Click("MaxiCalcBtn");
         QStringList misfits;
         const auto check = [&misfits](const QString& text, int width, int room) {
             if (width > room)
                 misfits << QStringLiteral("%1: %2 > %3").arg(text).arg(width).arg(room);
         };
+        Click("MaxiCalcBtn");
+        // Every message shows whole in the result box beside the keypad, as the English ones do
+        // (the narrower sizes cut the longer ones in every language).
+        auto* result = Find<QLineEdit>("ResultEdit1");
+        for (const char* message : MathCalcTables::ResultBoxTexts) {
+            const QString text = QCoreApplication::translate("TMathCalcDlg", message);
+            check(text, QFontMetrics(result->font()).horizontalAdvance(text), result->width() - 6);
+        }
+        for (auto* group : Window->findChildren<QGroupBox*>())
+            check(group->title(), QFontMetrics(group->font()).horizontalAdvance(group->title()), group->width() - 8);
         // Beyond 32 bits the six small boxes say "Error", which must show whole in them.
         Type(QStringLiteral("3E9"));
         for (const char* name : { "ResultBin", "ResultOct", "ResultDec", "ResultHex", "ResultCust" }) {
