@@ -109,7 +109,7 @@ if(BUILD_TESTING)
                    -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DAPP_ID=${VEXA_APP_ID}
                    -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DBINDIR=${CMAKE_INSTALL_BINDIR}
                    -DDATADIR=${CMAKE_INSTALL_DATADIR} -DMANDIR=${CMAKE_INSTALL_MANDIR} -DGUI=${VEXA_GUI}
-                   "-DICON_SIZES=${VEXA_ICON_SIZES}" "-DLANGUAGES=${VEXA_LANGUAGES}" -P ${PROJECT_SOURCE_DIR}/cmake/VexaInstallCheck.cmake)
+                   "-DICON_SIZES=${VEXA_ICON_SIZES}" "-DLANGUAGES=${VEXA_LANGUAGES}" "-DHELP_LANGUAGES=${VEXA_HELP_LANGUAGES}" -P ${PROJECT_SOURCE_DIR}/cmake/VexaInstallCheck.cmake)
   # NEWS.md, debian/changelog and the metainfo's release notes tell the same story.
   add_test(NAME release_notes_agree
            COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
