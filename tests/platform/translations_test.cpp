@@ -261,7 +261,10 @@ private slots:
     // Loading a language replaces the one before; the empty name goes back to English.
     void LoadsAndUnloads()
     {
+        // The number formats stay with the locale: a language never becomes the default locale.
+        const QString numbers = QLocale().name();
         QVERIFY(LoadLanguage(QStringLiteral("de")));
+        QCOMPARE(QLocale().name(), numbers);
         QCOMPARE(QCoreApplication::translate("TMathCalcDlg", "&Copy"), QStringLiteral("&Kopieren"));
         QCOMPARE(LanguageLocale().language(), QLocale::German);
         QVERIFY(LoadLanguage(QStringLiteral("fr")));
