@@ -8,6 +8,7 @@
 #   make uninstall  remove what the last make install installed
 #   make package    build the Debian package from debian/ in build/package/, then lintian it
 #   make format   clang-format the sources
+#   make mutate   mutation testing of the pure code (for developers; minutes, not seconds)
 
 BUILD        ?= build
 PREFIX       ?= /usr/local
@@ -24,15 +25,16 @@ BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-
 # clipboard tools, the accessibility bus with its Python bindings, and screenshots.
 TEST_PACKAGES  = xvfb openbox trayer xdotool xclip x11-utils dbus at-spi2-core python3-pyatspi \
                  python3-gi imagemagick
-BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool x11-utils
+BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool dbus-daemon
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 FORMAT_PACKAGES = clang-format
 # The package's build dependencies are those of debian/control, installed from there.
 PACKAGE_PACKAGES = debhelper devscripts dpkg-dev lintian
+MUTATE_PACKAGES = python3
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all run test bench fuzz install uninstall package format configure deps test-deps bench-deps fuzz-deps format-deps package-deps clean
+.PHONY: all run test bench fuzz mutate install uninstall package format configure deps test-deps bench-deps fuzz-deps format-deps package-deps mutate-deps clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -66,6 +68,9 @@ format-deps:
 package-deps: deps
 	$(call apt_install,$(PACKAGE_PACKAGES))
 
+mutate-deps: deps
+	$(call apt_install,$(MUTATE_PACKAGES))
+
 configure: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
 
@@ -87,6 +92,10 @@ fuzz: fuzz-deps
 	@[ -f $(BUILD)-fuzz/CMakeCache.txt ] || CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DVEXA_FUZZ=ON -DVEXA_GUI=OFF -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# Each mutant of mutate/mutants.txt in turn, in a scratch copy under $(BUILD)-mutate/.
+mutate: mutate-deps
+	JOBS=$(JOBS) python3 mutate/run.py $(BUILD)-mutate
 
 # A build of its own: Release and without the tests, so the installed programs are those a
 # user runs, not the test build's; --strip drops their symbols.
@@ -119,4 +128,4 @@ format: format-deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-release
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-release $(BUILD)-mutate

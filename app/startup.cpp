@@ -1,41 +1,35 @@
-// Creates the windows in the start-up order and hands the secondary ones to the main window.
+// Creates the windows in the start-up order; the main window asks for the secondary ones.
 #include "app/startup.h"
 
 TProgramWindows::TProgramWindows(TGlobals& globals)
-    : MainWindow(globals)
+    : MainWindow(globals, [this](QWidget* owner) { return CreateSecondaryWindows(owner); })
     , FGlobals(globals)
     , FStartDate(QDate::currentDate())
 {
-    MainWindow.SetSecondaryWindowFactory([this] { CreateSecondaryWindows(); });
 }
 
-void TProgramWindows::CreateSecondaryWindows()
+TSecondaryWindows TProgramWindows::CreateSecondaryWindows(QWidget* owner)
 {
-    if (FOptions)
-        return;
     // Owned by the main window, so they stay above it and share its task bar button.
-    FOptions = std::make_unique<TOptionsDlg>(FGlobals, &MainWindow);
-    FCalendar = std::make_unique<TYearForm>(FGlobals, &MainWindow, FStartDate);
-    FChars = std::make_unique<TCharsForm>(&MainWindow);
-    MainWindow.SetSecondaryWindows(FOptions.get(), FCalendar.get(), FChars.get());
+    FOptions = std::make_unique<TOptionsDlg>(FGlobals, owner);
+    FCalendar = std::make_unique<TYearForm>(FGlobals, owner, FStartDate);
+    FChars = std::make_unique<TCharsForm>(owner);
+    return { FOptions.get(), FCalendar.get(), FChars.get() };
 }
 
 TOptionsDlg& TProgramWindows::Options()
 {
-    CreateSecondaryWindows();
-    return *FOptions;
+    return *MainWindow.SecondaryWindows().Options;
 }
 
 TYearForm& TProgramWindows::Calendar()
 {
-    CreateSecondaryWindows();
-    return *FCalendar;
+    return *MainWindow.SecondaryWindows().Calendar;
 }
 
 TCharsForm& TProgramWindows::Chars()
 {
-    CreateSecondaryWindows();
-    return *FChars;
+    return *MainWindow.SecondaryWindows().Chars;
 }
 
 void TProgramWindows::Show()

@@ -28,7 +28,7 @@ public:
     TCharsForm& Chars();
 
 private:
-    void CreateSecondaryWindows();
+    TSecondaryWindows CreateSecondaryWindows(QWidget* owner);
 
     TGlobals& FGlobals;
     const QDate FStartDate;

@@ -14,6 +14,6 @@ if [ -x "$build/bin/bench_engine" ]; then
   "$here/callgrind.sh" "$build"
 fi
 if [ -x "$build/bin/map_timer" ]; then
-  echo "== desktop: start-up, memory, keystroke latency"
+  echo "== desktop: start-up, memory, Enter, long text, bursts, keystroke latency"
   "$here/desktop/desktop.sh" "$build"
 fi

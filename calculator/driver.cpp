@@ -4,6 +4,7 @@
 #include "calculator/formats.h"
 #include "calculator/messages.h"
 #include "calculator/radix.h"
+#include "settings/ranges.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,10 +12,6 @@
 namespace {
 
 const std::string ErrorText = "Error";
-
-// The bases the custom box accepts; a hand-edited settings file may hold anything.
-constexpr int MinCustomBase = 2;
-constexpr int MaxCustomBase = 32;
 
 bool IsBlank(const std::string& text)
 {
@@ -39,9 +36,10 @@ TRegionalSettings PlainNumbers(const TRegionalSettings& regional)
     return plain;
 }
 
+// A hand-edited settings file may hold any base.
 std::uint8_t CustomBaseInRange(int customBase)
 {
-    return static_cast<std::uint8_t>(std::clamp(customBase, MinCustomBase, MaxCustomBase));
+    return static_cast<std::uint8_t>(ClampedCustomBase(customBase));
 }
 
 std::string RadixLiteral(std::int32_t value, std::uint8_t base, const char* prefix)

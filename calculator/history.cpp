@@ -65,15 +65,17 @@ bool IsValidUtf8(std::string_view text)
 
 } // namespace
 
-bool AddToHistory(THistory& history, const std::string& text, std::size_t capacity)
+THistoryChange AddToHistory(THistory& history, const std::string& text, std::size_t capacity)
 {
+    THistoryChange change;
     // An empty list counts as ending with the empty text.
-    const bool adds = history.empty() ? !text.empty() : text != history.back();
-    if (adds)
+    change.Appended = history.empty() ? !text.empty() : text != history.back();
+    if (change.Appended)
         history.push_back(text);
-    if (history.size() > capacity)
+    change.DroppedOldest = history.size() > capacity;
+    if (change.DroppedOldest)
         history.erase(history.begin());
-    return adds;
+    return change;
 }
 
 std::string DecodeHistoryLine(std::string_view line)

@@ -14,11 +14,16 @@ using THistory = std::vector<std::string>;
 // exhaust memory. Of a larger file the newest part is read.
 constexpr std::size_t MaxHistoryFileBytes = 64u << 20;
 
+// What one addition did, so a copy of the list shown elsewhere can follow row by row.
+struct THistoryChange {
+    bool Appended = false; // the text is now the last entry
+    bool DroppedOldest = false; // the first entry went
+};
+
 // Appends the text unless it equals the newest entry (an empty list counts as ending with
 // the empty text), then drops the oldest entry once if the list outgrew the capacity.
-// A lowered capacity therefore shortens the list only at load time. True when the text
-// was appended.
-bool AddToHistory(THistory& history, const std::string& text, std::size_t capacity);
+// A lowered capacity therefore shortens the list only at load time.
+THistoryChange AddToHistory(THistory& history, const std::string& text, std::size_t capacity);
 
 // The entries of a history file's bytes, added one line at a time by the rule above.
 // A line ends at CR LF, LF or a lone CR; the last line needs no line end. A line that is

@@ -10,6 +10,13 @@ endif()
 set(VEXA_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots)
 file(MAKE_DIRECTORY ${VEXA_SCREENSHOT_DIR})
 
+# vexa_qt_target(vexa_tools)
+# A target that uses Qt: moc over its sources, and Qt's API deprecated up to 6.4 switched off.
+function(vexa_qt_target name)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_compile_definitions(${name} PRIVATE QT_DISABLE_DEPRECATED_UP_TO=0x060400)
+endfunction()
+
 # vexa_add_gtest(engine_test SOURCES a_test.cpp b_test.cpp LIBS vexa::engine)
 # One GoogleTest executable; every row of every suite becomes its own CTest entry.
 function(vexa_add_gtest name)
@@ -28,21 +35,28 @@ function(vexa_add_gtest name)
                                   ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
-# vexa_add_qtest(mathcalc_test SOURCES mathcalc_test.cpp LIBS vexa::calculator_ui)
-# One Qt Test executable, run headless on the offscreen platform.
+# vexa_add_qtest(mathcalc_test SOURCES mathcalc_test.cpp LIBS vexa::calculator_ui [SCALES 1.5 2])
+# One Qt Test executable, run headless on the offscreen platform; once more at each of SCALES
+# screen pixels per window pixel (QT_SCALE_FACTOR) as <name>_scale<factor>.
 function(vexa_add_qtest name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBS;SCALES" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
+  vexa_qt_target(${name})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} Qt6::Test Qt6::Widgets vexa::options)
   target_compile_definitions(${name} PRIVATE VEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                              VEXA_SCREENSHOT_DIR="${VEXA_SCREENSHOT_DIR}"
                                              VEXA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
+  set(environment "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+  foreach(scale IN LISTS arg_SCALES)
+    add_test(NAME ${name}_scale${scale} COMMAND ${name})
+    set_tests_properties(${name}_scale${scale} PROPERTIES TIMEOUT 300 ENVIRONMENT
+                         "${environment};QT_SCALE_FACTOR=${scale}")
+  endforeach()
 endfunction()
 
 # vexa_add_fuzz(fuzz_engine SOURCES fuzz_engine.cpp LIBS vexa::engine)

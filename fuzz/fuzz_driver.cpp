@@ -54,27 +54,25 @@ std::string ReferenceConvert(std::string text)
 
 TRegionalSettings Preset(std::uint8_t choice)
 {
-    TRegionalSettings r = TRegionalSettings::Us();
+    // Whole structures rather than assignments of literals to members, which set off a false
+    // -Wrestrict in GCC 12 at -O3.
     switch (choice % 3) {
     case 1: // comma decimal, symbol after the amount
-        r.DecimalSeparator = ",";
-        r.ThousandSeparator = ".";
-        r.CurrencySymbol = "\xE2\x82\xAC";
-        r.PositiveCurrencyFormat = 3;
-        r.NegativeCurrencyFormat = 8;
-        break;
+        return { .DecimalSeparator = ",",
+            .ThousandSeparator = ".",
+            .CurrencySymbol = "\xE2\x82\xAC",
+            .PositiveCurrencyFormat = 3,
+            .NegativeCurrencyFormat = 8 };
     case 2: // separators of several bytes, uneven grouping, patterns out of range
-        r.DecimalSeparator = "\xD9\xAB";
-        r.ThousandSeparator = "\xE2\x80\xAF";
-        r.Grouping = "\3\2\1";
-        r.CurrencyDecimals = choice;
-        r.PositiveCurrencyFormat = choice - 100;
-        r.NegativeCurrencyFormat = choice;
-        break;
+        return { .DecimalSeparator = "\xD9\xAB",
+            .ThousandSeparator = "\xE2\x80\xAF",
+            .Grouping = "\3\2\1",
+            .CurrencyDecimals = choice,
+            .PositiveCurrencyFormat = choice - 100,
+            .NegativeCurrencyFormat = choice };
     default:
-        break;
+        return TRegionalSettings::Us();
     }
-    return r;
 }
 
 bool IsBlank(const std::string& text)

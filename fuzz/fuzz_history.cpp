@@ -53,7 +53,7 @@ void CheckMerge(const THistory& history, const std::uint8_t* cuts, std::size_t c
     THistory list = seen;
     THistorySync sync { seen, 0 };
     for (auto entry = begin + static_cast<std::ptrdiff_t>(otherEnd); entry != history.end(); ++entry)
-        sync.Unsaved += AddToHistory(list, *entry, capacity) ? 1 : 0;
+        sync.Unsaved += AddToHistory(list, *entry, capacity).Appended ? 1 : 0;
 
     // What is new is never taken from what this copy saw.
     const THistory added = AddedSince(seen, onDisk);

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-// The design lives on a 256-unit square; data/icons/vexa_calc.svg draws the same shapes.
+// The icon is drawn on a 256-unit square; data/icons/vexa_calc.svg draws the same shapes.
 // Small sizes drop keys rather than shrink them, and snap every edge to whole pixels so
 // nothing blurs: at 16 pixels a 4 x 4 grid would leave keys under two pixels wide.
 namespace {

@@ -1,4 +1,4 @@
-// The named colours the windows are designed in, and the one way a widget gets one of them.
+// The named colours the windows are painted in, and the one way a widget gets one of them.
 #pragma once
 
 #include <QColor>

@@ -1,8 +1,9 @@
-// Picks installed families for the design fonts.
+// Picks installed families for the fonts the windows were laid out in.
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -13,48 +14,59 @@ constexpr int SmallestFitted = 6;
 
 // Families of the same kind, best first: for the serif captions the Times-metric clones,
 // whose spacing matches the captions' blanks, then DejaVu.
-QStringList PreferredFamilies(TDesignFont design)
+QStringList PreferredFamilies(TLayoutFont layoutFont)
 {
-    switch (design) {
-    case dfTerminal:
+    switch (layoutFont) {
+    case lfTerminal:
         return { QStringLiteral("DejaVu Sans Mono") };
-    case dfTimesNewRoman:
+    case lfTimesNewRoman:
         return { QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"), QStringLiteral("Tinos"),
             QStringLiteral("DejaVu Serif") };
-    case dfSansSerif:
-    case dfSystem:
+    case lfSansSerif:
+    case lfSystem:
         break;
     }
     return { QStringLiteral("DejaVu Sans") };
 }
 
-QFont::StyleHint Kind(TDesignFont design)
+QFont::StyleHint Kind(TLayoutFont layoutFont)
 {
-    switch (design) {
-    case dfTerminal:
+    switch (layoutFont) {
+    case lfTerminal:
         return QFont::Monospace;
-    case dfTimesNewRoman:
+    case lfTimesNewRoman:
         return QFont::Serif;
-    case dfSansSerif:
-    case dfSystem:
+    case lfSansSerif:
+    case lfSystem:
         break;
     }
     return QFont::SansSerif;
 }
 
+// Asking the font database costs about 1.6 M instructions a call, and every control asks
+// for its font: the answer is kept per family for the run.
+bool IsInstalled(const QString& family)
+{
+    static QHash<QString, bool> known;
+    auto found = known.constFind(family);
+    if (found == known.constEnd())
+        found = known.insert(family, QFontDatabase::hasFamily(family));
+    return *found;
+}
+
 } // namespace
 
-QFont StandInFont(TDesignFont design, int pixelSize)
+QFont StandInFont(TLayoutFont layoutFont, int pixelSize)
 {
-    const QStringList families = PreferredFamilies(design);
-    const auto installed = std::find_if(families.begin(), families.end(), QFontDatabase::hasFamily);
+    const QStringList families = PreferredFamilies(layoutFont);
+    const auto installed = std::find_if(families.begin(), families.end(), IsInstalled);
     QFont font;
     if (installed != families.end()) {
         font.setFamily(*installed);
     } else {
         // Without DejaVu the font matcher picks the system's own family of the same kind.
-        font = design == dfTerminal ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
-        font.setStyleHint(Kind(design));
+        font = layoutFont == lfTerminal ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
+        font.setStyleHint(Kind(layoutFont));
     }
     font.setPixelSize(pixelSize);
     return font;

@@ -1,19 +1,19 @@
-// Fonts of this system that stand in for the fonts the windows were designed with.
+// Fonts of this system that stand in for the fonts the windows were laid out in.
 #pragma once
 
 #include <QFont>
 
 #include <limits>
 
-enum TDesignFont {
-    dfSansSerif, // the dialog font, "MS Sans Serif"
-    dfSystem, // the window font of the about box, "System"
-    dfTerminal, // the fixed-pitch font of the character map, "Terminal"
-    dfTimesNewRoman, // the serif captions of the about box
+enum TLayoutFont {
+    lfSansSerif, // the dialog font, "MS Sans Serif"
+    lfSystem, // the window font of the about box, "System"
+    lfTerminal, // the fixed-pitch font of the character map, "Terminal"
+    lfTimesNewRoman, // the serif captions of the about box
 };
 
-// An installed family of the same kind, at the design's character height in pixels.
-QFont StandInFont(TDesignFont design, int pixelSize);
+// An installed family of the same kind, at the layout's character height in pixels.
+QFont StandInFont(TLayoutFont layoutFont, int pixelSize);
 
 // The font made smaller, one pixel at a time, until the text fits the width and its line
 // the height.

@@ -165,7 +165,7 @@ void THelpViewer::CreateControls()
     Browser->setAccessibleName(QCoreApplication::translate("THelpViewer", "Help text"));
     // Every click comes to BrowserAnchorClicked, which decides what may be followed here.
     Browser->setOpenLinks(false);
-    // The page is designed dark on white; under a dark desktop palette the list marks, the
+    // The page is dark text on white; under a dark desktop palette the list marks, the
     // links and whatever the style sheet leaves to the palette would turn light on white.
     {
         QPalette page = Browser->palette();

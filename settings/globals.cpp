@@ -3,8 +3,8 @@
 
 #include "platform/core/inifile.h"
 #include "platform/core/safefile.h"
+#include "settings/ranges.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -17,9 +17,6 @@ constexpr const char* SettingsSection = "Environ";
 // every user, and root may write anywhere, so writability alone would put root's settings
 // into the package's directory.
 constexpr const char* InstalledMarkerName = "vexa_calc.installed";
-// The options dialog's smallest history capacity; a smaller one read from the file would
-// cut the stored history to nothing at the first commit.
-constexpr std::uint8_t MinHistorySize = 2;
 
 // The keys in the order a save writes them, and the values in that order.
 constexpr std::array<const char*, 7> SettingKeys
@@ -100,7 +97,8 @@ void LoadSettings(TGlobals& globals)
     };
     globals.CustomBase = readByte("CustomBase", defaults.CustomBase);
     globals.WeekStart = readByte("WeekStart", defaults.WeekStart);
-    globals.MaxHistorySize = std::max(readByte("MaxHistorySize", defaults.MaxHistorySize), MinHistorySize);
+    globals.MaxHistorySize
+        = static_cast<std::uint8_t>(FlooredHistorySize(readByte("MaxHistorySize", defaults.MaxHistorySize)));
     globals.AutoSave = readBool("AutoSave", defaults.AutoSave);
     globals.MinToTray = readBool("MinToTray", defaults.MinToTray);
     globals.AlwaysRecalc = readBool("AlwaysRecalc", defaults.AlwaysRecalc);

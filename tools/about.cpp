@@ -3,25 +3,22 @@
 
 #include "platform/application.h"
 #include "platform/appicon.h"
+#include "platform/clickfilter.h"
 #include "platform/colours.h"
 #include "platform/shadowlabel.h"
 #include "platform/fonts.h"
 #include "version.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QtMath>
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 const QString TAboutBox::MakerAddress = QStringLiteral("vexa@example.org");
 const QString TAboutBox::ProgramAddress = QStringLiteral("calc@example.org");
@@ -61,34 +58,6 @@ protected:
         bevel(rect(), Shadow, Highlight);
         bevel(rect().adjusted(1, 1, -1, -1), Highlight, Shadow);
     }
-};
-
-// Runs a handler when a left click ends over the watched control.
-class TClickFilter : public QObject {
-public:
-    TClickFilter(QWidget* control, std::function<void()> handler)
-        : QObject(control)
-        , FHandler(std::move(handler))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const auto* control = static_cast<QWidget*>(watched);
-            if (mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint())) {
-                Application::Protect(FHandler);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> FHandler;
 };
 
 QIcon CheckMarkIcon()
@@ -144,7 +113,7 @@ QImage TAboutBox::RenderPicture(qreal scale)
     const QImage icon = RenderAppIcon(qCeil(88 * scale));
     painter.drawImage(QRectF(10, 11, 88, 88), icon);
 
-    QFont title = StandInFont(dfSansSerif, 38);
+    QFont title = StandInFont(lfSansSerif, 38);
     title.setBold(true);
     painter.setFont(title);
     painter.setPen(QColor(0, 0, 64));
@@ -152,7 +121,7 @@ QImage TAboutBox::RenderPicture(qreal scale)
     painter.setPen(QColor(0, 255, 255));
     painter.drawText(QRect(108, 12, 130, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vexa"));
     painter.setFont(
-        FitFont(StandInFont(dfSansSerif, 20), QCoreApplication::translate("TAboutBox", "Calculator"), 128));
+        FitFont(StandInFont(lfSansSerif, 20), QCoreApplication::translate("TAboutBox", "Calculator"), 128));
     painter.setPen(Qt::white);
     painter.drawText(QRect(110, 62, 130, 30), Qt::AlignLeft | Qt::AlignVCenter,
         QCoreApplication::translate("TAboutBox", "Calculator"));
@@ -164,7 +133,7 @@ void TAboutBox::CreateControls()
     setWindowTitle(QCoreApplication::translate("TAboutBox", "Vexa Calculator  Version %1")
                        .arg(QStringLiteral(VEXA_VERSION)));
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(StandInFont(dfSystem, 13));
+    setFont(StandInFont(lfSystem, 13));
 
     Panel1 = new TBevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -175,7 +144,7 @@ void TAboutBox::CreateControls()
     ProgramIcon->setGeometry(9, 8, 198, 90);
     ProgramIcon->setScaledContents(true);
     // Drawn larger than the control and scaled down by the label, so it stays sharp also
-    // where a pixel of the design is two of the screen.
+    // where one pixel of the layout is two of the screen.
     ProgramIcon->setPixmap(QPixmap::fromImage(RenderPicture(std::max(2.0, devicePixelRatioF()))));
     ProgramIcon->setAccessibleName(QCoreApplication::translate("TAboutBox", "Vexa Soft home page"));
 
@@ -185,7 +154,7 @@ void TAboutBox::CreateControls()
     rxLabel7->setObjectName(QStringLiteral("rxLabel7"));
     rxLabel7->setGeometry(10, 101, 351, 16);
     rxLabel7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont creditFont = StandInFont(dfSystem, 13);
+    QFont creditFont = StandInFont(lfSystem, 13);
     creditFont.setUnderline(true);
     rxLabel7->setFont(FitFont(creditFont, credit, rxLabel7->width()));
     QPalette creditColours = rxLabel7->palette();
@@ -198,7 +167,7 @@ void TAboutBox::CreateControls()
     rxLabel1->setObjectName(QStringLiteral("rxLabel1"));
     rxLabel1->setGeometry(13, 120, 348, 13);
     rxLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont mailFont = StandInFont(dfSansSerif, 11);
+    QFont mailFont = StandInFont(lfSansSerif, 11);
     mailFont.setBold(true);
     rxLabel1->setFont(FitFont(mailFont, mail, rxLabel1->width() - TShadowLabel::ShadowSize));
     rxLabel1->setCursor(Qt::PointingHandCursor);
@@ -208,7 +177,7 @@ void TAboutBox::CreateControls()
 
     // One serif size for the three captions, the largest at which the widest fits the panel.
     const QString homeCaption = QCoreApplication::translate("TAboutBox", "Home Page : ...click me ");
-    const QFont serif = FitFont(StandInFont(dfTimesNewRoman, 13), homeCaption, Panel1->width() - 216 - 4);
+    const QFont serif = FitFont(StandInFont(lfTimesNewRoman, 13), homeCaption, Panel1->width() - 216 - 4);
     const auto makeCaption = [this, &serif](const char* name, const QString& caption, int top) {
         auto* label = new QLabel(caption, Panel1);
         label->setObjectName(QString::fromLatin1(name));

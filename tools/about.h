@@ -25,7 +25,7 @@ public:
 
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    // The picture of the box, 243 by 110 pixels at its design size, drawn at scale times
+    // The picture of the box, 243 by 110 pixels as laid out, drawn at scale times
     // as many pixels each way for sharp high-density screens.
     static QImage RenderPicture(qreal scale = 1.0);
 

@@ -10,13 +10,11 @@
 #include "platform/fonts.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <array>
 #include <cstdint>
@@ -53,7 +51,7 @@ QString HexDigit(int value)
 // Text is Unicode here, so each code is read as Windows-1252, the single-byte set the table
 // was made for: ASCII below 128, that set's own characters from 128 to 159 and Latin-1,
 // which agrees with it, from 160 to 255. The
-// control codes 1 to 31 and 127 show, and copy, as the symbols the fixed-pitch design font
+// control codes 1 to 31 and 127 show, and copy, as the symbols a fixed-pitch terminal font
 // draws for them, so no cell holds an invisible control character. Code 0 and the five
 // codes Windows-1252 leaves unassigned have no character: the empty text.
 QString TCharsForm::CharOfCode(int code)
@@ -71,9 +69,7 @@ QString TCharsForm::CharOfCode(int code)
 }
 
 TCharsForm::TCharsForm(QWidget* parent)
-    : QWidget(parent,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : TToolWindow(QSize(ClientWidth, ClientHeight), parent)
 {
     CreateControls();
     ConnectHandlers();
@@ -83,8 +79,7 @@ TCharsForm::TCharsForm(QWidget* parent)
 void TCharsForm::CreateControls()
 {
     setWindowTitle(QCoreApplication::translate("TCharsForm", "Chars Map"));
-    setFixedSize(ClientWidth, ClientHeight);
-    setFont(StandInFont(dfSansSerif, 11));
+    setFont(StandInFont(lfSansSerif, 11));
 
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName(QStringLiteral("Gradient1"));
@@ -98,7 +93,7 @@ void TCharsForm::CreateControls()
     Label1->setAutoFillBackground(true);
     SetColour(Label1, QPalette::Window, Colours::Blue);
     SetColour(Label1, QPalette::WindowText, Colours::Aqua);
-    Label1->setFont(StandInFont(dfTerminal, PreviewPixels));
+    Label1->setFont(StandInFont(lfTerminal, PreviewPixels));
     Label1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Preview"));
 
     StringGrid1 = new TStringGrid(GridCells, GridCells, CellSize, this);
@@ -106,7 +101,7 @@ void TCharsForm::CreateControls()
     StringGrid1->setGeometry(16, 8, 329, 329);
     SetColour(StringGrid1, QPalette::Base, Colours::Navy);
     SetColour(StringGrid1, QPalette::Text, Colours::Aqua);
-    StringGrid1->setFont(StandInFont(dfTerminal, GridPixels));
+    StringGrid1->setFont(StandInFont(lfTerminal, GridPixels));
     StringGrid1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Character table"));
 
     FontComboBox1 = new TFontComboBox(this);
@@ -123,7 +118,7 @@ void TCharsForm::CreateControls()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetColour(Memo1, QPalette::Base, Colours::Navy);
     SetColour(Memo1, QPalette::Text, Colours::Aqua);
-    Memo1->setFont(StandInFont(dfTerminal, GridPixels));
+    Memo1->setFont(StandInFont(lfTerminal, GridPixels));
     Memo1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Sample text"));
 
     BitBtn1 = new QPushButton(QCoreApplication::translate("TCharsForm", "Copy"), this);
@@ -142,8 +137,6 @@ void TCharsForm::ConnectHandlers()
         [this](int col, int row) { Application::Protect([=, this] { StringGrid1SelectCell(col, row); }); });
     connect(FontComboBox1, &QComboBox::activated, this, Guard([this] { FontComboBox1Change(); }));
     connect(BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
-    // Esc closes (hides) the window, as it does a dialog.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void TCharsForm::FormCreate()
@@ -176,10 +169,4 @@ void TCharsForm::FontComboBox1Change()
 void TCharsForm::BitBtn1Click()
 {
     QGuiApplication::clipboard()->setText(Label1->text());
-}
-
-void TCharsForm::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit Closed();
 }

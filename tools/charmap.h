@@ -1,8 +1,9 @@
 // The character map: the 256 codes of a chosen font, with preview and copy.
 #pragma once
 
+#include "platform/toolwindow.h"
+
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 class QPlainTextEdit;
@@ -11,7 +12,7 @@ class TFontComboBox;
 class TGradient;
 class TStringGrid;
 
-class TCharsForm : public QWidget {
+class TCharsForm : public TToolWindow {
     Q_OBJECT
 
 public:
@@ -21,13 +22,6 @@ public:
 
     // The text a code stands for in the grid, the preview and the clipboard alike.
     static QString CharOfCode(int code);
-
-signals:
-    // The window was closed (it is only hidden); the owner may take the focus back.
-    void Closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();

@@ -7,14 +7,13 @@
 #include "platform/monthgrid.h"
 #include "platform/translations.h"
 #include "settings/globals.h"
+#include "settings/ranges.h"
 #include "platform/fonts.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -28,8 +27,6 @@ constexpr int MonthLabelHeight = 13;
 constexpr int LabelShownHeight = 11; // above the grid's top edge
 constexpr int GridWidth = 130;
 constexpr int GridHeight = 100;
-constexpr int FirstWeekday = 0;
-constexpr int LastWeekday = 6;
 
 // "Jule" is the caption the window has always shown for the seventh month.
 const std::array<const char*, TYearForm::MonthCount> MonthCaptions
@@ -61,9 +58,7 @@ bool InBottomRow(int index)
 } // namespace
 
 TYearForm::TYearForm(const TGlobals& globals, QWidget* parent, QDate today)
-    : QWidget(parent,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            | Qt::MSWindowsFixedSizeDialogHint)
+    : TToolWindow(QSize(ClientWidth, ClientHeight), parent)
     , FGlobals(globals)
 {
     CreateControls();
@@ -74,8 +69,7 @@ TYearForm::TYearForm(const TGlobals& globals, QWidget* parent, QDate today)
 void TYearForm::CreateControls()
 {
     setWindowTitle(QCoreApplication::translate("TYearForm", "Vexa Calendar"));
-    setFixedSize(ClientWidth, ClientHeight);
-    setFont(StandInFont(dfSansSerif, 11));
+    setFont(StandInFont(lfSansSerif, 11));
 
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName(QStringLiteral("Gradient1"));
@@ -90,7 +84,7 @@ void TYearForm::CreateControls()
     yearColours.setColor(QPalette::Window, Colours::Navy);
     yearColours.setColor(QPalette::WindowText, Qt::red);
     YearLabel->setPalette(yearColours);
-    YearLabel->setFont(StandInFont(dfSansSerif, 16));
+    YearLabel->setFont(StandInFont(lfSansSerif, 16));
 
     // The step buttons leave the focus where it is, so the keys keep working in a month.
     const auto makeStep = [this](const char* name, const char* caption, const char* hint, QRect place) {
@@ -147,8 +141,6 @@ void TYearForm::ConnectHandlers()
     connect(Next100Btn, &QPushButton::clicked, this, Guard([this] { Next100BtnClick(); }));
     for (TMonthGrid* grid : Calendars)
         connect(grid, &TMonthGrid::Clicked, this, Guard([this, grid] { Calendar1Click(grid); }));
-    // Esc closes (hides) the window, as it does a dialog.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 // Going through day 1 keeps each grid's date valid while year and month change; the last
@@ -164,11 +156,6 @@ void TYearForm::FormCreate(QDate today)
         grid->SetDay(today.day());
     }
     ApplyWeekStart();
-}
-
-int TYearForm::ClampedWeekStart(int weekStart)
-{
-    return std::clamp(weekStart, FirstWeekday, LastWeekday);
 }
 
 void TYearForm::ApplyWeekStart()
@@ -223,10 +210,4 @@ void TYearForm::Calendar1Click(TMonthGrid* sender)
         sender->setGeometry(place);
         sender->raise();
     }
-}
-
-void TYearForm::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit Closed();
 }

@@ -1,8 +1,9 @@
 // The year calendar: twelve month grids of one year.
 #pragma once
 
+#include "platform/toolwindow.h"
+
 #include <QDate>
-#include <QWidget>
 
 #include <array>
 
@@ -12,7 +13,7 @@ class QPushButton;
 class TGradient;
 class TMonthGrid;
 
-class TYearForm : public QWidget {
+class TYearForm : public TToolWindow {
     Q_OBJECT
 
 public:
@@ -25,17 +26,6 @@ public:
     void ApplyWeekStart();
     // Names the year of Calendar1 in YearLabel and hands it to the other eleven grids.
     void UpdateYear();
-
-    // WeekStart comes from the settings file unchecked: anything above 6 means Saturday,
-    // as the options dialog shows such a value.
-    static int ClampedWeekStart(int weekStart);
-
-signals:
-    // The window was closed (it is only hidden); the owner may take the focus back.
-    void Closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();

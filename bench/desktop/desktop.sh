@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
-# Start-up time and memory of the calculator next to the bare Qt window, under Xvfb, with
-# fresh program directories (so a fresh settings and history file) for every launch.
-# Launches alternate between the two programs so machine drift hits both alike.
+# The window's figures, under an Xvfb of its own: start-up time and memory next to the bare Qt
+# window (launches alternate between the two so machine drift hits both alike, each from a
+# fresh program directory with a full history), the instructions up to the first map, and the
+# costs of Enter, of a key at the end of a long text and of a burst of keys.
 set -euo pipefail
 build=${1:?usage: desktop.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-15}
 bin=$(cd "$build/bin" && pwd)
+here=$(cd "$(dirname "$0")/.." && pwd)
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 scratch=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-export DISPLAY=$display
+xvfb=
+bus=
+trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; [ -n "$bus" ] && kill $bus 2>/dev/null; rm -rf "$scratch"' EXIT
+# The server picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -1 "$scratch/display")
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# A session bus of its own, as every desktop has: without one, the first program asking for
+# it (the tray icon does) waits for dbus-launch to start a bus, which no user pays.
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS
 
 # A portable copy of the calculator: settings with the largest history and a full history file.
 prepare() {
@@ -39,17 +48,48 @@ done
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 report() {
   local name=$1 file=$2
-  printf '%-12s map %7.1f ms   rss %6.1f MiB   private %5.1f MiB   %s\n' "$name" \
+  printf '  %-12s map %7.1f ms   rss %6.1f MiB   private %5.1f MiB   %s\n' "$name" \
     "$(cut -f1 "$file" | median)" "$(cut -f2 "$file" | median)" "$(cut -f3 "$file" | median)" \
     "$(cut -f4 "$file" | sort -u | tr '\n' ' ')"
 }
-echo "Start-up and memory, median of $rounds interleaved launches under Xvfb:"
+echo "Start-up and memory one second after the map, median of $rounds interleaved launches:"
 report "bare window" "$scratch/bare.tsv"
 report "vexa_calc" "$scratch/calc.tsv"
 calc=$(cut -f1 "$scratch/calc.tsv" | median)
 bare=$(cut -f1 "$scratch/bare.tsv" | median)
-awk -v c="$calc" -v b="$bare" 'BEGIN {printf "start-up ratio  %.2f (goal <= 1.3)\n", c / b}'
-echo "(goals: at most 35 MiB resident and 6 MiB private, no OpenGL driver loaded)"
+awk -v c="$calc" -v b="$bare" 'BEGIN {printf "  start-up ratio  %.2f (goal: at most 1.2)\n", c / b}'
+echo "  (goals: at most 33 MiB resident and 5 MiB private, no OpenGL driver loaded)"
+
+if command -v valgrind >/dev/null; then
+  # Everything the process runs before it asks the server to map its first window: callgrind
+  # writes a part at the first xcb_map_window, and map_timer ends the program a second later.
+  first_map() {
+    local out=$scratch/cg-$1
+    mkdir -p "$out"
+    shift
+    "$bin/map_timer" "$(command -v valgrind)" --tool=callgrind --dump-before=xcb_map_window \
+      --callgrind-out-file="$out/out.%p" "$@" >/dev/null 2>&1
+    awk '/^(totals|summary):/ { print $2 }' "$out"/out.*.1 | tail -1
+  }
+  prepare "$scratch/calc"
+  calc_ir=$(HOME="$scratch/calc/home" XDG_CONFIG_HOME= first_map calc "$scratch/calc/vexa_calc")
+  bare_ir=$(HOME="$scratch/bare-home" first_map bare "$bin/vexa_bare_window")
+  echo "Instructions from exec to the first map (callgrind, whole program):"
+  awk -v c="$calc_ir" -v b="$bare_ir" \
+    'BEGIN {printf "  vexa_calc %.1f M   bare window %.1f M   (goal: at most 100 M)\n", c / 1e6, b / 1e6}'
+
+  # The window's own steps, counted in VexaWindowCountedStep only.
+  counted() {
+    local info
+    info=$(valgrind --tool=callgrind --toggle-collect=VexaWindowCountedStep \
+             --callgrind-out-file="$scratch/cg-$1" "$bin/window_costs" --count "$1" 2>/dev/null)
+    awk -v n="$(echo "$info" | awk '{ print $2 }')" '/^(totals|summary):/ { t = $2 } END { printf "%.0f", t / n }' \
+      "$scratch/cg-$1"
+  }
+  echo "Instructions per step (callgrind, window_costs):"
+  echo "  one Enter with 99 entries, no durable write  $(counted enter)   (goal: at most 100000)"
+  echo "  a key at the end of 10,000 characters, with its evaluation and paint  $(counted key)"
+fi
 echo
-here=$(cd "$(dirname "$0")/.." && pwd)
+"$bin/window_costs" 2>/dev/null
 "$bin/keystroke_latency" "$here/corpus.txt" 2>/dev/null

@@ -1,6 +1,7 @@
 // Keystroke latency in the real main window: each corpus line typed key by key into the
-// expression box; one sample is a key press and release, which runs the whole recalculation
-// and writes all seven result boxes before it returns.
+// expression box; one sample is a key press and release and the posted work it leaves (the
+// insertion and the recalculation that wait for the queued input), which writes all seven
+// result boxes.
 #include "calculator/ui/mathcalc.h"
 #include "settings/globals.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
         for (const QChar c : line) {
             timer.start();
             QTest::keyClick(edit, c.toLatin1());
+            // The window inserts and evaluates once the queued input is handled: now.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             samples.push_back(timer.nsecsElapsed() / 1000.0);
         }
         written += !result->text().isEmpty();

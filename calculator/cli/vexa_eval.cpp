@@ -1,6 +1,7 @@
 // vexa_eval: evaluates expressions exactly as the calculator's expression box does.
 #include "calculator/driver.h"
 #include "engine/matherror.h"
+#include "settings/ranges.h"
 #include "version.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ constexpr std::string_view NulMessage = "NUL character in expression";
 // Printed for a line of standard input longer than the 64 MiB that vexa_eval keeps.
 constexpr std::string_view LongLineMessage = "Line too long";
 
+// The help text below, the man page and the help document name the custom bases in words.
+static_assert(MinCustomBase == 2 && MaxCustomBase == 32, "say the new range of --custom-base in the texts");
 constexpr std::string_view HelpText = R"(Usage: vexa_eval [OPTION]... [EXPRESSION]...
 Evaluate each EXPRESSION as the expression box of Vexa Calculator does, and print one
 line per expression. Without EXPRESSION, read standard input, one expression per line.
@@ -131,9 +134,10 @@ TOptions ParseArguments(int argc, char** argv)
         } else if (name == "--custom-base") {
             int base = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), base);
-            if (ec != std::errc() || end != value.data() + value.size() || base < 2 || base > 32)
-                throw TUsageError { "custom base '" + std::string(value)
-                    + "' is not a whole number from 2 to 32" };
+            if (ec != std::errc() || end != value.data() + value.size() || base < MinCustomBase
+                || base > MaxCustomBase)
+                throw TUsageError { "custom base '" + std::string(value) + "' is not a whole number from "
+                    + std::to_string(MinCustomBase) + " to " + std::to_string(MaxCustomBase) };
             options.CustomBase = base;
         } else if (name == "--regional") {
             if (value != "us" && value != "system")

@@ -3,13 +3,16 @@
 
 #include "calculator/ui/mathcalc_tables.h"
 
+#include "calculator/calcstate.h"
 #include "engine/vexaparser.h"
 #include "platform/accessible.h"
 #include "platform/appicon.h"
 #include "platform/application.h"
+#include "platform/clickfilter.h"
 #include "platform/formplacement.h"
 #include "platform/gradient.h"
 #include "platform/helpviewer.h"
+#include "platform/toolwindow.h"
 #include "platform/translations.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
@@ -40,12 +43,14 @@
 using Application::Guard;
 using namespace MathCalcTables;
 
-TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
+TMathCalcDlg::TMathCalcDlg(TGlobals& globals, TSecondaryWindowFactory secondaryWindows, QWidget* parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , FGlobals(globals)
     , FRegional(TRegionalSettings::System())
+    , FState(std::make_unique<TCalcState>())
+    , FSecondaryWindowFactory(std::move(secondaryWindows))
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));
@@ -53,7 +58,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, QWidget* parent)
                        .arg(QStringLiteral(VEXA_VERSION)));
     setWindowIcon(AppIcon());
     setAccessibleName(Application::Title());
-    // Design client size; the size mode applied below usually replaces it.
+    // The initial client size; the size mode applied below usually replaces it.
     setFixedSize(590, 248);
     InstallAccessibleInterfaces(); // before the expression box exists
     CreateControls();
@@ -107,7 +112,7 @@ void TMathCalcDlg::ConnectHandlers()
     connect(ResultLabel, &QLabel::customContextMenuRequested, this, [this](const QPoint& at) {
         Application::Protect([&] { PopupMenu2->popup(ResultLabel->mapToGlobal(at)); });
     });
-    ResultLabel->installEventFilter(this);
+    new TClickFilter(ResultLabel, [this] { ResultLabelClick(); });
 
     for (const auto& spec : FunctionButtons) {
         auto* button = findChild<QPushButton*>(QLatin1String(spec.Name));
@@ -199,7 +204,7 @@ void TMathCalcDlg::FormCreate()
             MaxiCalcBtnClick();
             break;
         default:
-            break; // the design size, MidiCalcBtn down, nothing saved
+            break; // the initial size, MidiCalcBtn down, nothing saved
         }
         FOnMinimize = [this] { MinimizeApp(); };
         FOnRestore = [this] { RestoreApp(); };
@@ -208,26 +213,22 @@ void TMathCalcDlg::FormCreate()
         FParser = std::make_unique<TVexaParser>();
 }
 
-void TMathCalcDlg::SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar, TCharsForm* chars)
+const TSecondaryWindows& TMathCalcDlg::SecondaryWindows()
 {
-    FOptionsDlg = options;
-    FYearForm = calendar;
-    FCharsForm = chars;
+    const auto create = std::exchange(FSecondaryWindowFactory, nullptr);
+    if (!create)
+        return FSecondaryWindows;
+    FSecondaryWindows = create(this);
     // Closing one of them gives the focus back to the expression box.
     const auto refocus = [this] {
         if (isVisible() && !isMinimized())
             FocusExpression();
     };
-    if (calendar)
-        connect(calendar, &TYearForm::Closed, this, refocus);
-    if (chars)
-        connect(chars, &TCharsForm::Closed, this, refocus);
-}
-
-void TMathCalcDlg::EnsureSecondaryWindows()
-{
-    if (auto create = std::exchange(FCreateSecondaryWindows, nullptr))
-        create();
+    for (TToolWindow* window : { static_cast<TToolWindow*>(FSecondaryWindows.Calendar),
+             static_cast<TToolWindow*>(FSecondaryWindows.Chars) })
+        if (window)
+            connect(window, &TToolWindow::Closed, this, refocus);
+    return FSecondaryWindows;
 }
 
 void TMathCalcDlg::FocusExpression()
@@ -238,13 +239,13 @@ void TMathCalcDlg::FocusExpression()
 
 void TMathCalcDlg::OptionsBtnClick()
 {
-    EnsureSecondaryWindows();
-    if (!FOptionsDlg)
+    const TSecondaryWindows& windows = SecondaryWindows();
+    if (!windows.Options)
         return;
-    const bool accepted = FOptionsDlg->Execute();
+    const bool accepted = windows.Options->Execute();
     FocusExpression();
-    if (accepted && FYearForm)
-        FYearForm->ApplyWeekStart();
+    if (accepted && windows.Calendar)
+        windows.Calendar->ApplyWeekStart();
 }
 
 void TMathCalcDlg::ShowSecondary(QWidget* window)
@@ -261,14 +262,12 @@ void TMathCalcDlg::ShowSecondary(QWidget* window)
 
 void TMathCalcDlg::CalendarBtnClick()
 {
-    EnsureSecondaryWindows();
-    ShowSecondary(FYearForm);
+    ShowSecondary(SecondaryWindows().Calendar);
 }
 
 void TMathCalcDlg::CharMapBtnClick()
 {
-    EnsureSecondaryWindows();
-    ShowSecondary(FCharsForm);
+    ShowSecondary(SecondaryWindows().Chars);
 }
 
 void TMathCalcDlg::About1Click()
@@ -310,7 +309,8 @@ void TMathCalcDlg::changeEvent(QEvent* event)
 void TMathCalcDlg::closeEvent(QCloseEvent* event)
 {
     // The secondary windows are top-level windows of their own; they end with the program.
-    for (QWidget* window : { static_cast<QWidget*>(FYearForm), static_cast<QWidget*>(FCharsForm) })
+    for (QWidget* window :
+        { static_cast<QWidget*>(FSecondaryWindows.Calendar), static_cast<QWidget*>(FSecondaryWindows.Chars) })
         if (window)
             window->hide();
     RxTrayIcon1->SetActive(false);
@@ -344,11 +344,33 @@ void TMathCalcDlg::resizeEvent(QResizeEvent* event)
 
 bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == FormulaEdit1 || watched == FormulaEdit1->lineEdit())
-        && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
+    const bool formula = watched == FormulaEdit1 || watched == FormulaEdit1->lineEdit();
+    if (formula && event->type() == QEvent::KeyPress && watched == FormulaEdit1->lineEdit()
+        && IsTypedText(*static_cast<QKeyEvent*>(event))) {
+        // Characters typed in a row are inserted together once the queued input is handled:
+        // the line edit lays its whole text out again at every insertion.
+        if (FPendingKeys.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this] { Application::Protect([this] { SettleRecalculation(); }); },
+                Qt::QueuedConnection);
+        FPendingKeys += static_cast<QKeyEvent*>(event)->text();
+        return true;
+    }
+    // Anything else reaching the box comes after those characters.
+    if (formula && event->type() != QEvent::KeyRelease && event->type() != QEvent::ShortcutOverride)
+        InsertPendingKeys();
+    if (formula && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain) {
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain;
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Enter in the box is the commit, never a shortcut: claimed here, before the line
+            // edit matches it against every standard key binding (half the cost of an Enter).
+            if (enter)
+                key->accept();
+            return enter;
+        }
+        if (enter) {
             RecalcBtn->click();
             return true;
         }
@@ -364,9 +386,6 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
             Application::Protect([this] { FormulaEdit1Change(); });
             return true;
         }
-    } else if (watched == ResultLabel && event->type() == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            Application::Protect([this] { ResultLabelClick(); });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -16,11 +16,13 @@ class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class TCalcState;
 class TCharsForm;
 class TFormPlacement;
 class TGradient;
@@ -29,22 +31,27 @@ class TTrayIcon;
 class TVexaParser;
 class TYearForm;
 struct TGlobals;
+struct THistoryChange;
+
+// The windows the main window's commands open; a command whose window is missing does nothing.
+struct TSecondaryWindows {
+    TOptionsDlg* Options = nullptr;
+    TYearForm* Calendar = nullptr;
+    TCharsForm* Chars = nullptr;
+};
+// Builds the secondary windows with the main window as their owner. Called at most once,
+// when the first of them is asked for, so that a start shows the main window sooner.
+using TSecondaryWindowFactory = std::function<TSecondaryWindows(QWidget* owner)>;
 
 class TMathCalcDlg : public QWidget {
 public:
     // Builds the window and runs its creation step: the settings, the evaluator, the
     // history, the stored size mode, the minimise and restore notifications.
-    TMathCalcDlg(TGlobals& globals, QWidget* parent = nullptr);
+    TMathCalcDlg(TGlobals& globals, TSecondaryWindowFactory secondaryWindows = {}, QWidget* parent = nullptr);
     ~TMathCalcDlg() override;
 
-    // The windows the commands open; created after this one, so handed over later.
-    void SetSecondaryWindows(TOptionsDlg* options, TYearForm* calendar, TCharsForm* chars);
-    // Or built on first use: the commands that open them call this once, and it is expected
-    // to hand them over with SetSecondaryWindows.
-    void SetSecondaryWindowFactory(std::function<void()> create)
-    {
-        FCreateSecondaryWindows = std::move(create);
-    }
+    // The secondary windows, built by the factory at the first call.
+    const TSecondaryWindows& SecondaryWindows();
 
     // The regional settings for the result texts; the user's own by default.
     void SetRegionalSettings(const TRegionalSettings& regional) { FRegional = regional; }
@@ -52,8 +59,8 @@ public:
     // Writes the seven result boxes from the expression box's text.
     void Recalculate();
 
-    // The history is the expression box's drop-down list, oldest first.
-    void AddToHistory(const QString& text);
+    // The history, oldest first, kept by the calculator state and shown as the expression
+    // box's drop-down list.
     void LoadHistory(const std::string& fileName);
     void SaveHistory(const std::string& fileName);
 
@@ -82,6 +89,9 @@ private:
 
     // Driver and history (mathcalc_driver.cpp).
     void FormulaEdit1Change();
+    void SettleRecalculation();
+    static bool IsTypedText(const QKeyEvent& key);
+    void InsertPendingKeys();
     void ResultFormatClick();
     void RecalcBtnClick();
     void PopupMenu2Popup();
@@ -91,6 +101,8 @@ private:
     void SpeedButton2Click(const QString& caption);
     int ResultFormatIndex() const;
     void WriteResult(QLineEdit* box, const QString& text);
+    void ShowHistory();
+    void ShowHistoryChange(const THistoryChange& change);
 
     // Commands (mathcalc.cpp).
     void OptionsBtnClick();
@@ -123,23 +135,17 @@ private:
     TGlobals& FGlobals;
     TRegionalSettings FRegional;
     std::unique_ptr<TVexaParser> FParser;
-    // Set by an error message in ResultEdit1; the commit step then does nothing.
-    bool FResultIsError = false;
-    // What this copy last read from or wrote to the history file, so that a save keeps
-    // what another running copy added.
-    THistorySync FHistorySync;
-    // What the last evaluation wrote into ResultEdit1, and that result in the expression
-    // language, which the commit step takes while the box still shows it.
-    QString FResultText;
-    QString FCommitText;
+    // The history, the last results with their error flag, the commit rule.
+    std::unique_ptr<TCalcState> FState;
+    // An edit waits for its evaluation until the queued input is handled.
+    bool FRecalculatePending = false;
+    // Characters typed into the expression box that wait to be inserted together.
+    QString FPendingKeys;
     // The application's notifications, installed by the creation step.
     std::function<void()> FOnMinimize;
     std::function<void()> FOnRestore;
-    TOptionsDlg* FOptionsDlg = nullptr;
-    TYearForm* FYearForm = nullptr;
-    TCharsForm* FCharsForm = nullptr;
-    std::function<void()> FCreateSecondaryWindows;
-    void EnsureSecondaryWindows();
+    TSecondaryWindowFactory FSecondaryWindowFactory;
+    TSecondaryWindows FSecondaryWindows;
 
     TGradient* Gradient1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -3,9 +3,10 @@
 
 #include "calculator/ui/mathcalc_tables.h"
 
-#include "calculator/driver.h"
+#include "calculator/calcstate.h"
 #include "calculator/history.h"
 #include "engine/vexaparser.h"
+#include "platform/application.h"
 #include "settings/globals.h"
 
 #include <QAbstractButton>
@@ -18,25 +19,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <utility>
 
 using namespace MathCalcTables;
 
 namespace {
-
-// Where the scanner stopped, when that position is one of the typed text: the radix
-// rewriting (whose output the evaluator holds as its expression) only changes the case of
-// letters and may drop one trailing operator, or else it moved characters and the
-// engine's index no longer points into what the user sees.
-QString ErrorPositionHint(const std::string& typed, const std::string& evaluated)
-{
-    std::string upper = typed;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    if (upper.compare(0, evaluated.size(), evaluated) != 0 || evaluated.size() + 1 < upper.size())
-        return {};
-    return QCoreApplication::translate("TMathCalcDlg", "at character %1").arg(ParserPosition());
-}
 
 // A text of the calculator core in the user's language: the error messages and "Error" are
 // found among ResultBoxTexts, numbers are not and stay as they are.
@@ -65,25 +55,61 @@ void TMathCalcDlg::WriteResult(QLineEdit* box, const QString& text)
 
 void TMathCalcDlg::Recalculate()
 {
-    const std::string typed = FormulaEdit1->currentText().toStdString();
+    InsertPendingKeys();
+    FRecalculatePending = false;
     const int format = ResultFormatIndex();
     // A floating-point failure leaves here before any box is written, so all keep their texts.
-    const TResultTexts texts = CalculateResults(typed, *FParser,
+    const TResultTexts& texts = FState->Recalculate(FormulaEdit1->currentText().toStdString(), *FParser,
         format < 0 ? rfDec : static_cast<TResultFormat>(format), FGlobals.CustomBase, FRegional);
-    FResultIsError = texts.IsError;
-    FResultText = QString::fromStdString(texts.Result);
-    FCommitText = QString::fromStdString(texts.Commit);
-    WriteResult(ResultEdit1, texts.IsError ? ShownText(texts.Result) : FResultText);
-    ResultEdit1->setToolTip(texts.IsError ? ErrorPositionHint(typed, FParser->Expression()) : QString());
+    WriteResult(ResultEdit1, texts.IsError ? ShownText(texts.Result) : QString::fromStdString(texts.Result));
+    const auto position = FState->ErrorPosition();
+    ResultEdit1->setToolTip(position ? QCoreApplication::translate("TMathCalcDlg", "at character %1").arg(*position) : QString());
     const std::array<const std::string*, 6> small
         = { &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust };
     for (int index = 0; index < int(small.size()); ++index)
         WriteResult(ResultBoxes[index], ShownText(*small[index]));
 }
 
+// An edit is evaluated once the input already queued has been handled, so keys that come
+// faster than they can be evaluated cost one evaluation of the newest text, not one each.
 void TMathCalcDlg::FormulaEdit1Change()
 {
-    Recalculate();
+    if (std::exchange(FRecalculatePending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { Application::Protect([this] { SettleRecalculation(); }); }, Qt::QueuedConnection);
+}
+
+// Whatever reads the results or sets the text first brings the boxes up to the typed text.
+void TMathCalcDlg::SettleRecalculation()
+{
+    // Marked first, so the insertion's edit signal posts no second evaluation.
+    if (!FPendingKeys.isEmpty()) {
+        FRecalculatePending = true;
+        InsertPendingKeys();
+    }
+    if (FRecalculatePending)
+        Recalculate();
+}
+
+// Printable text without Ctrl, Alt or Meta: what the line edit inserts at the caret as it is.
+bool TMathCalcDlg::IsTypedText(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier || text.isEmpty())
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+// The box's own insertion, as for each typed key: it replaces the selection, keeps to the
+// length limit and raises the edit signal once for them all.
+void TMathCalcDlg::InsertPendingKeys()
+{
+    if (FPendingKeys.isEmpty())
+        return;
+    // Taken first: the insertion sends events of its own to the box.
+    const QString keys = std::exchange(FPendingKeys, QString());
+    FormulaEdit1->lineEdit()->insert(keys);
 }
 
 void TMathCalcDlg::ResultFormatClick()
@@ -93,18 +119,15 @@ void TMathCalcDlg::ResultFormatClick()
 
 void TMathCalcDlg::RecalcBtnClick()
 {
-    if (FResultIsError)
+    SettleRecalculation();
+    const TCommit commit = FState->Commit(FormulaEdit1->currentText().toStdString(),
+        ResultEdit1->text().toStdString(), ResultFormatIndex(), FGlobals.MaxHistorySize);
+    if (!commit.Done)
         return;
-    AddToHistory(FormulaEdit1->currentText());
-    const QString result = ResultEdit1->text();
-    if (result == FResultText) {
-        FormulaEdit1->setEditText(FCommitText);
-        return;
-    }
-    // The user wrote into the result box: that text is taken as it stands.
-    const int format = ResultFormatIndex();
-    const QString prefix = format >= 0 ? QLatin1String(ResultFormats[format].CommitPrefix) : QString();
-    FormulaEdit1->setEditText(prefix + result);
+    ShowHistoryChange(commit.History);
+    if (FGlobals.AutoSave)
+        SaveHistory(FGlobals.HistoryFileName());
+    FormulaEdit1->setEditText(QString::fromStdString(commit.Expression));
 }
 
 void TMathCalcDlg::PopupMenu2Popup()
@@ -127,6 +150,8 @@ void TMathCalcDlg::ResultLabelClick()
 
 void TMathCalcDlg::FunctionBtnClick(const TFunctionButton& button)
 {
+    // The logical row leaves the boxes at the result of the text before the click.
+    SettleRecalculation();
     FormulaEdit1->setEditText(
         QLatin1String(button.Before) + FormulaEdit1->currentText() + QLatin1String(button.After));
     if (button.Recalculates)
@@ -148,61 +173,85 @@ void TMathCalcDlg::SpeedButton2Click(const QString& caption)
 
 namespace {
 
-THistory Items(const QComboBox* box)
-{
-    THistory items;
-    items.reserve(std::size_t(box->count()));
-    for (int i = 0; i < box->count(); ++i)
-        items.push_back(box->itemText(i).toStdString());
-    return items;
-}
+// The expression box's text, caret and selection, put back after the list changed under it
+// (choosing a row, or the first row of an empty list, sets the text). Meanwhile the box
+// reports nothing: a row longer than the typing limit would otherwise raise the refused-
+// insertion message, though the user inserted nothing.
+class TKeptEditText {
+public:
+    explicit TKeptEditText(QLineEdit* edit)
+        : FEdit(edit)
+        , FQuiet(edit)
+        , FText(edit->text())
+        , FCursor(edit->cursorPosition())
+        , FSelectionStart(edit->selectionStart())
+        , FSelectionLength(edit->selectionLength())
+    {
+    }
+    ~TKeptEditText()
+    {
+        if (FEdit->text() == FText)
+            return;
+        FEdit->setText(FText);
+        if (FSelectionStart >= 0)
+            FEdit->setSelection(FSelectionStart, FSelectionLength);
+        else
+            FEdit->setCursorPosition(FCursor);
+    }
+    TKeptEditText(const TKeptEditText&) = delete;
+    TKeptEditText& operator=(const TKeptEditText&) = delete;
 
-// Refills the list without touching the text, caret or selection of the expression box.
-void SetItems(QComboBox* box, const THistory& items)
-{
-    QLineEdit* edit = box->lineEdit();
-    const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
-    const int selectionStart = edit->selectionStart();
-    const int selectionLength = edit->selectionLength();
-    QStringList list;
-    list.reserve(qsizetype(items.size()));
-    for (const auto& item : items)
-        list << QString::fromStdString(item);
-    box->clear();
-    box->addItems(list);
-    box->setCurrentIndex(-1);
-    edit->setText(text);
-    if (selectionStart >= 0)
-        edit->setSelection(selectionStart, selectionLength);
-    else
-        edit->setCursorPosition(cursor);
-}
+private:
+    QLineEdit* FEdit;
+    const QSignalBlocker FQuiet;
+    QString FText;
+    int FCursor;
+    int FSelectionStart;
+    int FSelectionLength;
+};
 
 } // namespace
 
-void TMathCalcDlg::AddToHistory(const QString& text)
+void TMathCalcDlg::ShowHistory()
 {
-    THistory items = Items(FormulaEdit1);
-    if (::AddToHistory(items, text.toStdString(), FGlobals.MaxHistorySize))
-        ++FHistorySync.Unsaved;
-    SetItems(FormulaEdit1, items);
-    if (FGlobals.AutoSave)
-        SaveHistory(FGlobals.HistoryFileName());
+    const TKeptEditText kept(FormulaEdit1->lineEdit());
+    QStringList list;
+    list.reserve(qsizetype(FState->History().size()));
+    for (const auto& item : FState->History())
+        list << QString::fromStdString(item);
+    FormulaEdit1->clear();
+    FormulaEdit1->addItems(list);
+    FormulaEdit1->setCurrentIndex(-1);
+}
+
+// One row in, one row out, rather than the whole list again.
+void TMathCalcDlg::ShowHistoryChange(const THistoryChange& change)
+{
+    const TKeptEditText kept(FormulaEdit1->lineEdit());
+    if (change.Appended)
+        FormulaEdit1->addItem(QString::fromStdString(FState->History().back()));
+    if (change.DroppedOldest)
+        FormulaEdit1->removeItem(0);
+    // Asked for even when already unset, the box would write its text again.
+    if (FormulaEdit1->currentIndex() >= 0)
+        FormulaEdit1->setCurrentIndex(-1);
 }
 
 void TMathCalcDlg::LoadHistory(const std::string& fileName)
 {
-    THistory items = Items(FormulaEdit1);
-    if (::LoadHistory(items, FHistorySync, fileName, FGlobals.MaxHistorySize))
-        SetItems(FormulaEdit1, items);
+    THistory items = FState->History();
+    if (!::LoadHistory(items, FState->HistorySync(), fileName, FGlobals.MaxHistorySize))
+        return;
+    FState->SetHistory(std::move(items));
+    ShowHistory();
 }
 
 // The save merges in what another running copy added, which then shows in the list too.
 void TMathCalcDlg::SaveHistory(const std::string& fileName)
 {
-    const THistory items = Items(FormulaEdit1);
-    THistory saved = items;
-    if (::SaveHistory(saved, FHistorySync, fileName, FGlobals.MaxHistorySize) && saved != items)
-        SetItems(FormulaEdit1, saved);
+    THistory saved = FState->History();
+    if (!::SaveHistory(saved, FState->HistorySync(), fileName, FGlobals.MaxHistorySize) || saved == FState->History())
+        return;
+    FState->SetHistory(std::move(saved));
+    ShowHistory();
 }

@@ -37,7 +37,7 @@ const QColor LightButtonFace(239, 239, 239);
 // condensed so that "Expression" fits its 74 pixels.
 QFont SystemFont()
 {
-    QFont font = StandInFont(dfSystem, 13);
+    QFont font = StandInFont(lfSystem, 13);
     font.setStretch(QFont::SemiCondensed);
     font.setBold(true);
     return font;
@@ -46,7 +46,7 @@ QFont SystemFont()
 // Stand-in for "MS Sans Serif" at 8 points (11 pixels) in the boxes and on the buttons.
 QFont SansSerifFont()
 {
-    QFont font = StandInFont(dfSansSerif, 11);
+    QFont font = StandInFont(lfSansSerif, 11);
     // Set explicitly, or the bold condensed window font would pass through.
     font.setBold(false);
     font.setStretch(QFont::Unstretched);
@@ -114,7 +114,7 @@ QPushButton* MakeTextButton(QWidget* parent, const char* name, QRect place, cons
     return button;
 }
 
-// The history list's rows keep the design's item height whatever the font's line height.
+// The history list's rows keep a fixed item height whatever the font's line height.
 class THistoryItemDelegate : public QStyledItemDelegate {
 public:
     static constexpr int ItemHeight = 16;
@@ -216,6 +216,12 @@ void TMathCalcDlg::CreateControls()
     FormulaEdit1->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     FormulaEdit1->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Expression"));
     SetEditColours(FormulaEdit1);
+    // Expressions are Latin text with nothing to shape, and the line edit lays out and
+    // measures its whole text at every key and paint: without the shaping engine a key at the
+    // end of 10,000 characters costs a third less.
+    QFont expressionFont = FormulaEdit1->font();
+    expressionFont.setStyleStrategy(QFont::PreferNoShaping);
+    FormulaEdit1->setFont(expressionFont);
 
     RecalcBtn = new QPushButton(this);
     RecalcBtn->setObjectName(QStringLiteral("RecalcBtn"));
@@ -295,7 +301,7 @@ void TMathCalcDlg::CreateControls()
         }
         ResultFormatItems->addButton(item, index);
     }
-    ResultFormatItems->button(DesignFormat)->setChecked(true);
+    ResultFormatItems->button(InitialFormat)->setChecked(true);
 
     // The small boxes lie over the right half of the group, one beside each item.
     for (int index = 0; index < int(ResultFormats.size()); ++index) {

@@ -112,11 +112,13 @@ void TMathCalcDlg::RxTrayIcon1Click()
 
 void TMathCalcDlg::CopyBtnClick()
 {
+    SettleRecalculation();
     QGuiApplication::clipboard()->setText(ResultEdit1->text());
 }
 
 void TMathCalcDlg::CopyExpression1Click()
 {
+    SettleRecalculation();
     QGuiApplication::clipboard()->setText(
         FormulaEdit1->currentText() + QStringLiteral(" = ") + ResultEdit1->text());
 }

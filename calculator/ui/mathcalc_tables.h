@@ -83,28 +83,26 @@ struct TResultFormatItem {
     const char* BoxName;
     const char* BoxHint;
     int BoxTop;
-    // Put by the commit step before a text the user wrote into the result box.
-    const char* CommitPrefix;
 };
 
 inline constexpr std::array<TResultFormatItem, 6> ResultFormats = { {
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Bin"), "Binary1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Binary"),
-        "ResultBin", QT_TRANSLATE_NOOP("TMathCalcDlg", "Binary"), 84, "0b" },
+        "ResultBin", QT_TRANSLATE_NOOP("TMathCalcDlg", "Binary"), 84 },
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Oct"), "Octal1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Octal"),
-        "ResultOct", QT_TRANSLATE_NOOP("TMathCalcDlg", "Octal"), 100, "0o" },
+        "ResultOct", QT_TRANSLATE_NOOP("TMathCalcDlg", "Octal"), 100 },
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Dec"), "Decimal1",
         QT_TRANSLATE_NOOP("TMathCalcDlg", "Decimal (Float)"), "ResultDec",
-        QT_TRANSLATE_NOOP("TMathCalcDlg", "Decimal"), 118, "" },
+        QT_TRANSLATE_NOOP("TMathCalcDlg", "Decimal"), 118 },
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Hex"), "Hexadecimal1",
         QT_TRANSLATE_NOOP("TMathCalcDlg", "Hexadecimal"), "ResultHex",
-        QT_TRANSLATE_NOOP("TMathCalcDlg", "Hexadecimal"), 136, "0x" },
+        QT_TRANSLATE_NOOP("TMathCalcDlg", "Hexadecimal"), 136 },
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Curr"), "Currency1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Currency"),
-        "ResultCurr", QT_TRANSLATE_NOOP("TMathCalcDlg", "Currency"), 152, "" },
+        "ResultCurr", QT_TRANSLATE_NOOP("TMathCalcDlg", "Currency"), 152 },
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Cust"), "Custom1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Custom"),
-        "ResultCust", QT_TRANSLATE_NOOP("TMathCalcDlg", "Custom"), 169, "" },
+        "ResultCust", QT_TRANSLATE_NOOP("TMathCalcDlg", "Custom"), 169 },
 } };
 
-inline constexpr int DesignFormat = 2; // "Dec"
+inline constexpr int InitialFormat = 2; // "Dec", checked at start
 
 // The texts of the calculator core that the result boxes show (calculator/messages.cpp and
 // "Error" of the small boxes), listed for the translation tools; the window looks each one

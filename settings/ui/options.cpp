@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/spinedit.h"
 #include "settings/globals.h"
+#include "settings/ranges.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,11 +18,6 @@
 #include <QStyle>
 
 namespace {
-
-// The ranges the dialog keeps the three numbers in; the settings file may hold anything.
-constexpr int MinCustomBase = 2, MaxCustomBase = 32;
-constexpr int MinHistorySize = 2, MaxHistorySize = 99;
-constexpr int MinWeekStart = 0, MaxWeekStart = 6;
 
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const QRect& place)
 {
@@ -76,7 +72,7 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     setWindowIcon(AppIcon());
     setFixedSize(429, 220);
     // The sans face of 11 pixels that the layout was measured in; every caption fits with DejaVu Sans.
-    setFont(StandInFont(dfSansSerif, 11));
+    setFont(StandInFont(lfSansSerif, 11));
 
     // Created first so that it stays behind the controls it frames.
     Bevel1 = new QFrame(this);

@@ -62,6 +62,8 @@ struct TAllWindows {
         ShowHelp(QStringLiteral(VEXA_BIN_DIR "/vexa_calc.hlp"), 15, &Windows->MainWindow);
         auto* formula = Windows->MainWindow.findChild<QComboBox*>(QStringLiteral("FormulaEdit1"));
         QTest::keyClicks(formula, QStringLiteral("1/0"));
+        // Typing is evaluated once the queued keys are handled.
+        QCoreApplication::processEvents();
     }
 
     QList<QWidget*> TopLevels() const

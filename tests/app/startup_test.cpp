@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
+#include "tests/support/qtestfiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,15 +74,8 @@ private:
         } else if (content == AsFifo) {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (!content.isNull()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
+            QVERIFY(WriteFileBytes(path, content));
         }
-    }
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -150,16 +144,17 @@ private slots:
         if (unwritableSettings) {
             QCOMPARE(FMessages, QStringList { QStringLiteral("Unable to write to %1.").arg(settingsFile) });
             if (ini != AsDirectory)
-                QCOMPARE(Read(settingsFile), ini);
+                QCOMPARE(ReadFileBytes(settingsFile), ini);
         } else {
             QCOMPARE(FMessages.join(QLatin1Char('|')), QString());
-            QVERIFY(Read(settingsFile).contains("CalculatorSize=1"));
+            QVERIFY(ReadFileBytes(settingsFile).contains("CalculatorSize=1"));
         }
         QCOMPARE(windows.MainWindow.size(), QSize(588, 244));
 
         // It works: an expression is evaluated and committed.
         auto* formula = windows.MainWindow.findChild<QComboBox*>(QStringLiteral("FormulaEdit1"));
         QTest::keyClicks(formula, QStringLiteral("6*7"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the evaluation waits for it
         QCOMPARE(windows.MainWindow.findChild<QLineEdit*>(QStringLiteral("ResultEdit1"))->text(),
             QStringLiteral("42"));
         QTest::keyClick(formula, Qt::Key_Return);
@@ -176,7 +171,8 @@ private slots:
             QCOMPARE(::lstat(historyFile.toLocal8Bit().constData(), &st), 0);
             QVERIFY(S_ISFIFO(st.st_mode));
         } else {
-            const QStringList lines = QString::fromUtf8(Read(historyFile)).split(QStringLiteral("\r\n"));
+            const QStringList lines
+                = QString::fromUtf8(ReadFileBytes(historyFile)).split(QStringLiteral("\r\n"));
             for (const auto& entry : readable)
                 QVERIFY2(lines.contains(entry), qPrintable(entry.left(20)));
             QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("6*7"));
@@ -295,9 +291,11 @@ private slots:
         QVERIFY(process.waitForStarted());
         const QString ini = dir.filePath(QStringLiteral("vexa_calc.ini"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 10000);
-        QTest::qWait(200);
+        // Up and idle: its event loop waits in poll(), system call 7 on x86-64.
+        const QString syscall = QStringLiteral("/proc/%1/syscall").arg(process.processId());
+        QTRY_VERIFY_WITH_TIMEOUT(ReadFileBytes(syscall).startsWith("7 "), 10000);
         QCOMPARE(process.state(), QProcess::Running);
-        QVERIFY(Read(ini).contains("CalculatorSize=1"));
+        QVERIFY(ReadFileBytes(ini).contains("CalculatorSize=1"));
         process.terminate();
         QVERIFY(process.waitForFinished(5000));
     }

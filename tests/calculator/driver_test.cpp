@@ -3,6 +3,7 @@
 
 #include "calculator/messages.h"
 #include "engine/matherror.h"
+#include "tests/support/gtesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Values, DriverDisplayTest,
         TDisplayCase { "LiteralsAndDanglingOperator", "0x1f+$10*", rfDec, "47", "47" },
         TDisplayCase { "UntrimmedTextEvaluated", "  1+2  ", rfDec, "3", "3" },
         TDisplayCase { "NoSelectionKeepsFloat", "255", static_cast<TResultFormat>(7), "255", "255" }),
-    [](const testing::TestParamInfo<TDisplayCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
 // Rounding leaves the 32-bit range: the main box keeps the float text in every format.
 TEST_F(DriverTest, OutOfInt32RangeErrorsInSixBoxes)
@@ -140,22 +141,12 @@ INSTANTIATE_TEST_SUITE_P(Values, DriverErrorTest,
         TErrorCase { "BadNumber", "1.2.3", "Error in expression" },
         TErrorCase { "NestedTooDeeply", std::string(300, '(') + "1" + std::string(300, ')'),
             "Expression nested too deeply" }),
-    [](const testing::TestParamInfo<TErrorCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
 TEST_F(DriverTest, FloatingPointFailuresPassOut)
 {
-    try {
-        Run("ROUND(3E9)");
-        FAIL() << "no failure";
-    } catch (const EInvalidOp& failure) {
-        EXPECT_STREQ(failure.what(), "Invalid floating point operation");
-    }
-    try {
-        Run("1E39");
-        FAIL() << "no failure";
-    } catch (const EOverflow& failure) {
-        EXPECT_STREQ(failure.what(), "Floating point overflow");
-    }
+    EXPECT_THROW_MESSAGE(Run("ROUND(3E9)"), EInvalidOp, "Invalid floating point operation");
+    EXPECT_THROW_MESSAGE(Run("1E39"), EOverflow, "Floating point overflow");
     EXPECT_EQ(Run("1+1").Result, "2"); // the next evaluation starts afresh
 }
 

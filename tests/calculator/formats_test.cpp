@@ -1,5 +1,6 @@
 // The general float and currency formats, rounding to int32, and the regional presets.
 #include "calculator/formats.h"
+#include "tests/support/gtesthelpers.h"
 #include "tests/support/testlocale.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +39,6 @@ struct TFormatCase {
 void PrintTo(const TFormatCase& row, std::ostream* out)
 {
     *out << row.Name;
-}
-
-std::string RowName(const testing::TestParamInfo<TFormatCase>& info)
-{
-    return info.param.Name;
 }
 
 class FormatGeneralTest : public testing::TestWithParam<TFormatCase> { };
@@ -230,7 +226,8 @@ TEST(FormatCurrency, PlacementPatterns)
     for (const TRow row : { TRow { 1, 1, "1.50$", "-$1.50" }, TRow { 2, 8, "$ 1.50", "-1.50 $" },
              TRow { 3, 14, "1.50 $", "($ 1.50)" }, TRow { 0, 15, "$1.50", "(1.50 $)" },
              TRow { 0, 12, "$1.50", "$ -1.50" }, TRow { 0, 13, "$1.50", "1.50- $" },
-             TRow { 9, 99, "$1.50", "($1.50)" } }) { // out of range: the first pattern
+             TRow { 4, 16, "$1.50", "($1.50)" }, // one past the last: the first pattern
+             TRow { 9, 99, "$1.50", "($1.50)" } }) {
         r.PositiveCurrencyFormat = row.Positive;
         r.NegativeCurrencyFormat = row.Negative;
         EXPECT_EQ(FormatCurrency(R(1.5L), r), row.Plus) << row.Positive;
@@ -242,6 +239,8 @@ TEST(FormatCurrency, GroupingAndDecimals)
 {
     auto r = TRegionalSettings::Us();
     r.Grouping = "\3\2"; // three, then twos
+    EXPECT_EQ(FormatCurrency(R(12345678.0L), r), "$1,23,45,678.00");
+    r.Grouping = std::string("\3\2\0", 3); // a 0 byte repeats the group before it
     EXPECT_EQ(FormatCurrency(R(12345678.0L), r), "$1,23,45,678.00");
     r.Grouping = std::string("\3") + char(CHAR_MAX); // one group of three, then none
     EXPECT_EQ(FormatCurrency(R(12345678.0L), r), "$12345,678.00");
@@ -316,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToInt32Test,
         TRoundCase { "IntMinHalfRoundsIn", -2147483648.5L, -2147483647 - 1 },
         TRoundCase { "BelowIntMinRoundsOut", -2147483648.75L, std::nullopt },
         TRoundCase { "ThreeBillion", 3e9L, std::nullopt }),
-    [](const testing::TestParamInfo<TRoundCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
 // Runs with the named locale in the environment; false when it is not installed here.
 bool WithLocale(const char* name, TRegionalSettings& settings)

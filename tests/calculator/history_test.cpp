@@ -2,6 +2,7 @@
 #include "calculator/history.h"
 
 #include "tests/support/testfiles.h"
+#include "tests/support/gtesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, AddToHistoryTest,
         // A lowered capacity removes one entry per addition, so the length stays.
         TAddCase { "LoweredCapacityDropsOnlyOne", { "a", "b", "c", "d" }, "e", 2, { "b", "c", "d", "e" } },
         TAddCase { "ZeroCapacityKeepsNothing", {}, "a", 0, {} }),
-    [](const testing::TestParamInfo<TAddCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
 struct TParseCase {
     const char* Name;
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ParseHistoryTest,
         TParseCase { "UnassignedAnsiByteKept", "\x81\r\n", 32, { "\xC2\x81" } },
         TParseCase { "OverlongUtf8ReadAsAnsi", "\xC0\xAF\r\n", 32, { "\xC3\x80\xC2\xAF" } },
         TParseCase { "NulBytesKept", std::string("a\0b\r\n", 5), 32, { std::string("a\0b", 3) } }),
-    [](const testing::TestParamInfo<TParseCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
 TEST(ParseHistory, HundredLinesCappedAt32KeepTheLast32InOrder)
 {
@@ -193,7 +194,7 @@ TEST(HistoryFile, TwoCopiesCommittingInTurnKeepEveryEntry)
     ASSERT_TRUE(LoadHistory(a, syncA, file, 32));
     ASSERT_TRUE(LoadHistory(b, syncB, file, 32));
     const auto commit = [&](THistory& list, THistorySync& sync, const std::string& text) {
-        if (AddToHistory(list, text, 32))
+        if (AddToHistory(list, text, 32).Appended)
             ++sync.Unsaved;
         return SaveHistory(list, sync, file, 32);
     };

@@ -1,5 +1,6 @@
 // Radix literals rewritten before evaluation, and integers written in a base.
 #include "calculator/radix.h"
+#include "tests/support/gtesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Literals, ConvertRadixLiteralsTest,
         TRewriteCase { "NonAsciiBytesUntouched", "\xC3\xA9$1",
             "\xC3\xA9"
             "1" }),
-    [](const testing::TestParamInfo<TRewriteCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
 // The text after a literal is kept whole however long it is; only the one trailing
 // operator rule still applies at its end.
@@ -68,7 +69,9 @@ TEST(ConvertRadixLiterals, KeepsTheWholeRestOfALongText)
 {
     const std::string rest = "+1" + std::string(250, ' ') + "+";
     const std::string converted = ConvertRadixLiterals("$1" + rest);
-    EXPECT_EQ(converted, "1" + rest.substr(0, rest.size() - 1));
+    std::string expected = "1+1"; // appended, not prefixed: GCC 12 sees a false -Wrestrict in that at -O3
+    expected.append(250, ' ');
+    EXPECT_EQ(converted, expected);
 }
 
 // A run of a hundred thousand literals is one walk, not a search from the start per literal.
@@ -103,10 +106,10 @@ TEST_P(IntToRadixTest, Writes)
 
 INSTANTIATE_TEST_SUITE_P(Bases, IntToRadixTest,
     testing::Values(TRadixCase { "ZeroBase2", 0, 2, "0" }, TRadixCase { "ZeroBase36", 0, 36, "0" },
-        TRadixCase { "Hex255", 255, 16, "FF" }, TRadixCase { "HexMinus255", -255, 16, "-FF" },
-        TRadixCase { "Binary255", 255, 2, "11111111" }, TRadixCase { "Base32Digit31", 31, 32, "V" },
-        TRadixCase { "Base32Of35", 35, 32, "13" }, TRadixCase { "Base36Digit35", 35, 36, "Z" },
-        TRadixCase { "MinusOneNotTwosComplement", -1, 16, "-1" },
+        TRadixCase { "Hex255", 255, 16, "FF" }, TRadixCase { "HexDigitTen", 2730, 16, "AAA" },
+        TRadixCase { "HexMinus255", -255, 16, "-FF" }, TRadixCase { "Binary255", 255, 2, "11111111" },
+        TRadixCase { "Base32Digit31", 31, 32, "V" }, TRadixCase { "Base32Of35", 35, 32, "13" },
+        TRadixCase { "Base36Digit35", 35, 36, "Z" }, TRadixCase { "MinusOneNotTwosComplement", -1, 16, "-1" },
         TRadixCase { "IntMaxBase2", 2147483647, 2, "1111111111111111111111111111111" },
         TRadixCase { "IntMaxBase10", 2147483647, 10, "2147483647" },
         TRadixCase { "IntMaxBase16", 2147483647, 16, "7FFFFFFF" },
@@ -118,6 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Bases, IntToRadixTest,
         // Outside 2..36 the nearer bound is used, never a division by 0 or 1.
         TRadixCase { "BaseZeroTakenAsTwo", 5, 0, "101" }, TRadixCase { "BaseOneTakenAsTwo", 5, 1, "101" },
         TRadixCase { "Base37TakenAs36", 35, 37, "Z" }),
-    [](const testing::TestParamInfo<TRadixCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
 } // namespace

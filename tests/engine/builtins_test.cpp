@@ -21,6 +21,8 @@ TEST_P(BuiltinTest, Evaluates)
 INSTANTIATE_TEST_SUITE_P(Trigonometry, BuiltinTest,
     testing::Values(TOutcomeRow { "Pi", "PI", PiValue }, TOutcomeRow { "DegreesOfPi", "DEG(PI)", "180" },
         TOutcomeRow { "RadiansOf180", "RAD(180)", PiValue },
+        // With the Real48 pi in place of the extended one, this comes out one unit lower.
+        TOutcomeRow { "RadiansOfNine", "RAD(9)", "0.157079632679597125388681888580322265625" },
         TOutcomeRow { "ArctanOfOne", "ARCTAN(1)", "0.7853981633970761322416365146636962890625" },
         TOutcomeRow { "SinOfOne", "SIN(1)", "0.8414709848075290210545063018798828125" },
         TOutcomeRow { "CosOfOne", "COS(1)", "0.5403023058679536916315555572509765625" },
@@ -31,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Trigonometry, BuiltinTest,
         TOutcomeRow { "CosFarPastIsZero", "COS(-1E19)", "0" },
         TOutcomeRow { "TanWhereCosIsZero", "TAN(1E19)", Error(peTanInfinite) },
         TOutcomeRow { "TinyRadiansBecomeZero", "RAD(1E-38)", "0" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Logic, BuiltinTest,
     testing::Values(TOutcomeRow { "AndAllOnes", "AND(1,1,1)", "1" },
@@ -43,9 +45,10 @@ INSTANTIATE_TEST_SUITE_P(Logic, BuiltinTest,
         TOutcomeRow { "AndChecksBeforeFolding", "AND(0,2)", Error(peNotBoolean) },
         TOutcomeRow { "OrNotBoolean", "OR(0.5,1)", Error(peNotBoolean) },
         TOutcomeRow { "XorNotBoolean", "XOR(2,0)", Error(peNotBoolean) },
+        TOutcomeRow { "XorSecondNotBoolean", "XOR(1,2)", Error(peNotBoolean) },
         TOutcomeRow { "AndOfOne", "AND(1)", Error(peBadParams) },
         TOutcomeRow { "TrueAndFalse", "TRUE+FALSE()", "1" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Exponentials, BuiltinTest,
     testing::Values(TOutcomeRow { "Euler", "E", "2.71828182846002164296805858612060546875" },
@@ -65,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Exponentials, BuiltinTest,
         TOutcomeRow { "SqrtOfTwo", "SQRT(2)", "1.41421356237333384342491626739501953125" },
         TOutcomeRow { "SqrtOfZero", "SQRT(0)", "0" },
         TOutcomeRow { "SqrtOfNegative", "SQRT(-1)", Error(peSqrtDomain) }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(RoundingAndSelection, BuiltinTest,
     testing::Values(TOutcomeRow { "IntTruncates", "INT(-2.7)", "-2" },
@@ -80,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(RoundingAndSelection, BuiltinTest,
         TOutcomeRow { "SignOfZero", "SGN(0)", "1" }, TOutcomeRow { "SignOfNegative", "SGN(-0.5)", "-1" },
         TOutcomeRow { "Max", "MAX(3,7,2)", "7" }, TOutcomeRow { "Min", "MIN(3,7,2)", "2" },
         TOutcomeRow { "MaxOfOne", "MAX(5)", Error(peBadParams) }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 TEST(BuiltinFailures, RoundBeyond32BitsIsInvalidOperation)
 {

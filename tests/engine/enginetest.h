@@ -3,6 +3,7 @@
 
 #include "engine/real48.h"
 #include "engine/vexaparser.h"
+#include "tests/support/gtesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -95,23 +96,4 @@ inline void PrintTo(const TOutcomeRow& row, std::ostream* os)
 inline std::string Error(TParseError code)
 {
     return "error " + std::to_string(code);
-}
-
-// Expects statement to throw exactly type E with the given message.
-#define EXPECT_THROW_MESSAGE(statement, E, message)                                                          \
-    do {                                                                                                     \
-        try {                                                                                                \
-            statement;                                                                                       \
-            ADD_FAILURE() << "no exception from " #statement;                                                \
-        } catch (const E& e) {                                                                               \
-            EXPECT_STREQ(e.what(), message);                                                                 \
-        } catch (const std::exception& e) {                                                                  \
-            ADD_FAILURE() << "wrong exception from " #statement ": " << e.what();                            \
-        }                                                                                                    \
-    } while (false)
-
-// Row names of parameterised suites.
-template <typename Row> std::string RowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.Name;
 }

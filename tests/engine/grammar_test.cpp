@@ -33,19 +33,21 @@ INSTANTIATE_TEST_SUITE_P(Precedence, GrammarTest,
         TOutcomeRow { "ThreeCubed", "3^3", "27" }, TOutcomeRow { "TinyPowerIsZero", "10^-50", "0" },
         TOutcomeRow { "DoubleNegation", "--2", "2" }, TOutcomeRow { "MixedSigns", "+-+2", "-2" },
         TOutcomeRow { "DecimalSum", "0.1+0.2", "0.3000000000001818989403545856475830078125" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Comparisons, GrammarTest,
     testing::Values(TOutcomeRow { "Less", "1<2", "1" }, TOutcomeRow { "LessFalse", "2<1", "0" },
         TOutcomeRow { "LessOrEqual", "2<=2", "1" }, TOutcomeRow { "NotEqual", "1<>2", "1" },
         TOutcomeRow { "GreaterOrEqual", "2>=1", "1" }, TOutcomeRow { "Greater", "1>2", "0" },
         TOutcomeRow { "Equal", "3=3", "1" }, TOutcomeRow { "BlanksInsideOperator", "1 < = 1", "1" },
+        TOutcomeRow { "LessOfEqual", "1<1", "0" }, TOutcomeRow { "GreaterOrEqualOfEqual", "1>=1", "1" },
+        TOutcomeRow { "GreaterOfEqual", "1>1", "0" },
         TOutcomeRow { "ReversedGreaterOrEqual", "1=>1", Error(peUnknownName) },
         TOutcomeRow { "ReversedLessOrEqual", "1=<1", Error(peUnknownName) },
         TOutcomeRow { "ComparisonInParentheses", "(1<2)+1", "2" },
         TOutcomeRow { "ComparisonAsArgument", "MAX(1<2, 0)", "1" },
         TOutcomeRow { "SecondComparisonRejected", "1<2<3", Error(peUnknownName) }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Structure, GrammarTest,
     testing::Values(TOutcomeRow { "BlankAfterSign", "- 2", Error(peUnknownName) },
@@ -59,11 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Structure, GrammarTest,
         TOutcomeRow { "CommaInParentheses", "(1,2)", Error(peParenthesis) },
         TOutcomeRow { "ReversedParentheses", ")(", Error(peUnknownName) },
         TOutcomeRow { "RestAfterClosingParenthesis", "2)+(3", Error(peParenthesis) },
+        TOutcomeRow { "ClosingWithoutOpening", "1+)", Error(peParenthesis) }, // counted before reading
         TOutcomeRow { "RestAfterComma", "1,2", Error(peUnknownName) },
         TOutcomeRow { "EndAfterOperator", "1+", Error(peUnknownName) },
         TOutcomeRow { "UnexpectedCharacter", "1#", Error(peUnknownName) },
         TOutcomeRow { "EmbeddedNulEndsText", std::string("1+2\0+3", 6), "3" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Numbers, GrammarTest,
     testing::Values(TOutcomeRow { "Tenth", "0.1", "0.1000000000000227373675443232059478759765625" },
@@ -74,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, GrammarTest,
         TOutcomeRow { "SignedExponent", "2E+3", "2000" },
         TOutcomeRow { "BlankEndsNumber", "1 2", Error(peUnknownName) },
         TOutcomeRow { "SecondPoint", "1.2.3", Error(peBadNumber) },
+        TOutcomeRow { "SecondPointInLongLiteral", "12345678901234567890.1.2", Error(peBadNumber) },
         TOutcomeRow { "ExponentWithoutDigits", "1E", Error(peBadNumber) },
         TOutcomeRow { "ExponentSignWithoutDigits", "1E+", Error(peBadNumber) },
         TOutcomeRow { "SecondExponent", "1E5E2", Error(peBadNumber) },
@@ -85,20 +89,28 @@ INSTANTIATE_TEST_SUITE_P(Numbers, GrammarTest,
         TOutcomeRow {
             "LongLiteral", "0.1000000000000000000000000", "0.1000000000000227373675443232059478759765625" },
         TOutcomeRow { "ManyLeadingZeros", "0000000000000000000000000000002.5", "2.5" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, GrammarTest,
     testing::Values(TOutcomeRow { "DivisionByZero", "1/0", Error(peDivByZero) },
         TOutcomeRow { "ZeroByZero", "0/0", Error(peDivByZero) },
         TOutcomeRow { "FirstErrorStops", "1/0*5", Error(peDivByZero) },
         TOutcomeRow { "ZeroDividend", "0/5", "0" },
+        // ln 0 would make these overflow, were zero not taken first.
+        TOutcomeRow { "ZeroTimes", "0*5", "0" }, TOutcomeRow { "TimesZero", "5*0", "0" },
         TOutcomeRow { "RoutineErrorPassesThrough", "SQRT(-1)+1", Error(peSqrtDomain) },
+        TOutcomeRow { "ErrorInRightOperand", "2*SQRT(-1)", Error(peSqrtDomain) },
         TOutcomeRow { "ProductTooLarge", "1E30*1E30", Error(peOverflow) },
         TOutcomeRow { "ProductTooSmall", "1E-30*1E-30", Error(peOverflow) },
         TOutcomeRow { "QuotientTooLarge", "1E30/1E-30", Error(peOverflow) },
         TOutcomeRow { "QuotientTooSmall", "1E-30/1E30", Error(peOverflow) },
         TOutcomeRow { "ProductInRange", "1E19*1E18", "9999999999997247579694765916372860928" },
+        // Binary exponents 63 + 63: above the bound where the logarithm test may be skipped.
+        TOutcomeRow { "ProductJustTooLarge", "1.5E19*1E19", Error(peOverflow) },
+        // ln x + ln y comes out exactly ln C here: the limit itself is already too large.
+        TOutcomeRow { "ProductAtTheLimit", "15000007532754239488*6666663312110911488", Error(peOverflow) },
         TOutcomeRow { "SumTooLarge", "1E38+1E38", Error(peOverflow) },
+        TOutcomeRow { "SumNearTheLimit", "5E37+4E37", "89999999999946213997582142147162800128" },
         TOutcomeRow { "DifferenceVanishes", "3E-39-2.95E-39", Error(peOverflow) },
         TOutcomeRow { "SumVanishesSilently", "3E-39+-2.95E-39", "0" },
         TOutcomeRow { "EqualDifferenceIsZero", "0.1-0.1", "0" },
@@ -108,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, GrammarTest,
         TOutcomeRow { "EvenExponentBeyond32Bits", "(-1)^3000000000", "1" },
         TOutcomeRow { "Largest40BitExponentOdd", "(-1)^1099511627775", "-1" },
         TOutcomeRow { "ExponentOf2To40Even", "(-1)^1099511627776", "1" }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 INSTANTIATE_TEST_SUITE_P(Names, GrammarTest,
     testing::Values(TOutcomeRow { "LowerCase", "pi", PiValue },
@@ -118,6 +130,9 @@ INSTANTIATE_TEST_SUITE_P(Names, GrammarTest,
         TOutcomeRow { "BlankJoinsDigitToName", "PI 2", Error(peUnknownName) },
         TOutcomeRow { "MissingList", "SIN", Error(peBadParams) },
         TOutcomeRow { "MissingListBeforeOperator", "SIN+1", Error(peBadParams) },
+        TOutcomeRow { "TwoArgumentsForOne", "SIN(0,5)", Error(peBadParams) },
+        TOutcomeRow { "ListFunctionWithoutList", "MAX", Error(peBadParams) },
+        TOutcomeRow { "PairFunctionWithoutList", "XOR", Error(peBadParams) },
         TOutcomeRow { "BlankJoinsArgument", "SIN 0", Error(peUnknownName) }, // the name SIN0
         TOutcomeRow { "ListOfOne", "MAX(5)", Error(peBadParams) },
         TOutcomeRow { "ListOf17", "MAX(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17)", "17" },
@@ -127,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Names, GrammarTest,
         TOutcomeRow { "NameWithDigits", "SIN0", Error(peUnknownName) },
         TOutcomeRow { "NameWithSuffix", "SINE(0)", Error(peUnknownName) },
         TOutcomeRow { "NameOf13LettersUnknown", "SINSINSINSINS(0)", Error(peUnknownName) }),
-    RowName<TOutcomeRow>);
+    RowName);
 
 // A two-argument function reads its second argument after an error in its first, and that
 // reading may replace the code.
@@ -136,8 +151,10 @@ INSTANTIATE_TEST_SUITE_P(SecondArgument, GrammarTest,
         TOutcomeRow { "BadNumberReplaces", "XOR(1/0,1.2.3)", Error(peBadNumber) },
         TOutcomeRow { "UnknownNameReplaces", "XOR(1/0,FOO)", Error(peUnknownName) },
         TOutcomeRow { "BadParamsReplaces", "XOR(1/0,SIN)", Error(peBadParams) },
-        TOutcomeRow { "MissingSecondArgument", "XOR(1)", Error(peUnknownName) }),
-    RowName<TOutcomeRow>);
+        TOutcomeRow { "MissingSecondArgument", "XOR(1)", Error(peUnknownName) },
+        TOutcomeRow { "ThreeArguments", "XOR(1,0,1)", Error(peBadParams) },
+        TOutcomeRow { "NoCommaAfterFirst", "XOR(1<2<1)", Error(peBadParams) }),
+    RowName);
 
 // Literals are rounded correctly to extended, then to Real48. M = 1 + 2^-40 - 2^-64 lies midway
 // between two extended values: the tie goes to the even 1 + 2^-40, which Real48 rounds up to

@@ -1,6 +1,7 @@
 // Inputs at and past the engine's limits: nesting depth and very long texts, also on a small stack.
 #include "tests/engine/enginetest.h"
 
+#include "engine/decimal.h"
 #include "engine/matherror.h"
 
 #include <pthread.h>
@@ -111,11 +112,27 @@ TEST(EngineLimits, MillionCharacterTexts)
     };
     for (const auto& row : rows)
         EXPECT_EQ(Outcome(row.Text), row.Expected) << row.Name;
-    EXPECT_THROW_MESSAGE(
-        EvaluateExpression("1" + Repeat("0", million - 1)), EOverflow, "Floating point overflow");
+    std::string tooLarge(million, '0'); // 1E999999 written out
+    tooLarge.front() = '1';
+    EXPECT_THROW_MESSAGE(EvaluateExpression(tooLarge), EOverflow, "Floating point overflow");
     // A digit string of a million digits still rounds correctly: 0.1 followed by zeros and a 1.
     EXPECT_EQ(
         Outcome("0.1" + Repeat("0", million - 4) + "1"), "0.1000000000000227373675443232059478759765625");
+}
+
+// Past the 400 digits kept, whatever nonzero digits were cut stand as one sticky 1. 1 + 2^-40
+// + 2^-64 lies halfway between two extended values: alone it ties to the even one, and a 1
+// some 400 zeros further on must round it up. (The grammar's Real48 rounding cannot show the
+// difference, so the conversion is tested on its own.)
+TEST(EngineLimits, DigitsPastTheKeptOnesStillRound)
+{
+    const std::string halfway = "1.0000000000009094947559830368621902607628726400434970855712890625";
+    const std::string above = halfway + std::string(400, '0') + "1";
+    long double value = 0.0L;
+    ASSERT_TRUE(ConvertDecimal(halfway.data(), halfway.data() + halfway.size(), value));
+    EXPECT_EQ(ExactDecimal(value), "1.0000000000009094947017729282379150390625");
+    ASSERT_TRUE(ConvertDecimal(above.data(), above.data() + above.size(), value));
+    EXPECT_EQ(ExactDecimal(value), "1.000000000000909494810193145486465482463245280086994171142578125");
 }
 
 } // namespace

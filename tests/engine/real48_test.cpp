@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Rounding, ExtendedToReal48Test,
         TConversionRow { "NegativeHalfUnitRoundsAway", -(1.0L + 0x1p-40L), "81 01 00 00 00 80" },
         TConversionRow { "BelowHalfUnitRoundsDown", 1.0L + 0x1p-40L - 0x1p-63L, "81 00 00 00 00 00" },
         TConversionRow { "CarryRaisesExponent", 2.0L - 0x1p-41L, "82 00 00 00 00 00" }),
-    RowName<TConversionRow>);
+    RowName);
 
 // Largest (2 - 2^-39) * 2^126 and smallest 2^-128, and what lies just beyond them.
 INSTANTIATE_TEST_SUITE_P(Limits, ExtendedToReal48Test,
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ExtendedToReal48Test,
         TConversionRow { "HalfOfSmallestIsZero", 0x1p-129L, "00 00 00 00 00 00" },
         TConversionRow { "FarBelowIsZero", 0x1p-16000L, "00 00 00 00 00 00" },
         TConversionRow { "NegativeBelowIsZero", -0x1p-129L, "00 00 00 00 00 00" }),
-    RowName<TConversionRow>);
+    RowName);
 
 TEST(ExtendedToReal48Failures, BeyondLargestIsOverflow)
 {

@@ -39,10 +39,11 @@ private slots:
     {
         const QIcon icon = AppIcon();
         QVERIFY(!icon.isNull());
-        for (int size : {16, 32, 48, 256}) {
+        for (int size : { 16, 32, 48, 256 }) {
             const QImage expected = RenderAppIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                     expected);
+            QCOMPARE(
+                icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                expected);
         }
         // A screen of twice the density gets twice the pixels, drawn at that size rather than stretched.
         const QPixmap sharp = icon.pixmap(QSize(24, 24), 2.0);

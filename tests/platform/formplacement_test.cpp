@@ -1,6 +1,8 @@
 // The window placement file: the position comes back, other entries stay, odd files are ignored.
 #include "platform/formplacement.h"
 
+#include "tests/support/qtestfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,19 +11,6 @@
 
 class TFormPlacementTest : public QObject {
     Q_OBJECT
-
-private:
-    static void Write(const QString& fileName, const QByteArray& bytes)
-    {
-        QFile file(fileName);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray Read(const QString& fileName)
-    {
-        QFile file(fileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -38,7 +27,7 @@ private slots:
             form.move(150, 120);
             form.close();
         }
-        QVERIFY(Read(file).contains("[TForm]\r\nLeft=150\r\nTop=120\r\n"));
+        QVERIFY(ReadFileBytes(file).contains("[TForm]\r\nLeft=150\r\nTop=120\r\n"));
         QWidget form;
         new TFormPlacement(&form, file, QStringLiteral("TForm"));
         // Handed over before the window exists, so Qt takes it as the frame's corner, as it
@@ -59,12 +48,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("placement.ini"));
-        Write(file, "[Other]\nLeft=1\n[tform]\nState=2\nleft=5\nTop=6\n");
+        QVERIFY(WriteFileBytes(file, "[Other]\nLeft=1\n[tform]\nState=2\nleft=5\nTop=6\n"));
         QWidget form;
         TFormPlacement placement(&form, file, QStringLiteral("TForm"));
         form.move(40, 30);
         QVERIFY(placement.Save());
-        QCOMPARE(Read(file), QByteArray("[Other]\r\nLeft=1\r\n[tform]\r\nState=2\r\nLeft=40\r\nTop=30\r\n"));
+        QCOMPARE(ReadFileBytes(file),
+            QByteArray("[Other]\r\nLeft=1\r\n[tform]\r\nState=2\r\nLeft=40\r\nTop=30\r\n"));
     }
 
     void OddFilesAreIgnored_data()
@@ -83,7 +73,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("placement.ini"));
-        Write(file, bytes);
+        QVERIFY(WriteFileBytes(file, bytes));
         QWidget form;
         TFormPlacement placement(&form, file, QStringLiteral("TForm"));
         form.move(70, 60);

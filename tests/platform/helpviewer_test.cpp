@@ -1,6 +1,7 @@
 // The help viewer: opening at a topic, moving between topics, links, unreadable files, the shipped document.
 #include "platform/application.h"
 #include "platform/helpviewer.h"
+#include "tests/support/qtestfiles.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -118,10 +119,7 @@ void THelpViewerTest::initTestCase()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(FDir.isValid());
     FFixture = FDir.filePath(QStringLiteral("vexa_calc.hlp"));
-    QFile file(FFixture);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(FixtureDocument().toUtf8());
-    file.close();
+    QVERIFY(WriteFileBytes(FFixture, FixtureDocument().toUtf8()));
 
     // FDir/outside.png, and in FDir/help/ the document, a good picture, a link to it, a link
     // out, a FIFO and a picture padded past the size cap.

@@ -154,7 +154,7 @@ private slots:
     {
         QTest::addColumn<QSize>("gridSize");
         QTest::addColumn<QSize>("cellSize");
-        QTest::newRow("design size") << QSize(130, 100) << QSize(17, 13);
+        QTest::newRow("size in the calendar") << QSize(130, 100) << QSize(17, 13);
         QTest::newRow("enlarged") << QSize(260, 200) << QSize(36, 27);
     }
 

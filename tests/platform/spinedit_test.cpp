@@ -61,11 +61,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("refused");
-        QTest::newRow("digits") << "42" << "42" << 0;
-        QTest::newRow("signs") << "+-" << "+-" << 0;
-        QTest::newRow("letter") << "1a2" << "12" << 1;
-        QTest::newRow("point and comma") << "3.,5" << "35" << 2;
-        QTest::newRow("blank") << "4 " << "4" << 1;
+        QTest::newRow("digits") << "42"
+                                << "42" << 0;
+        QTest::newRow("signs") << "+-"
+                               << "+-" << 0;
+        QTest::newRow("letter") << "1a2"
+                                << "12" << 1;
+        QTest::newRow("point and comma") << "3.,5"
+                                         << "35" << 2;
+        QTest::newRow("blank") << "4 "
+                               << "4" << 1;
         QTest::newRow("digit of another script") << QString::fromUtf8("7\u0663") << "7" << 1;
     }
     void TypingAcceptsOnlyDigitsAndSigns()
@@ -94,11 +99,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("above") << "150" << "99";
-        QTest::newRow("below") << "1" << "2";
-        QTest::newRow("empty") << "" << "2";
-        QTest::newRow("lone sign") << "-" << "2";
-        QTest::newRow("in range with sign") << "+08" << "8";
+        QTest::newRow("above") << "150"
+                               << "99";
+        QTest::newRow("below") << "1"
+                               << "2";
+        QTest::newRow("empty") << ""
+                               << "2";
+        QTest::newRow("lone sign") << "-"
+                                   << "2";
+        QTest::newRow("in range with sign") << "+08"
+                                            << "8";
     }
     void LeavingTheBoxBringsTheTextIntoRange()
     {
@@ -136,8 +146,10 @@ private slots:
         option.subControls = QStyle::SC_All;
         option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
         option.frame = true;
-        const QRect up = FSpin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, FSpin);
-        const QRect down = FSpin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, FSpin);
+        const QRect up
+            = FSpin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, FSpin);
+        const QRect down
+            = FSpin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, FSpin);
         FSpin->SetValue(10);
         QTest::mouseClick(FSpin, Qt::LeftButton, {}, up.center());
         QCOMPARE(FSpin->Value(), 11);

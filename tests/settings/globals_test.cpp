@@ -1,9 +1,11 @@
-// Tests of the settings store: the number rules through a real file, the saved layout, save failures, the directories.
+// Tests of the settings store: the number rules through a real file, the saved layout, save failures, the
+// directories.
 #include "settings/globals.h"
 
 #include "platform/core/inifile.h"
 #include "platform/core/safefile.h"
 #include "tests/support/testfiles.h"
+#include "tests/support/gtesthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +27,16 @@ struct TValues {
 
     static TValues Of(const TGlobals& g)
     {
-        return {g.AutoSave, g.MinToTray, g.AlwaysRecalc, g.CalculatorSize, g.CustomBase, g.WeekStart, g.MaxHistorySize};
+        return { g.AutoSave, g.MinToTray, g.AlwaysRecalc, g.CalculatorSize, g.CustomBase, g.WeekStart,
+            g.MaxHistorySize };
     }
     bool operator==(const TValues&) const = default;
     friend void PrintTo(const TValues& v, std::ostream* out)
     {
-        *out << "AutoSave=" << v.AutoSave << " MinToTray=" << v.MinToTray << " AlwaysRecalc=" << v.AlwaysRecalc
-             << " CalculatorSize=" << v.CalculatorSize << " CustomBase=" << v.CustomBase
-             << " WeekStart=" << v.WeekStart << " MaxHistorySize=" << v.MaxHistorySize;
+        *out << "AutoSave=" << v.AutoSave << " MinToTray=" << v.MinToTray
+             << " AlwaysRecalc=" << v.AlwaysRecalc << " CalculatorSize=" << v.CalculatorSize
+             << " CustomBase=" << v.CustomBase << " WeekStart=" << v.WeekStart
+             << " MaxHistorySize=" << v.MaxHistorySize;
     }
 };
 
@@ -113,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest, ::testing::Values(
     TLoadCase{"LoneCarriageReturnsEndLines", "[Environ]\rCustomBase=16\rAutoSave=0\r\r\nWeekStart=3\n",
               With([](TValues& v) { v.CustomBase = 16, v.AutoSave = false, v.WeekStart = 3; })},
     TLoadCase{"BinaryGarbage", "\x7f" "ELF\x02\x01\x01\0\0[Environ\xff\n=\n\r\r", TValues()}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    RowName);
 
 TEST_F(GlobalsTest, LoadGivesTheDefaultsWhenAFifoOrADirectoryStandsThere)
 {
@@ -144,8 +148,8 @@ TEST_F(GlobalsTest, SavedValuesLoadBack)
     Globals.MaxHistorySize = 99;
     SaveSettings(Globals);
     EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
-              "[Environ]\r\nCustomBase=255\r\nWeekStart=0\r\nMaxHistorySize=99\r\n"
-              "AutoSave=0\r\nMinToTray=1\r\nAlwaysRecalc=0\r\nCalculatorSize=1\r\n");
+        "[Environ]\r\nCustomBase=255\r\nWeekStart=0\r\nMaxHistorySize=99\r\n"
+        "AutoSave=0\r\nMinToTray=1\r\nAlwaysRecalc=0\r\nCalculatorSize=1\r\n");
     TGlobals loaded;
     loaded.DataDir = Globals.DataDir;
     Scramble(loaded);
@@ -156,40 +160,40 @@ TEST_F(GlobalsTest, SavedValuesLoadBack)
 TEST_F(GlobalsTest, SaveKeepsOtherSectionsKeysCommentsAndBlankLinesInPlace)
 {
     WriteBytes(Globals.SettingsFileName(),
-               "; written by hand\n"
-               "\n"
-               "[Window]\n"
-               "Left=10\n"
-               "\n"
-               "[environ]\n"
-               "MinToTray=0\n"
-               "; the base I like\n"
-               "customBASE = 16\n"
-               "Extra=kept\n"
-               "\n"
-               "[Other]\n"
-               "CustomBase=7\n");
+        "; written by hand\n"
+        "\n"
+        "[Window]\n"
+        "Left=10\n"
+        "\n"
+        "[environ]\n"
+        "MinToTray=0\n"
+        "; the base I like\n"
+        "customBASE = 16\n"
+        "Extra=kept\n"
+        "\n"
+        "[Other]\n"
+        "CustomBase=7\n");
     Globals.MinToTray = false;
     SaveSettings(Globals);
     EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
-              "; written by hand\r\n"
-              "\r\n"
-              "[Window]\r\n"
-              "Left=10\r\n"
-              "\r\n"
-              "[environ]\r\n"
-              "MinToTray=0\r\n"
-              "; the base I like\r\n"
-              "CustomBase=32\r\n"
-              "Extra=kept\r\n"
-              "WeekStart=1\r\n"
-              "MaxHistorySize=32\r\n"
-              "AutoSave=1\r\n"
-              "AlwaysRecalc=1\r\n"
-              "CalculatorSize=1\r\n"
-              "\r\n"
-              "[Other]\r\n"
-              "CustomBase=7\r\n");
+        "; written by hand\r\n"
+        "\r\n"
+        "[Window]\r\n"
+        "Left=10\r\n"
+        "\r\n"
+        "[environ]\r\n"
+        "MinToTray=0\r\n"
+        "; the base I like\r\n"
+        "CustomBase=32\r\n"
+        "Extra=kept\r\n"
+        "WeekStart=1\r\n"
+        "MaxHistorySize=32\r\n"
+        "AutoSave=1\r\n"
+        "AlwaysRecalc=1\r\n"
+        "CalculatorSize=1\r\n"
+        "\r\n"
+        "[Other]\r\n"
+        "CustomBase=7\r\n");
 }
 
 TEST_F(GlobalsTest, AFileWithLoneCarriageReturnsIsRewrittenWithCrLfThroughout)
@@ -250,7 +254,7 @@ TEST_F(GlobalsTest, SaveMakesAMissingDataDirectoryPrivate)
     Globals.DataDir = Dir / "config/vexa_calc/";
     SaveSettings(Globals);
     EXPECT_EQ(ReadBytes(Dir / "config/vexa_calc/vexa_calc.ini"), DefaultFile);
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat((Dir / "config/vexa_calc").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
@@ -284,7 +288,9 @@ TEST_P(SaveFailureTest, RaisesTheWriteErrorAndKeepsTheOldFile)
         try {
             SaveSettings(globals);
         } catch (const ESettingsWriteError& error) {
-            return std::string(error.what()) == "Unable to write to " + fileName && error.FileName == fileName ? 0 : 2;
+            return std::string(error.what()) == "Unable to write to " + fileName && error.FileName == fileName
+                ? 0
+                : 2;
         }
         return 1;
     };
@@ -344,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest, ::testing::Values(
                      return dir.Path();
                  },
                  false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    RowName);
 
 TEST_F(GlobalsTest, ProgramDirIsTheCanonicalDirectoryOfTheProgram)
 {
@@ -384,7 +390,8 @@ TEST_F(GlobalsTest, AProgramDirLongerThan90CharactersIsUsedWhole)
 {
     char real[PATH_MAX];
     ASSERT_NE(::realpath(Dir.Path().c_str(), real), nullptr);
-    const std::string longDir = std::string(real) + "/" + std::string(60, 'a') + "/" + std::string(60, 'b') + "/";
+    const std::string longDir
+        = std::string(real) + "/" + std::string(60, 'a') + "/" + std::string(60, 'b') + "/";
     ASSERT_GT(longDir.size(), 90u);
     ASSERT_TRUE(EnsureDirectory(longDir));
     WriteBytes(longDir + "prog", "");
@@ -413,8 +420,8 @@ class DataDirTest : public GlobalsTest, public ::testing::WithParamInterface<TDa
 TEST_P(DataDirTest, AnUnwritableProgramDirSendsTheDataToTheUser)
 {
     TUserDirs userDirs;
-    for (auto [from, to] : {std::pair{&GetParam().UserDirs.XdgConfigHome, &userDirs.XdgConfigHome},
-                            std::pair{&GetParam().UserDirs.Home, &userDirs.Home}})
+    for (auto [from, to] : { std::pair { &GetParam().UserDirs.XdgConfigHome, &userDirs.XdgConfigHome },
+             std::pair { &GetParam().UserDirs.Home, &userDirs.Home } })
         *to = !from->empty() && from->front() == '/' ? Dir.Path() + from->substr(1) : *from;
 
     InitGlobals(Globals, Dir / "installed/prog", userDirs);
@@ -427,18 +434,18 @@ TEST_F(GlobalsTest, AnInstalledProgramKeepsTheDataPerUserEvenWhereItMayWrite)
 {
     ASSERT_TRUE(EnsureDirectory(Dir / "lib/vexa_calc"));
     ASSERT_TRUE(WriteFileAtomically(Dir / "lib/vexa_calc/vexa_calc.installed", ""));
-    InitGlobals(Globals, Dir / "lib/vexa_calc/vexa_calc", TUserDirs{"", Dir / "home"});
+    InitGlobals(Globals, Dir / "lib/vexa_calc/vexa_calc", TUserDirs { "", Dir / "home" });
     EXPECT_EQ(Globals.DataDir, Dir / "home/.config/vexa_calc/");
     EXPECT_EQ(Globals.HelpFileName, Dir / "lib/vexa_calc/vexa_calc.hlp");
 }
 
 // A leading '/' in the rows stands for the test directory.
-INSTANTIATE_TEST_SUITE_P(Environments, DataDirTest, ::testing::Values(
-    TDataDirCase{"XdgConfigHome", {"/xdg", "/home"}, "xdg/vexa_calc/"},
-    TDataDirCase{"XdgConfigHomeWithSeparator", {"/xdg/", "/home"}, "xdg/vexa_calc/"},
-    TDataDirCase{"RelativeXdgConfigHomeIsIgnored", {"xdg", "/home"}, "home/.config/vexa_calc/"},
-    TDataDirCase{"HomeOnly", {"", "/home"}, "home/.config/vexa_calc/"},
-    TDataDirCase{"NeitherStaysInTheProgramDir", {"", ""}, nullptr}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Environments, DataDirTest,
+    ::testing::Values(TDataDirCase { "XdgConfigHome", { "/xdg", "/home" }, "xdg/vexa_calc/" },
+        TDataDirCase { "XdgConfigHomeWithSeparator", { "/xdg/", "/home" }, "xdg/vexa_calc/" },
+        TDataDirCase { "RelativeXdgConfigHomeIsIgnored", { "xdg", "/home" }, "home/.config/vexa_calc/" },
+        TDataDirCase { "HomeOnly", { "", "/home" }, "home/.config/vexa_calc/" },
+        TDataDirCase { "NeitherStaysInTheProgramDir", { "", "" }, nullptr }),
+    RowName);
 
 } // namespace

@@ -1,4 +1,5 @@
-// Test helpers for file faults: a private temporary directory, raw reads and writes, a child with a file-size limit.
+// Test helpers for file faults: a private temporary directory, raw reads and writes, a child with a file-size
+// limit.
 #pragma once
 
 #include <csignal>
@@ -18,7 +19,8 @@ public:
     TTempDir()
     {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base == '/' ? base : "/tmp") + "/vexa_test.XXXXXX";
+        std::string pattern
+            = std::string(base != nullptr && *base == '/' ? base : "/tmp") + "/vexa_test.XXXXXX";
         if (::mkdtemp(pattern.data()) != nullptr)
             FPath = pattern + "/";
     }
@@ -68,7 +70,7 @@ inline int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<int()>& b
     const pid_t pid = ::fork();
     if (pid == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{limitBytes, limitBytes};
+        const rlimit limit { limitBytes, limitBytes };
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(99);
         ::_exit(body());

@@ -128,7 +128,7 @@ private slots:
             shown << box;
             if (!box)
                 return;
-            QTest::qWait(50); // nothing closes it by itself
+            QCoreApplication::sendPostedEvents(); // nothing pending closes it by itself
             if (box->isVisible() && box->isModal())
                 QTest::mouseClick(box->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
         };
@@ -147,7 +147,7 @@ private slots:
     {
         auto* panel = FBox->findChild<QWidget*>(QStringLiteral("Panel1"));
         QVERIFY(panel);
-        // Rendered at one pixel per design pixel, whatever the screen's scale.
+        // Rendered at one pixel per layout pixel, whatever the screen's scale.
         QImage image(panel->size(), QImage::Format_RGB32);
         panel->render(&image);
         const int right = panel->width() - 1, bottom = panel->height() - 1;

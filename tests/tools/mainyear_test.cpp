@@ -168,7 +168,7 @@ private slots:
         QFETCH(QPoint, coveredPoint);
         Make(QDate(2026, 3, 31));
         TMonthGrid* grid = Grid(month);
-        const QRect designPlace = grid->geometry();
+        const QRect normalPlace = grid->geometry();
         QCOMPARE(FForm->childAt(coveredPoint) == grid, false);
 
         QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(3, 3).center());
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(grid->Day(), selected); // the grid's own selection happens as well
 
         QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(4, 4).center());
-        QCOMPARE(grid->geometry(), designPlace);
+        QCOMPARE(grid->geometry(), normalPlace);
         QCOMPARE(grid->Day(), grid->DayAt(4, 4));
     }
 

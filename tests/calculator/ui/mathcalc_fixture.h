@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
+#include "tests/support/qtestfiles.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Stands in for the desktop's notification area.
@@ -78,10 +80,10 @@ public:
     }
 
     // A new window over the same directory, as a new start of the program.
-    void Start()
+    void Start(TSecondaryWindowFactory secondaryWindows = {})
     {
         Window.reset();
-        Window = std::make_unique<TMathCalcDlg>(Globals);
+        Window = std::make_unique<TMathCalcDlg>(Globals, std::move(secondaryWindows));
         Window->SetRegionalSettings(TRegionalSettings::Us());
     }
 
@@ -97,15 +99,23 @@ public:
     QComboBox* Formula() const { return Find<QComboBox>("FormulaEdit1"); }
     QString Text(const char* box) const { return Find<QLineEdit>(box)->text(); }
 
+    // Typed edits are evaluated once the queued input is handled: this is that moment.
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+
     // Replaces the expression by typing, one key at a time.
     void Type(const QString& text)
     {
         Formula()->lineEdit()->selectAll();
         QTest::keyClick(Formula(), Qt::Key_Backspace);
         QTest::keyClicks(Formula(), text);
+        Settle();
     }
     void Enter() { QTest::keyClick(Formula(), Qt::Key_Return); }
-    void Click(const char* button) { QTest::mouseClick(Find<QWidget>(button), Qt::LeftButton); }
+    void Click(const char* button)
+    {
+        QTest::mouseClick(Find<QWidget>(button), Qt::LeftButton);
+        Settle();
+    }
 
     QStringList History() const
     {
@@ -116,17 +126,11 @@ public:
     }
 
     std::string File(const char* name) const { return Globals.DataDir + name; }
-    void WriteFile(const char* name, const QByteArray& bytes) const
+    bool WriteFile(const char* name, const QByteArray& bytes) const
     {
-        QFile file(QString::fromStdString(File(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        return WriteFileBytes(QString::fromStdString(File(name)), bytes);
     }
-    QByteArray ReadFile(const char* name) const
-    {
-        QFile file(QString::fromStdString(File(name)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray ReadFile(const char* name) const { return ReadFileBytes(QString::fromStdString(File(name))); }
 
     std::unique_ptr<QTemporaryDir> Dir;
     TGlobals Globals;

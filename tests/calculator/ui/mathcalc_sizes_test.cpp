@@ -184,10 +184,10 @@ private slots:
         QCOMPARE(ok->focusPolicy(), Qt::StrongFocus);
     }
 
-    void UnknownStoredModeKeepsTheDesignSize()
+    void UnknownStoredModeKeepsTheInitialSize()
     {
         const QByteArray ini = "[Environ]\r\nCalculatorSize=3\r\n";
-        WriteFile("vexa_calc.ini", ini);
+        QVERIFY(WriteFile("vexa_calc.ini", ini));
         Start();
         QCOMPARE(Window->size(), QSize(590, 248));
         QVERIFY(Down("MidiCalcBtn"));
@@ -196,7 +196,7 @@ private slots:
 
     void UnwritableSettingsAreReportedAndTheSizeStays()
     {
-        WriteFile("plain", "x");
+        QVERIFY(WriteFile("plain", "x"));
         Globals.DataDir = File("plain") + "/";
         Messages().clear();
         Start();
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(int(Globals.CalculatorSize), 2);
         // The start stopped before the minimise notification was installed.
         Window->showMinimized();
-        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents(); // where a hide would be: a queued call
         QVERIFY(Window->isVisible());
         QVERIFY(!Window->TrayIcon().Active());
     }
@@ -257,7 +257,7 @@ private slots:
         Globals.MinToTray = minToTray;
         TTrayDouble::Present = notificationArea;
         Window->showMinimized();
-        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents();
         QVERIFY(Window->isVisible());
         QVERIFY(!Window->TrayIcon().Active());
         QVERIFY(!Find<QAction>("Restore1")->isVisible());
@@ -310,7 +310,8 @@ private slots:
     {
         TYearForm calendar(Globals);
         TCharsForm chars;
-        Window->SetSecondaryWindows(nullptr, &calendar, &chars);
+        Start([&](QWidget*) { return TSecondaryWindows { nullptr, &calendar, &chars }; });
+        ShowWindow();
         Window->move(100, 80);
         for (auto [button, window] : { std::pair<const char*, QWidget*> { "SpeedButton23", &calendar },
                  std::pair<const char*, QWidget*> { "SpeedButton24", &chars } }) {
@@ -326,7 +327,7 @@ private slots:
             window->close();
             QTRY_COMPARE(Window->focusWidget(), Formula());
         }
-        Window->SetSecondaryWindows(nullptr, nullptr, nullptr);
+        Stop(); // before the two windows it was handed go
     }
 };
 

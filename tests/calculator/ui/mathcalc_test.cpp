@@ -96,6 +96,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("ROUND(3E9)"));
         Formula()->lineEdit()->selectAll();
         QTest::keySequence(Formula(), QKeySequence::Paste);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("ROUND(3E9)"));
         QCOMPARE(int(Messages().size()), 1);
         QCOMPARE(Messages()[0].Kind, mkError);
@@ -104,7 +105,8 @@ private slots:
         QCOMPARE(SmallBoxes(), QStringList({ "10", "2", "2", "2", "$2.00", "2" }));
         // The program goes on: the next change evaluates again.
         QTest::keyClick(Formula(), Qt::Key_Backspace);
-        QVERIFY(Text("ResultEdit1") != QStringLiteral("2"));
+        Settle();
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
     }
 
     void FailedEvaluationCommitsNothing()
@@ -115,6 +117,59 @@ private slots:
         Enter();
         QCOMPARE(Formula()->currentText(), QStringLiteral("1/0"));
         QCOMPARE(Formula()->count(), 0);
+    }
+
+    void QueuedEditsEvaluateOnlyTheNewestText()
+    {
+        // Keys handled in one go: ROUND(3E9) on the way would raise the failure box if every
+        // edit were evaluated.
+        QTest::keyClicks(Formula(), QStringLiteral("ROUND(3E9)"));
+        QTest::keyClick(Formula(), Qt::Key_Backspace);
+        Settle();
+        QVERIFY(Messages().empty());
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
+    }
+
+    void KeysHandledInOneGoKeepTheirOrder()
+    {
+        // As the desktop delivers them, to the line edit; nothing runs in between, so the
+        // characters wait and every other key must still come after them.
+        QLineEdit* edit = Formula()->lineEdit();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClicks(edit, QStringLiteral("+3"));
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, QStringLiteral("4*"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("4*1+3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
+        // Typed over a selection, and cut at the box's length limit, as key by key.
+        edit->setMaxLength(8);
+        edit->setSelection(2, 1);
+        QTest::keyClicks(edit, QStringLiteral("(2+2)+100"));
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("4*(2+2+3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
+    }
+
+    void CommandsQueuedBehindKeysSeeTheTypedText()
+    {
+        QTest::keyClicks(Formula(), QStringLiteral("2+3"));
+        Enter();
+        QCOMPARE(History(), QStringList({ "2+3" }));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("5"));
+        QTest::keyClicks(Formula(), QStringLiteral("/0"));
+        Enter();
+        QCOMPARE(History(), QStringList({ "2+3" }));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("5/0"));
+        // The logical row keeps the result of the text before the click.
+        Type(QStringLiteral("1"));
+        QTest::keyClicks(Formula(), QStringLiteral(",0"));
+        Click("AndBtn");
+        QCOMPARE(Formula()->currentText(), QStringLiteral("AND(1,0)"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Undefinite function or parameter"));
     }
 
     void ErrorPositionInTheToolTip_data()
@@ -220,6 +275,7 @@ private slots:
         QCOMPARE(Formula()->currentText(), taken);
         QTest::keyClick(Formula(), Qt::Key_End);
         QTest::keyClicks(Formula(), QStringLiteral(" "));
+        Settle();
         QCOMPARE(Text("ResultEdit1"), shown);
         QCOMPARE(QStringList({ Text("ResultBin"), Text("ResultOct"), Text("ResultDec"), Text("ResultHex"),
                      Text("ResultCurr"), Text("ResultCust") }),
@@ -243,34 +299,39 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<bool>("recalculates");
-        QTest::newRow("sin on empty") << "" << QStringList { "SinBtn" } << "Sin()" << true;
-        QTest::newRow("pi on empty") << "" << QStringList { "PiBtn" } << " +Pi" << true;
-        QTest::newRow("sin twice") << "0.5" << QStringList { "SinBtn", "SinBtn" } << "Sin(Sin(0.5))" << true;
-        QTest::newRow("e appended") << "2*3" << QStringList { "E_Btn" } << "2*3 +E" << true;
-        QTest::newRow("sqrt") << "16" << QStringList { "SqrtBtn" } << "Sqrt(16)" << true;
-        QTest::newRow("and") << "1,0" << QStringList { "AndBtn" } << "AND(1,0)" << false;
-        QTest::newRow("true appended") << "1" << QStringList { "TrueBtn" } << "1 True" << false;
-        QTest::newRow("xor") << "1,1" << QStringList { "XorBtn" } << "XOR(1,1)" << false;
+        QTest::addColumn<QString>("result");
+        QTest::newRow("sin on empty") << "" << QStringList { "SinBtn" } << "Sin()"
+                                      << "Undefinite function or parameter";
+        QTest::newRow("pi on empty") << "" << QStringList { "PiBtn" } << " +Pi"
+                                     << "3.1415926535883";
+        QTest::newRow("sin twice") << "0.5" << QStringList { "SinBtn", "SinBtn" } << "Sin(Sin(0.5))"
+                                   << "0.461269555033141";
+        QTest::newRow("e appended") << "2*3" << QStringList { "E_Btn" } << "2*3 +E"
+                                    << "8.71828182846366";
+        QTest::newRow("sqrt") << "16" << QStringList { "SqrtBtn" } << "Sqrt(16)"
+                              << "4";
+        // The logic buttons leave the result of the text before them: AND(1,0) would be 0.
+        QTest::newRow("and") << "1,0" << QStringList { "AndBtn" } << "AND(1,0)"
+                             << "Undefinite function or parameter";
+        QTest::newRow("true appended") << "1" << QStringList { "TrueBtn" } << "1 True"
+                                       << "1";
+        QTest::newRow("xor") << "1,1" << QStringList { "XorBtn" } << "XOR(1,1)"
+                             << "Undefinite function or parameter";
     }
     void FunctionButtons()
     {
         QFETCH(QString, before);
         QFETCH(QStringList, buttons);
         QFETCH(QString, after);
-        QFETCH(bool, recalculates);
+        QFETCH(QString, result);
         Type(QStringLiteral("7"));
         Type(before);
         // A selection plays no part: the whole text is wrapped.
         Formula()->lineEdit()->setSelection(0, 1);
-        const QString previous = Text("ResultEdit1");
         for (const auto& button : buttons)
             Click(button.toLatin1().constData());
         QCOMPARE(Formula()->currentText(), after);
-        if (recalculates)
-            QVERIFY(Text("ResultEdit1") != previous);
-        else
-            QCOMPARE(Text("ResultEdit1"), previous);
+        QCOMPARE(Text("ResultEdit1"), result);
         QCOMPARE(QApplication::focusWidget(), Formula());
     }
 
@@ -306,6 +367,7 @@ private slots:
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2\n*3"));
         QTest::keySequence(Formula(), QKeySequence::Paste);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("1+ 2 *3"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
     }
@@ -319,6 +381,7 @@ private slots:
             + QStringLiteral("+1").repeated(MathCalcTables::MaxExpressionLength / 2 - 1);
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keySequence(Formula(), QKeySequence::Paste);
+        Settle();
         QCOMPARE(Formula()->currentText(), pasted);
         QCOMPARE(Text("ResultEdit1"), QString::number(MathCalcTables::MaxExpressionLength / 2));
         Enter();
@@ -329,6 +392,7 @@ private slots:
         QGuiApplication::clipboard()->setText(
             QStringLiteral("+1").repeated(MathCalcTables::MaxExpressionLength / 2));
         QTest::keySequence(Formula(), QKeySequence::Paste);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("2"));
         QTRY_COMPARE(Messages().size(), size_t(1));
@@ -342,10 +406,12 @@ private slots:
         Messages().clear();
         Type(QStringLiteral("7"));
         QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
         QCOMPARE(Formula()->currentText(), stored);
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("2"));
         QTest::keyClick(Formula(), Qt::Key_End);
         QTest::keyClicks(Formula(), QStringLiteral("+1")); // editing it is no insertion past the limit
+        Settle();
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("3"));
         QCoreApplication::processEvents();
         QVERIFY(Messages().empty());
@@ -371,13 +437,34 @@ private slots:
         Type(QStringLiteral("1"));
         // The arrow keys in the closed box step through the list, Up from the newest.
         QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("5*5"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("25"));
         QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("6*7"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("42"));
         // The drop-down list's rows are 16 pixels high, not the font's line height.
         QCOMPARE(Formula()->view()->sizeHintForRow(0), 16);
+    }
+
+    void CommitWithTheOldestEntryChosen()
+    {
+        Globals.MaxHistorySize = 2;
+        for (const char* expression : { "1+1", "2+2" }) {
+            Type(QLatin1String(expression));
+            Enter();
+        }
+        QTest::keyClick(Formula(), Qt::Key_Down);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+1"));
+        // Its row is the one the full list drops.
+        Enter();
+        QCOMPARE(History(), QStringList({ "2+2", "1+1" }));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+1"));
     }
 
     void HistoryFromTheFile_data()
@@ -397,8 +484,9 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(int, capacity);
         QFETCH(QStringList, entries);
-        WriteFile("vexa_calc.hst", file);
-        WriteFile("vexa_calc.ini", "[Environ]\r\nMaxHistorySize=" + QByteArray::number(capacity) + "\r\n");
+        QVERIFY(WriteFile("vexa_calc.hst", file));
+        QVERIFY(WriteFile(
+            "vexa_calc.ini", "[Environ]\r\nMaxHistorySize=" + QByteArray::number(capacity) + "\r\n"));
         Start();
         QCOMPARE(History(), entries);
         QCOMPARE(Formula()->currentText(), QString());
@@ -406,8 +494,8 @@ private slots:
 
     void HistoryOffWithoutAutoSave()
     {
-        WriteFile("vexa_calc.hst", "a\r\n");
-        WriteFile("vexa_calc.ini", "[Environ]\r\nAutoSave=0\r\n");
+        QVERIFY(WriteFile("vexa_calc.hst", "a\r\n"));
+        QVERIFY(WriteFile("vexa_calc.ini", "[Environ]\r\nAutoSave=0\r\n"));
         Start();
         QCOMPARE(Formula()->count(), 0);
         Type(QStringLiteral("1+1"));
@@ -429,7 +517,7 @@ private slots:
         QByteArray file;
         for (int i = 1; i <= 32; ++i)
             file += QByteArray::number(i) + "\r\n";
-        WriteFile("vexa_calc.hst", file);
+        QVERIFY(WriteFile("vexa_calc.hst", file));
         Start();
         QCOMPARE(Formula()->count(), 32);
         Globals.MaxHistorySize = 5; // as the options dialog would leave it
@@ -438,7 +526,7 @@ private slots:
         QCOMPARE(Formula()->count(), 32);
         QCOMPARE(History().front(), QStringLiteral("2"));
         QCOMPARE(History().back(), QStringLiteral("5*5"));
-        WriteFile("vexa_calc.ini", "[Environ]\r\nMaxHistorySize=5\r\n");
+        QVERIFY(WriteFile("vexa_calc.ini", "[Environ]\r\nMaxHistorySize=5\r\n"));
         Start();
         QCOMPARE(History(), QStringList({ "29", "30", "31", "32", "5*5" }));
     }
@@ -522,6 +610,7 @@ private slots:
         QCOMPARE(Formula()->currentText(), QStringLiteral("2"));
         QTest::keyClicks(Formula(), QStringLiteral("+1"));
         QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("3"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("3"));
         QTest::keyClicks(Formula(), QStringLiteral("0"));

@@ -25,7 +25,7 @@ TEST_F(SafeFileTest, WriteReplacesTheFileKeepsItsModeAndLeavesNothingBehind)
 
     ASSERT_TRUE(WriteFileAtomically(file, std::string("se\0cond", 7)));
     EXPECT_EQ(ReadBytes(file), std::string("se\0cond", 7));
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(EntryCount(Dir.Path()), 1u);
@@ -39,7 +39,7 @@ TEST_F(SafeFileTest, WriteThroughALinkReplacesTheLinkedFile)
     ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
 
     ASSERT_TRUE(WriteFileAtomically(link, "new"));
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::lstat(link.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(ReadBytes(real), "new");
@@ -167,7 +167,9 @@ TEST_F(SafeFileTest, WriteFailuresReportFalseAndKeepTheOldFile)
     EXPECT_FALSE(WriteFileAtomically("", "x"));
 
     const std::string big(100000, 'x');
-    const auto writeBig = [&] { return WriteFileAtomically(Dir / "kept.ini", big) ? 1 : errno == EFBIG ? 0 : 2; };
+    const auto writeBig = [&] {
+        return WriteFileAtomically(Dir / "kept.ini", big) ? 1 : errno == EFBIG ? 0 : 2;
+    };
     EXPECT_EQ(RunWithFileSizeLimit(1000, writeBig), 0) << "disk full";
     EXPECT_EQ(ReadBytes(Dir / "kept.ini"), old);
     EXPECT_EQ(EntryCount(Dir.Path()), 3u) << "a temporary file was left behind";
@@ -202,7 +204,7 @@ TEST_F(SafeFileTest, RootReplacingAUsersFileKeepsItsOwner)
     ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
 
     ASSERT_TRUE(WriteFileAtomically(file, "new"));
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_gid, 65534u);
@@ -231,7 +233,7 @@ TEST_F(SafeFileTest, EnsureDirectoryMakesPrivateParentsAndRefusesAFileInTheWay)
     const std::string nested = Dir / "a/b/c/";
     ASSERT_TRUE(EnsureDirectory(nested));
     EXPECT_TRUE(EnsureDirectory(nested)) << "an existing directory is fine";
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat((Dir / "a/b").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 

@@ -3,10 +3,10 @@
 
 #include "platform/spinedit.h"
 #include "settings/globals.h"
+#include "tests/support/qtestfiles.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,19 +20,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // The seven settings as they must stand in the file after a save, in storage order.
 QByteArray ExpectedKeys(const TGlobals& g)
@@ -50,7 +37,10 @@ QByteArray ExpectedKeys(const TGlobals& g)
 }
 
 // Line endings aside, so a store that writes CR LF passes too.
-QByteArray Normalised(QByteArray bytes) { return bytes.replace("\r\n", "\n"); }
+QByteArray Normalised(QByteArray bytes)
+{
+    return bytes.replace("\r\n", "\n");
+}
 
 bool SameSettings(const TGlobals& a, const TGlobals& b)
 {
@@ -98,7 +88,7 @@ private slots:
         FGlobals.WeekStart = 3;
         const TGlobals before = FGlobals;
         const QByteArray fileBefore = "[Environ]\nCustomBase=16\n; kept as it is\n";
-        WriteAll(SettingsFile(), fileBefore);
+        QVERIFY(WriteFileBytes(SettingsFile(), fileBefore));
 
         const bool accepted = Run([&] {
             QTest::mouseClick(Check("AutoSaveChk"), Qt::LeftButton);
@@ -114,7 +104,7 @@ private slots:
         });
         QVERIFY(!accepted);
         QVERIFY(SameSettings(FGlobals, before));
-        QCOMPARE(ReadAll(SettingsFile()), fileBefore);
+        QCOMPARE(ReadFileBytes(SettingsFile()), fileBefore);
 
         // The next showing starts again from the settings, not from the abandoned edits.
         Run([&] {
@@ -137,7 +127,7 @@ private slots:
         QFETCH(bool, alwaysRecalc);
         FGlobals.AlwaysRecalc = alwaysRecalc;
         const TGlobals before = FGlobals;
-        WriteAll(SettingsFile(), "[Environ]\nCustomBase=32\n");
+        QVERIFY(WriteFileBytes(SettingsFile(), "[Environ]\nCustomBase=32\n"));
 
         const bool accepted = Run([&] {
             QCheckBox* recalc = Check("AutoRecalcChk");
@@ -148,7 +138,7 @@ private slots:
         });
         QVERIFY(accepted);
         QVERIFY(SameSettings(FGlobals, before));
-        QCOMPARE(Normalised(ReadAll(SettingsFile())), "[Environ]\n" + ExpectedKeys(before));
+        QCOMPARE(Normalised(ReadFileBytes(SettingsFile())), "[Environ]\n" + ExpectedKeys(before));
     }
 
     void StoredValueOutOfRangeShowsTheNearerBound_data()
@@ -186,15 +176,33 @@ private slots:
         QTest::addColumn<QString>("shownAfterLeaving");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("refused");
-        QTest::newRow("history 150, Enter at once") << QByteArray("MaxHistorySpin") << "150" << "enter" << "" << 99 << 0;
-        QTest::newRow("history 150, leaving the box") << QByteArray("MaxHistorySpin") << "150" << "tab" << "99" << 99 << 0;
-        QTest::newRow("history 05") << QByteArray("MaxHistorySpin") << "05" << "enter" << "" << 5 << 0;
-        QTest::newRow("base emptied") << QByteArray("CutomBaseSpin") << "" << "enter" << "" << 2 << 0;
-        QTest::newRow("base emptied, leaving the box") << QByteArray("CutomBaseSpin") << "" << "tab" << "2" << 2 << 0;
-        QTest::newRow("base lone minus") << QByteArray("CutomBaseSpin") << "-" << "enter" << "" << 2 << 0;
-        QTest::newRow("base letter refused") << QByteArray("CutomBaseSpin") << "1x6" << "enter" << "" << 16 << 1;
-        QTest::newRow("week start 9") << QByteArray("WeekStartSpin") << "9" << "enter" << "" << 6 << 0;
-        QTest::newRow("week start -1") << QByteArray("WeekStartSpin") << "-1" << "tab" << "0" << 0 << 0;
+        QTest::newRow("history 150, Enter at once") << QByteArray("MaxHistorySpin") << "150"
+                                                    << "enter"
+                                                    << "" << 99 << 0;
+        QTest::newRow("history 150, leaving the box") << QByteArray("MaxHistorySpin") << "150"
+                                                      << "tab"
+                                                      << "99" << 99 << 0;
+        QTest::newRow("history 05") << QByteArray("MaxHistorySpin") << "05"
+                                    << "enter"
+                                    << "" << 5 << 0;
+        QTest::newRow("base emptied") << QByteArray("CutomBaseSpin") << ""
+                                      << "enter"
+                                      << "" << 2 << 0;
+        QTest::newRow("base emptied, leaving the box") << QByteArray("CutomBaseSpin") << ""
+                                                       << "tab"
+                                                       << "2" << 2 << 0;
+        QTest::newRow("base lone minus") << QByteArray("CutomBaseSpin") << "-"
+                                         << "enter"
+                                         << "" << 2 << 0;
+        QTest::newRow("base letter refused") << QByteArray("CutomBaseSpin") << "1x6"
+                                             << "enter"
+                                             << "" << 16 << 1;
+        QTest::newRow("week start 9") << QByteArray("WeekStartSpin") << "9"
+                                      << "enter"
+                                      << "" << 6 << 0;
+        QTest::newRow("week start -1") << QByteArray("WeekStartSpin") << "-1"
+                                       << "tab"
+                                       << "0" << 0 << 0;
     }
     void TypedValueIsStoredWithinTheRange()
     {
@@ -225,7 +233,7 @@ private slots:
     {
         // A regular file where the settings directory should be: unwritable, even for root.
         const QString blocker = FDir->filePath(QStringLiteral("blocker"));
-        WriteAll(blocker, "x");
+        QVERIFY(WriteFileBytes(blocker, "x"));
         FGlobals.DataDir = blocker.toStdString() + "/sub/";
         FDialog = std::make_unique<TOptionsDlg>(FGlobals);
         QString message;
@@ -246,15 +254,18 @@ private slots:
         Run([&] {
             QScreen* screen = FDialog->screen();
             // One pixel of slack for the rounding of odd sizes under a scale factor.
-            QVERIFY((FDialog->frameGeometry().center() - screen->availableGeometry().center()).manhattanLength() <= 2);
+            QVERIFY(
+                (FDialog->frameGeometry().center() - screen->availableGeometry().center()).manhattanLength()
+                <= 2);
             QCOMPARE(FDialog->size(), QSize(429, 220));
             QCOMPARE(FDialog->minimumSize(), FDialog->maximumSize());
-            QVERIFY(!(FDialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QVERIFY(
+                !(FDialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QCOMPARE(FDialog->windowTitle(), QStringLiteral("Options"));
 
             // The disabled recalc box is skipped; the base box comes before the history box above it.
-            const QList<QByteArray> order = {"AutoSaveChk",  "ToTrayChk", "CutomBaseSpin", "MaxHistorySpin",
-                                             "WeekStartSpin", "BitBtn1",   "BitBtn2",       "AutoSaveChk"};
+            const QList<QByteArray> order = { "AutoSaveChk", "ToTrayChk", "CutomBaseSpin", "MaxHistorySpin",
+                "WeekStartSpin", "BitBtn1", "BitBtn2", "AutoSaveChk" };
             QCOMPARE(QApplication::focusWidget(), Check("AutoSaveChk"));
             for (qsizetype i = 1; i < order.size(); ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -273,9 +284,10 @@ private slots:
                     QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
             }
             QVERIFY(Label("Label2")->geometry().right() < Spin("WeekStartSpin")->x());
-            for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
-                QVERIFY2(Label(name)->geometry().right() < FDialog->findChild<QWidget*>("Bevel1")->geometry().right(),
-                         name);
+            for (const char* name : { "Label1", "Label2", "Label3", "Label4" })
+                QVERIFY2(Label(name)->geometry().right()
+                        < FDialog->findChild<QWidget*>("Bevel1")->geometry().right(),
+                    name);
 
             const qreal ratio = FDialog->devicePixelRatioF();
             const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);

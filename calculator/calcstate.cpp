@@ -1,0 +1,64 @@
+// The rules behind the main window: evaluation results kept, the error position, the commit.
+#include "calculator/calcstate.h"
+
+#include "engine/vexaparser.h"
+
+#include <array>
+
+namespace {
+
+// By result format: Bin, Oct, Dec, Hex, Curr, Cust; for a text the user wrote into the result box.
+constexpr std::array<const char*, 6> CommitPrefixes = { "0b", "0o", "", "0x", "", "" };
+
+// The radix rewriting (whose output the evaluator holds as its expression) changes only the
+// case of letters and may drop one trailing operator; anything else moved characters.
+bool SameCharacters(const std::string& typed, const std::string& evaluated)
+{
+    if (evaluated.size() > typed.size() || typed.size() > evaluated.size() + 1)
+        return false;
+    for (std::size_t i = 0; i < evaluated.size(); ++i) {
+        const char c = typed[i] >= 'a' && typed[i] <= 'z' ? char(typed[i] - 'a' + 'A') : typed[i];
+        if (c != evaluated[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const TResultTexts& TCalcState::Recalculate(const std::string& typed, TVexaParser& parser,
+    TResultFormat format, int customBase, const TRegionalSettings& regional)
+{
+    TResultTexts texts = CalculateResults(typed, parser, format, customBase, regional);
+    FErrorPosition.reset();
+    // Position 0 means the text was rejected before any scanning: no character to name.
+    if (texts.IsError && ParserPosition() > 0 && SameCharacters(typed, parser.Expression()))
+        FErrorPosition = ParserPosition();
+    FResults = std::move(texts);
+    return FResults;
+}
+
+TCommit TCalcState::Commit(
+    const std::string& typed, const std::string& result, int format, std::size_t capacity)
+{
+    TCommit commit;
+    if (FResults.IsError)
+        return commit;
+    commit.Done = true;
+    commit.History = AddToHistory(typed, capacity);
+    if (result == FResults.Result) {
+        commit.Expression = FResults.Commit;
+        return commit;
+    }
+    const bool known = format >= 0 && format < int(CommitPrefixes.size());
+    commit.Expression = (known ? CommitPrefixes[std::size_t(format)] : "") + result;
+    return commit;
+}
+
+THistoryChange TCalcState::AddToHistory(const std::string& text, std::size_t capacity)
+{
+    const THistoryChange change = ::AddToHistory(FHistory, text, capacity);
+    if (change.Appended)
+        ++FHistorySync.Unsaved;
+    return change;
+}
