@@ -63,7 +63,8 @@ void TMathCalcDlg::Recalculate()
         format < 0 ? rfDec : static_cast<TResultFormat>(format), FGlobals.CustomBase, FRegional);
     WriteResult(ResultEdit1, texts.IsError ? ShownText(texts.Result) : QString::fromStdString(texts.Result));
     const auto position = FState->ErrorPosition();
-    ResultEdit1->setToolTip(position ? QCoreApplication::translate("TMathCalcDlg", "at character %1").arg(*position) : QString());
+    ResultEdit1->setToolTip(
+        position ? QCoreApplication::translate("TMathCalcDlg", "at character %1").arg(*position) : QString());
     const std::array<const std::string*, 6> small
         = { &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust };
     for (int index = 0; index < int(small.size()); ++index)

@@ -131,7 +131,8 @@ private slots:
             check(text, QFontMetrics(result->font()).horizontalAdvance(text), result->width() - 6);
         }
         for (auto* group : Window->findChildren<QGroupBox*>())
-            check(group->title(), QFontMetrics(group->font()).horizontalAdvance(group->title()), group->width() - 8);
+            check(group->title(), QFontMetrics(group->font()).horizontalAdvance(group->title()),
+                group->width() - 8);
         // Beyond 32 bits the six small boxes say "Error", which must show whole in them.
         Type(QStringLiteral("3E9"));
         for (const char* name : { "ResultBin", "ResultOct", "ResultDec", "ResultHex", "ResultCust" }) {
