@@ -17,9 +17,10 @@ FUZZ_SECONDS ?= 60
 CMAKE_FLAGS  ?=
 
 # desktop-file-utils and appstream: the tests that validate the desktop entry and the
-# metainfo are only registered where their validators are found.
-BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core locales \
-                 desktop-file-utils appstream
+# metainfo are only registered where their validators are found. qt6-l10n-tools compiles the
+# translations; fonts-droid-fallback draws the Chinese and Japanese ones.
+BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-tools fonts-dejavu-core \
+                 fonts-droid-fallback locales desktop-file-utils appstream
 # The end-to-end suite: an X server, a window manager, a notification area, input and
 # clipboard tools, the accessibility bus with its Python bindings, and screenshots.
 TEST_PACKAGES  = xvfb openbox trayer xdotool xclip x11-utils dbus at-spi2-core python3-pyatspi \

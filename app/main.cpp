@@ -3,6 +3,7 @@
 #include "engine/vexaparser.h"
 #include "platform/appicon.h"
 #include "platform/application.h"
+#include "platform/translations.h"
 #include "settings/globals.h"
 #include "version.h"
 
@@ -68,9 +69,12 @@ int main(int argc, char** argv)
     // Lets the desktop match the windows with the launcher entry and give every window our icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXA_APP_ID));
     QApplication::setWindowIcon(AppIcon());
+    // The windows' language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG; the number
+    // formats follow the locale on their own.
+    LoadUserLanguage();
     // The engine's one information message reaches the user through the application object.
     SetInfoMessageHook([](const std::string& text) {
-        Application::MessageBox(mkInformation, QString::fromStdString(text));
+        Application::MessageBox(mkInformation, Application::ShownExceptionText(text.c_str()));
     });
 
     TProgramWindows windows(globals);

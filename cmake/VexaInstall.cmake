@@ -16,7 +16,9 @@ set(vexa_stage ${PROJECT_BINARY_DIR}/install-stage)
 set(vexa_programs vexa_eval)
 if(VEXA_GUI)
   list(APPEND vexa_programs vexa_calc)
-  install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/vexa_calc.hlp DESTINATION ${VEXA_PRIVATE_DIR})
+  install(FILES ${VEXA_HELP_OUTPUTS} DESTINATION ${VEXA_PRIVATE_DIR})
+  # The program looks for its translations in translations/ beside itself.
+  install(FILES ${VEXA_QM_FILES} DESTINATION ${VEXA_PRIVATE_DIR}/translations)
 endif()
 install(TARGETS ${vexa_programs} RUNTIME DESTINATION ${VEXA_PRIVATE_DIR})
 # Marks the directory as an installed program's, so the settings and the history go to the
@@ -108,7 +110,7 @@ if(BUILD_TESTING)
                    -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DAPP_ID=${VEXA_APP_ID}
                    -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DBINDIR=${CMAKE_INSTALL_BINDIR}
                    -DDATADIR=${CMAKE_INSTALL_DATADIR} -DMANDIR=${CMAKE_INSTALL_MANDIR} -DGUI=${VEXA_GUI}
-                   "-DICON_SIZES=${VEXA_ICON_SIZES}" -P ${PROJECT_SOURCE_DIR}/cmake/VexaInstallCheck.cmake)
+                   "-DICON_SIZES=${VEXA_ICON_SIZES}" "-DLANGUAGES=${VEXA_LANGUAGES}" "-DHELP_LANGUAGES=${VEXA_HELP_LANGUAGES}" -P ${PROJECT_SOURCE_DIR}/cmake/VexaInstallCheck.cmake)
   # NEWS.md, debian/changelog and the metainfo's release notes tell the same story.
   add_test(NAME release_notes_agree
            COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}

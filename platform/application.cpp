@@ -2,6 +2,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -27,7 +28,7 @@ namespace Application {
 
 QString Title()
 {
-    return QStringLiteral("Vexa Calculator");
+    return QCoreApplication::translate("Application", "Vexa Calculator");
 }
 
 void SetMessageBoxHook(TMessageBoxHook hook)
@@ -37,6 +38,25 @@ void SetMessageBoxHook(TMessageBoxHook hook)
 void ResetMessageBoxHook()
 {
     Hook() = DefaultMessageBox;
+}
+
+QString ShownExceptionText(const char* what)
+{
+    // The messages of the program's own exceptions, for the translation tools.
+    [[maybe_unused]] static constexpr const char* Fixed[] = {
+        QT_TRANSLATE_NOOP("Application", "Floating point overflow"),
+        QT_TRANSLATE_NOOP("Application", "Invalid floating point operation"),
+        QT_TRANSLATE_NOOP("Application", "Floating point division by zero"),
+        QT_TRANSLATE_NOOP("Application", "Invalid argument to date encode"),
+        QT_TRANSLATE_NOOP("Application", "Set Active property to False"),
+    };
+    const QString message = QString::fromUtf8(what);
+    // "Unable to write to <file>" of the settings store.
+    const QString unableToWrite = QStringLiteral("Unable to write to ");
+    if (message.startsWith(unableToWrite))
+        return QCoreApplication::translate("Application", "Unable to write to %1")
+            .arg(message.mid(unableToWrite.size()));
+    return QCoreApplication::translate("Application", what);
 }
 
 void MessageBox(TMessageKind kind, const QString& text)
@@ -53,7 +73,7 @@ QString ExceptionText(const QString& message)
 
 void ShowException(const std::exception& error)
 {
-    MessageBox(mkError, ExceptionText(QString::fromUtf8(error.what())));
+    MessageBox(mkError, ExceptionText(ShownExceptionText(error.what())));
 }
 
 void Protect(const std::function<void()>& handler)

@@ -28,6 +28,8 @@ void MessageBox(TMessageKind kind, const QString& text);
 // sorts after '.', as letters and digits do.
 void ShowException(const std::exception& error);
 QString ExceptionText(const QString& message);
+// An exception's or the engine's message in the user's language, where it is one of ours.
+QString ShownExceptionText(const char* what);
 
 // Runs one event handler; an exception that leaves it is shown in the standard error
 // box and the program goes on. Qt must never see an exception unwind through its frames.

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/core/safefile.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -55,14 +56,16 @@ bool ReadHelpFile(const QString& fileName, QString& text, QString& problem)
 {
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        problem = QStringLiteral("The help file \"%1\" was not found. Put %2 beside the program "
-                                 "or reinstall the program.")
+        problem = QCoreApplication::translate("THelpViewer",
+            "The help file \"%1\" was not found. Put %2 beside the program "
+            "or reinstall the program.")
                       .arg(fileName, info.fileName());
         return false;
     }
     const auto bytes = ReadHelpBytes(fileName);
     if (!bytes) {
-        problem = QStringLiteral("The help file \"%1\" cannot be read.").arg(fileName);
+        problem = QCoreApplication::translate("THelpViewer", "The help file \"%1\" cannot be read.")
+                      .arg(fileName);
         return false;
     }
     text = QString::fromUtf8(*bytes);
@@ -131,34 +134,35 @@ THelpViewer::THelpViewer(QWidget* owner)
 void THelpViewer::CreateControls()
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Vexa Calculator Help"));
+    setWindowTitle(QCoreApplication::translate("THelpViewer", "Vexa Calculator Help"));
     setAccessibleName(windowTitle());
     resize(820, 580);
 
-    BackBtn = new QPushButton(QStringLiteral("< &Back"), this);
+    BackBtn = new QPushButton(QCoreApplication::translate("THelpViewer", "< &Back"), this);
     BackBtn->setObjectName(QStringLiteral("BackBtn"));
-    BackBtn->setAccessibleName(QStringLiteral("Back"));
-    BackBtn->setToolTip(QStringLiteral("Back to the previous topic (Alt+Left)"));
+    BackBtn->setAccessibleName(QCoreApplication::translate("THelpViewer", "Back"));
+    BackBtn->setToolTip(QCoreApplication::translate("THelpViewer", "Back to the previous topic (Alt+Left)"));
     BackBtn->setEnabled(false);
 
-    ForwardBtn = new QPushButton(QStringLiteral("&Forward >"), this);
+    ForwardBtn = new QPushButton(QCoreApplication::translate("THelpViewer", "&Forward >"), this);
     ForwardBtn->setObjectName(QStringLiteral("ForwardBtn"));
-    ForwardBtn->setAccessibleName(QStringLiteral("Forward"));
-    ForwardBtn->setToolTip(QStringLiteral("Forward to the next topic (Alt+Right)"));
+    ForwardBtn->setAccessibleName(QCoreApplication::translate("THelpViewer", "Forward"));
+    ForwardBtn->setToolTip(
+        QCoreApplication::translate("THelpViewer", "Forward to the next topic (Alt+Right)"));
     ForwardBtn->setEnabled(false);
 
-    ContentsBtn = new QPushButton(QStringLiteral("&Contents"), this);
+    ContentsBtn = new QPushButton(QCoreApplication::translate("THelpViewer", "&Contents"), this);
     ContentsBtn->setObjectName(QStringLiteral("ContentsBtn"));
-    ContentsBtn->setAccessibleName(QStringLiteral("Contents"));
-    ContentsBtn->setToolTip(QStringLiteral("The list of all topics"));
+    ContentsBtn->setAccessibleName(QCoreApplication::translate("THelpViewer", "Contents"));
+    ContentsBtn->setToolTip(QCoreApplication::translate("THelpViewer", "The list of all topics"));
 
     Topics = new QListWidget(this);
     Topics->setObjectName(QStringLiteral("HelpTopics"));
-    Topics->setAccessibleName(QStringLiteral("Help topics"));
+    Topics->setAccessibleName(QCoreApplication::translate("THelpViewer", "Help topics"));
 
     Browser = new THelpBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpText"));
-    Browser->setAccessibleName(QStringLiteral("Help text"));
+    Browser->setAccessibleName(QCoreApplication::translate("THelpViewer", "Help text"));
     // Every click comes to BrowserAnchorClicked, which decides what may be followed here.
     Browser->setOpenLinks(false);
     // The page is dark text on white; under a dark desktop palette the list marks, the

@@ -1,5 +1,6 @@
 // The month grid: date properties with their ignore rules, drawing, mouse and keys.
 #include "platform/monthgrid.h"
+#include "platform/translations.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -114,7 +115,7 @@ QPoint TMonthGrid::GridCurrentCell() const
 QString TMonthGrid::HeaderText(int column) const
 {
     const int weekday = (FStartOfWeek + column) % 7;
-    return QLocale().dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat);
+    return LanguageLocale().dayName(weekday == 0 ? 7 : weekday, QLocale::ShortFormat);
 }
 
 // The client area inside the frame, less the lines, split into equal cells; what the
@@ -247,5 +248,5 @@ void TMonthGrid::keyPressEvent(QKeyEvent* event)
 
 void TMonthGrid::UpdateAccessibleText()
 {
-    setAccessibleDescription(QLocale().toString(FDate, QLocale::LongFormat));
+    setAccessibleDescription(LanguageLocale().toString(FDate, QLocale::LongFormat));
 }

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -31,7 +32,7 @@ constexpr int ClientHeight = 191;
 constexpr int PictureWidth = 243;
 constexpr int PictureHeight = 110;
 
-const QString NoBrowserMessage = QStringLiteral("Error: Not found any HTML browser !");
+const char* const NoBrowserMessage = QT_TRANSLATE_NOOP("TAboutBox", "Error: Not found any HTML browser !");
 
 // A panel framed by a lowered outer and a raised inner bevel, one pixel each: the outer
 // one dark at the top and left and light at the bottom and right, the inner one the other
@@ -119,15 +120,18 @@ QImage TAboutBox::RenderPicture(qreal scale)
     painter.drawText(QRect(110, 14, 130, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vexa"));
     painter.setPen(QColor(0, 255, 255));
     painter.drawText(QRect(108, 12, 130, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vexa"));
-    painter.setFont(FitFont(StandInFont(lfSansSerif, 20), QStringLiteral("Calculator"), 128));
+    painter.setFont(
+        FitFont(StandInFont(lfSansSerif, 20), QCoreApplication::translate("TAboutBox", "Calculator"), 128));
     painter.setPen(Qt::white);
-    painter.drawText(QRect(110, 62, 130, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Calculator"));
+    painter.drawText(QRect(110, 62, 130, 30), Qt::AlignLeft | Qt::AlignVCenter,
+        QCoreApplication::translate("TAboutBox", "Calculator"));
     return picture;
 }
 
 void TAboutBox::CreateControls()
 {
-    setWindowTitle(QStringLiteral("Vexa Calculator  Version " VEXA_VERSION));
+    setWindowTitle(QCoreApplication::translate("TAboutBox", "Vexa Calculator  Version %1")
+                       .arg(QStringLiteral(VEXA_VERSION)));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(StandInFont(lfSystem, 13));
 
@@ -142,9 +146,10 @@ void TAboutBox::CreateControls()
     // Drawn larger than the control and scaled down by the label, so it stays sharp also
     // where one pixel of the layout is two of the screen.
     ProgramIcon->setPixmap(QPixmap::fromImage(RenderPicture(std::max(2.0, devicePixelRatioF()))));
-    ProgramIcon->setAccessibleName(QStringLiteral("Vexa Soft home page"));
+    ProgramIcon->setAccessibleName(QCoreApplication::translate("TAboutBox", "Vexa Soft home page"));
 
-    const QString credit = QStringLiteral("Free software by Vexa Soft, made with Qt");
+    const QString credit
+        = QCoreApplication::translate("TAboutBox", "Free software by Vexa Soft, made with Qt");
     rxLabel7 = new QLabel(credit, Panel1);
     rxLabel7->setObjectName(QStringLiteral("rxLabel7"));
     rxLabel7->setGeometry(10, 101, 351, 16);
@@ -156,7 +161,8 @@ void TAboutBox::CreateControls()
     creditColours.setColor(QPalette::WindowText, Colours::Navy);
     rxLabel7->setPalette(creditColours);
 
-    const QString mail = QStringLiteral("e-mail : %1 ,   %2").arg(MakerAddress, ProgramAddress);
+    const QString mail
+        = QCoreApplication::translate("TAboutBox", "e-mail : %1 ,   %2").arg(MakerAddress, ProgramAddress);
     rxLabel1 = new TShadowLabel(mail, Panel1);
     rxLabel1->setObjectName(QStringLiteral("rxLabel1"));
     rxLabel1->setGeometry(13, 120, 348, 13);
@@ -165,12 +171,12 @@ void TAboutBox::CreateControls()
     mailFont.setBold(true);
     rxLabel1->setFont(FitFont(mailFont, mail, rxLabel1->width() - TShadowLabel::ShadowSize));
     rxLabel1->setCursor(Qt::PointingHandCursor);
-    rxLabel1->setToolTip(QStringLiteral("Send letter to me .."));
+    rxLabel1->setToolTip(QCoreApplication::translate("TAboutBox", "Send letter to me .."));
     rxLabel1->setAccessibleName(mail);
     rxLabel1->setAccessibleDescription(rxLabel1->toolTip());
 
     // One serif size for the three captions, the largest at which the widest fits the panel.
-    const QString homeCaption = QStringLiteral("Home Page : ...click me ");
+    const QString homeCaption = QCoreApplication::translate("TAboutBox", "Home Page : ...click me ");
     const QFont serif = FitFont(StandInFont(lfTimesNewRoman, 13), homeCaption, Panel1->width() - 216 - 4);
     const auto makeCaption = [this, &serif](const char* name, const QString& caption, int top) {
         auto* label = new QLabel(caption, Panel1);
@@ -181,12 +187,13 @@ void TAboutBox::CreateControls()
         label->adjustSize();
         return label;
     };
-    Label1 = makeCaption("Label1", QStringLiteral("Programm   : Calculator"), 16);
-    Label2 = makeCaption("Label2", QStringLiteral("Version       : " VEXA_VERSION), 32);
+    Label1 = makeCaption("Label1", QCoreApplication::translate("TAboutBox", "Programm   : Calculator"), 16);
+    Label2 = makeCaption("Label2",
+        QCoreApplication::translate("TAboutBox", "Version       : %1").arg(QStringLiteral(VEXA_VERSION)), 32);
     Label3 = MakeLink(makeCaption("Label3", homeCaption, 52), ProgramPage);
-    Label3->setAccessibleName(QStringLiteral("Home Page"));
+    Label3->setAccessibleName(QCoreApplication::translate("TAboutBox", "Home Page"));
 
-    BitBtn1 = new QPushButton(CheckMarkIcon(), QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(CheckMarkIcon(), QCoreApplication::translate("TAboutBox", "OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(74, 158, 103, 26);
     BitBtn1->setDefault(true);
@@ -217,7 +224,7 @@ void TAboutBox::Label3Click()
 void TAboutBox::OpenPage(const QString& address)
 {
     if (!GoToWeb1.HasBrowser()) {
-        Application::MessageBox(mkPlain, NoBrowserMessage);
+        Application::MessageBox(mkPlain, QCoreApplication::translate("TAboutBox", NoBrowserMessage));
         return;
     }
     GoToWeb1.SetUrl(address);
@@ -227,7 +234,7 @@ void TAboutBox::OpenPage(const QString& address)
 void TAboutBox::rxLabel1Click()
 {
     if (!GoToWeb1.HasBrowser()) {
-        Application::MessageBox(mkPlain, NoBrowserMessage);
+        Application::MessageBox(mkPlain, QCoreApplication::translate("TAboutBox", NoBrowserMessage));
         return;
     }
     GoToWeb1.SetEMail(MakerAddress + QStringLiteral("; ") + ProgramAddress);

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -77,7 +78,7 @@ TCharsForm::TCharsForm(QWidget* parent)
 
 void TCharsForm::CreateControls()
 {
-    setWindowTitle(QStringLiteral("Chars Map"));
+    setWindowTitle(QCoreApplication::translate("TCharsForm", "Chars Map"));
     setFont(StandInFont(lfSansSerif, 11));
 
     Gradient1 = new TGradient(this);
@@ -93,7 +94,7 @@ void TCharsForm::CreateControls()
     SetColour(Label1, QPalette::Window, Colours::Blue);
     SetColour(Label1, QPalette::WindowText, Colours::Aqua);
     Label1->setFont(StandInFont(lfTerminal, PreviewPixels));
-    Label1->setAccessibleName(QStringLiteral("Preview"));
+    Label1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Preview"));
 
     StringGrid1 = new TStringGrid(GridCells, GridCells, CellSize, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -101,16 +102,16 @@ void TCharsForm::CreateControls()
     SetColour(StringGrid1, QPalette::Base, Colours::Navy);
     SetColour(StringGrid1, QPalette::Text, Colours::Aqua);
     StringGrid1->setFont(StandInFont(lfTerminal, GridPixels));
-    StringGrid1->setAccessibleName(QStringLiteral("Character table"));
+    StringGrid1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Character table"));
 
     FontComboBox1 = new TFontComboBox(this);
     FontComboBox1->setObjectName(QStringLiteral("FontComboBox1"));
     FontComboBox1->setGeometry(368, 24, 153, 20);
     FontComboBox1->setEditable(false);
     FontComboBox1->SetCurrentFont(StringGrid1->font());
-    FontComboBox1->setAccessibleName(QStringLiteral("Font"));
+    FontComboBox1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Font"));
 
-    Memo1 = new QPlainTextEdit(QStringLiteral("Text for example"), this);
+    Memo1 = new QPlainTextEdit(QCoreApplication::translate("TCharsForm", "Text for example"), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(368, 208, 153, 129);
     Memo1->setTabChangesFocus(true);
@@ -118,9 +119,9 @@ void TCharsForm::CreateControls()
     SetColour(Memo1, QPalette::Base, Colours::Navy);
     SetColour(Memo1, QPalette::Text, Colours::Aqua);
     Memo1->setFont(StandInFont(lfTerminal, GridPixels));
-    Memo1->setAccessibleName(QStringLiteral("Sample text"));
+    Memo1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Sample text"));
 
-    BitBtn1 = new QPushButton(QStringLiteral("Copy"), this);
+    BitBtn1 = new QPushButton(QCoreApplication::translate("TCharsForm", "Copy"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(400, 174, 97, 25);
 

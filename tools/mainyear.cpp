@@ -5,10 +5,12 @@
 #include "platform/colours.h"
 #include "platform/gradient.h"
 #include "platform/monthgrid.h"
+#include "platform/translations.h"
 #include "settings/globals.h"
 #include "settings/ranges.h"
 #include "platform/fonts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -27,8 +29,13 @@ constexpr int GridWidth = 130;
 constexpr int GridHeight = 100;
 
 // "Jule" is the caption the window has always shown for the seventh month.
-const std::array<const char*, TYearForm::MonthCount> MonthCaptions = { "January", "February", "March",
-    "April", "May", "June", "Jule", "August", "September", "October", "November", "December" };
+const std::array<const char*, TYearForm::MonthCount> MonthCaptions
+    = { QT_TRANSLATE_NOOP("TYearForm", "January"), QT_TRANSLATE_NOOP("TYearForm", "February"),
+          QT_TRANSLATE_NOOP("TYearForm", "March"), QT_TRANSLATE_NOOP("TYearForm", "April"),
+          QT_TRANSLATE_NOOP("TYearForm", "May"), QT_TRANSLATE_NOOP("TYearForm", "June"),
+          QT_TRANSLATE_NOOP("TYearForm", "Jule"), QT_TRANSLATE_NOOP("TYearForm", "August"),
+          QT_TRANSLATE_NOOP("TYearForm", "September"), QT_TRANSLATE_NOOP("TYearForm", "October"),
+          QT_TRANSLATE_NOOP("TYearForm", "November"), QT_TRANSLATE_NOOP("TYearForm", "December") };
 
 // Grid corners of the three rows of four; each label sits one pixel right of and eleven
 // above its grid.
@@ -61,7 +68,7 @@ TYearForm::TYearForm(const TGlobals& globals, QWidget* parent, QDate today)
 
 void TYearForm::CreateControls()
 {
-    setWindowTitle(QStringLiteral("Vexa Calendar"));
+    setWindowTitle(QCoreApplication::translate("TYearForm", "Vexa Calendar"));
     setFont(StandInFont(lfSansSerif, 11));
 
     Gradient1 = new TGradient(this);
@@ -85,15 +92,15 @@ void TYearForm::CreateControls()
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(place);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setToolTip(QString::fromLatin1(hint));
-        button->setAccessibleName(QString::fromLatin1(hint));
+        button->setToolTip(tr(hint));
+        button->setAccessibleName(tr(hint));
         return button;
     };
-    PrevYear = makeStep("PrevYear", "<", "Previous Year", { 216, 1, 17, 17 });
-    NextYear = makeStep("NextYear", ">", "Next Year", { 362, 1, 17, 17 });
+    PrevYear = makeStep("PrevYear", "<", QT_TR_NOOP("Previous Year"), { 216, 1, 17, 17 });
+    NextYear = makeStep("NextYear", ">", QT_TR_NOOP("Next Year"), { 362, 1, 17, 17 });
 
     for (int index = 0; index < MonthCount; ++index) {
-        auto* label = new QLabel(QString::fromLatin1(MonthCaptions[index]), this);
+        auto* label = new QLabel(tr(MonthCaptions[index]), this);
         label->setObjectName(QStringLiteral("Label%1").arg(index + 1));
         label->setGeometry(GridCorner(index).x() + 1, GridCorner(index).y() - LabelShownHeight,
             MonthLabelWidth, MonthLabelHeight);
@@ -104,10 +111,10 @@ void TYearForm::CreateControls()
         MonthLabels[index] = label;
     }
 
-    Prev10Btn = makeStep("Prev10Btn", "<<", "Year-10", { 187, 1, 20, 17 });
-    Next10Btn = makeStep("Next10Btn", ">>", "Year+10", { 389, 1, 20, 17 });
-    Prev100Btn = makeStep("Prev100Btn", "<<<", "Year-100", { 148, 1, 30, 17 });
-    Next100Btn = makeStep("Next100Btn", ">>>", "Year+100", { 418, 1, 30, 17 });
+    Prev10Btn = makeStep("Prev10Btn", "<<", QT_TR_NOOP("Year-10"), { 187, 1, 20, 17 });
+    Next10Btn = makeStep("Next10Btn", ">>", QT_TR_NOOP("Year+10"), { 389, 1, 20, 17 });
+    Prev100Btn = makeStep("Prev100Btn", "<<<", QT_TR_NOOP("Year-100"), { 148, 1, 30, 17 });
+    Next100Btn = makeStep("Next100Btn", ">>>", QT_TR_NOOP("Year+100"), { 418, 1, 30, 17 });
     for (QPushButton* button : { PrevYear, NextYear, Prev10Btn, Next10Btn, Prev100Btn, Next100Btn })
         button->setFont(FitFont(font(), button->text(), button->width() - 4));
 
@@ -118,7 +125,7 @@ void TYearForm::CreateControls()
         QPalette colours = grid->palette();
         colours.setColor(QPalette::Base, Colours::Sky);
         grid->setPalette(colours);
-        grid->setAccessibleName(QLocale().standaloneMonthName(index + 1));
+        grid->setAccessibleName(LanguageLocale().standaloneMonthName(index + 1));
         Calendars[index] = grid;
     }
 }
@@ -140,7 +147,7 @@ void TYearForm::ConnectHandlers()
 // step is ignored by a month that has no such day, which then keeps its 1st.
 void TYearForm::FormCreate(QDate today)
 {
-    YearLabel->setText(QStringLiteral("Year %1").arg(today.year()));
+    YearLabel->setText(tr("Year %1").arg(today.year()));
     for (int index = 0; index < MonthCount; ++index) {
         TMonthGrid* grid = Calendars[index];
         grid->SetDay(1);
@@ -160,7 +167,7 @@ void TYearForm::ApplyWeekStart()
 void TYearForm::UpdateYear()
 {
     const int year = Calendars[0]->Year();
-    YearLabel->setText(QStringLiteral("Year %1").arg(year));
+    YearLabel->setText(tr("Year %1").arg(year));
     for (int index = 1; index < MonthCount; ++index) {
         TMonthGrid* grid = Calendars[index];
         // A 29 February moving into a common year becomes the 28th, the month's last day,

@@ -13,6 +13,7 @@
 #include "platform/gradient.h"
 #include "platform/helpviewer.h"
 #include "platform/toolwindow.h"
+#include "platform/translations.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
 #include "settings/ui/options.h"
@@ -25,9 +26,9 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +54,8 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, TSecondaryWindowFactory secondaryW
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
     setObjectName(QStringLiteral("MathCalcDlg"));
-    setWindowTitle(QStringLiteral("Vexa Calculator   Version " VEXA_VERSION));
+    setWindowTitle(QCoreApplication::translate("TMathCalcDlg", "Vexa Calculator   Version %1")
+                       .arg(QStringLiteral(VEXA_VERSION)));
     setWindowIcon(AppIcon());
     setAccessibleName(Application::Title());
     // The initial client size; the size mode applied below usually replaces it.
@@ -96,7 +98,7 @@ void TMathCalcDlg::ConnectHandlers()
         [this] {
             if (FormulaEdit1->currentText().size() <= MaxExpressionLength)
                 Application::MessageBox(mkError,
-                    QStringLiteral(
+                    QCoreApplication::translate("TMathCalcDlg",
                         "The expression box holds at most %1 characters; the text was not inserted.")
                         .arg(MaxExpressionLength));
         },
@@ -276,7 +278,7 @@ void TMathCalcDlg::About1Click()
 
 void TMathCalcDlg::HelpBtnClick()
 {
-    ShowHelp(QString::fromStdString(FGlobals.HelpFileName), 15, this);
+    ShowHelp(TranslatedFile(QString::fromStdString(FGlobals.HelpFileName)), 15, this);
 }
 
 void TMathCalcDlg::MenuBtnClick()

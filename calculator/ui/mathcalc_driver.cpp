@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,17 @@
 #include <utility>
 
 using namespace MathCalcTables;
+
+namespace {
+
+// A text of the calculator core in the user's language: the error messages and "Error" are
+// found among ResultBoxTexts, numbers are not and stay as they are.
+QString ShownText(const std::string& text)
+{
+    return QCoreApplication::translate("TMathCalcDlg", text.c_str());
+}
+
+} // namespace
 
 int TMathCalcDlg::ResultFormatIndex() const
 {
@@ -49,13 +61,14 @@ void TMathCalcDlg::Recalculate()
     // A floating-point failure leaves here before any box is written, so all keep their texts.
     const TResultTexts& texts = FState->Recalculate(FormulaEdit1->currentText().toStdString(), *FParser,
         format < 0 ? rfDec : static_cast<TResultFormat>(format), FGlobals.CustomBase, FRegional);
-    WriteResult(ResultEdit1, QString::fromStdString(texts.Result));
+    WriteResult(ResultEdit1, texts.IsError ? ShownText(texts.Result) : QString::fromStdString(texts.Result));
     const auto position = FState->ErrorPosition();
-    ResultEdit1->setToolTip(position ? QStringLiteral("at character %1").arg(*position) : QString());
+    ResultEdit1->setToolTip(
+        position ? QCoreApplication::translate("TMathCalcDlg", "at character %1").arg(*position) : QString());
     const std::array<const std::string*, 6> small
         = { &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust };
     for (int index = 0; index < int(small.size()); ++index)
-        WriteResult(ResultBoxes[index], QString::fromStdString(*small[index]));
+        WriteResult(ResultBoxes[index], ShownText(*small[index]));
 }
 
 // An edit is evaluated once the input already queued has been handled, so keys that come

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeySequence>
 #include <QGroupBox>
@@ -156,25 +157,25 @@ void TMathCalcDlg::CreateControls()
     Gradient1 = new TGradient(this);
     Gradient1->setGeometry(0, 0, width(), height());
 
-    Label1 = new QLabel(QStringLiteral("Expression"), this);
+    Label1 = new QLabel(QCoreApplication::translate("TMathCalcDlg", "Expression"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(17, 12, 74, 16);
     SetColour(Label1, QPalette::WindowText, Colours::Lime);
 
-    ResultLabel = new QLabel(QStringLiteral("Result"), this);
+    ResultLabel = new QLabel(QCoreApplication::translate("TMathCalcDlg", "Result"), this);
     ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
     ResultLabel->setGeometry(471, 12, 42, 16);
     ResultLabel->setCursor(Qt::PointingHandCursor);
     ResultLabel->setContextMenuPolicy(Qt::CustomContextMenu);
-    ResultLabel->setToolTip(QStringLiteral("Click for the result formats"));
+    ResultLabel->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Click for the result formats"));
     SetColour(ResultLabel, QPalette::WindowText, Colours::Lime);
 
-    MiniCalcBtn = MakePictureButton(
-        this, "MiniCalcBtn", { 149, 13, 20, 17 }, bpMiniSize, QStringLiteral("Minimal Size"));
-    MidiCalcBtn = MakePictureButton(
-        this, "MidiCalcBtn", { 171, 13, 20, 17 }, bpMidiSize, QStringLiteral("Medium Size"));
-    MaxiCalcBtn
-        = MakePictureButton(this, "MaxiCalcBtn", { 194, 13, 20, 17 }, bpMaxiSize, QStringLiteral("Max Size"));
+    MiniCalcBtn = MakePictureButton(this, "MiniCalcBtn", { 149, 13, 20, 17 }, bpMiniSize,
+        QCoreApplication::translate("TMathCalcDlg", "Minimal Size"));
+    MidiCalcBtn = MakePictureButton(this, "MidiCalcBtn", { 171, 13, 20, 17 }, bpMidiSize,
+        QCoreApplication::translate("TMathCalcDlg", "Medium Size"));
+    MaxiCalcBtn = MakePictureButton(this, "MaxiCalcBtn", { 194, 13, 20, 17 }, bpMaxiSize,
+        QCoreApplication::translate("TMathCalcDlg", "Max Size"));
     SizeButtons = new QButtonGroup(this);
     SizeButtons->setExclusive(true);
     for (auto* button : { MiniCalcBtn, MidiCalcBtn, MaxiCalcBtn }) {
@@ -186,16 +187,16 @@ void TMathCalcDlg::CreateControls()
     for (const auto& [button, key] : { std::pair { MiniCalcBtn, Qt::Key_1 },
              std::pair { MidiCalcBtn, Qt::Key_2 }, std::pair { MaxiCalcBtn, Qt::Key_3 } })
         SetShortcut(button, QKeySequence(Qt::CTRL | key));
-    SpeedButton20
-        = MakePictureButton(this, "SpeedButton20", { 226, 13, 20, 17 }, bpHelp, QStringLiteral("Help"));
-    SpeedButton21
-        = MakePictureButton(this, "SpeedButton21", { 250, 13, 20, 17 }, bpAbout, QStringLiteral("About"));
-    SpeedButton22
-        = MakePictureButton(this, "SpeedButton22", { 274, 13, 20, 17 }, bpOptions, QStringLiteral("Options"));
-    SpeedButton23 = MakePictureButton(
-        this, "SpeedButton23", { 306, 13, 20, 17 }, bpCalendar, QStringLiteral("Calendar"));
-    SpeedButton24 = MakePictureButton(
-        this, "SpeedButton24", { 330, 13, 20, 17 }, bpCharsMap, QStringLiteral("Chars Map"));
+    SpeedButton20 = MakePictureButton(this, "SpeedButton20", { 226, 13, 20, 17 }, bpHelp,
+        QCoreApplication::translate("TMathCalcDlg", "Help"));
+    SpeedButton21 = MakePictureButton(this, "SpeedButton21", { 250, 13, 20, 17 }, bpAbout,
+        QCoreApplication::translate("TMathCalcDlg", "About"));
+    SpeedButton22 = MakePictureButton(this, "SpeedButton22", { 274, 13, 20, 17 }, bpOptions,
+        QCoreApplication::translate("TMathCalcDlg", "Options"));
+    SpeedButton23 = MakePictureButton(this, "SpeedButton23", { 306, 13, 20, 17 }, bpCalendar,
+        QCoreApplication::translate("TMathCalcDlg", "Calendar"));
+    SpeedButton24 = MakePictureButton(this, "SpeedButton24", { 330, 13, 20, 17 }, bpCharsMap,
+        QCoreApplication::translate("TMathCalcDlg", "Chars Map"));
 
     FormulaEdit1 = new QComboBox(this);
     FormulaEdit1->setObjectName(QStringLiteral("FormulaEdit1"));
@@ -213,7 +214,7 @@ void TMathCalcDlg::CreateControls()
     FormulaEdit1->setValidator(new TOneLineValidator(FormulaEdit1));
     // The validator holds the user's edits to MaxExpressionLength; the box itself cuts nothing.
     FormulaEdit1->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    FormulaEdit1->setAccessibleName(QStringLiteral("Expression"));
+    FormulaEdit1->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Expression"));
     SetEditColours(FormulaEdit1);
     // Expressions are Latin text with nothing to shape, and the line edit lays out and
     // measures its whole text at every key and paint: without the shaping engine a key at the
@@ -232,15 +233,16 @@ void TMathCalcDlg::CreateControls()
     // dark button on the blue gradient.
     RecalcBtn->setPalette(QPalette(LightButtonFace));
     RecalcBtn->setFocusPolicy(Qt::TabFocus);
-    RecalcBtn->setAccessibleName(QStringLiteral("Take the result"));
-    RecalcBtn->setAccessibleDescription(QStringLiteral("Take the result (Enter)"));
+    RecalcBtn->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Take the result"));
+    RecalcBtn->setAccessibleDescription(
+        QCoreApplication::translate("TMathCalcDlg", "Take the result (Enter)"));
 
     ResultEdit1 = new QLineEdit(this);
     ResultEdit1->setObjectName(QStringLiteral("ResultEdit1"));
     ResultEdit1->setGeometry(468, 32, 105, 24);
     ResultEdit1->setFocusPolicy(Qt::ClickFocus); // editable, but no tab stop
     ResultEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    ResultEdit1->setAccessibleName(QStringLiteral("Result"));
+    ResultEdit1->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Result"));
     SetEditColours(ResultEdit1);
 
     for (int row = 0; row < 4; ++row) {
@@ -266,7 +268,7 @@ void TMathCalcDlg::CreateControls()
         button->setAccessibleDescription(QLatin1String(spec.Hint));
     }
 
-    ResultFormat = new QGroupBox(QStringLiteral("Result format"), this);
+    ResultFormat = new QGroupBox(QCoreApplication::translate("TMathCalcDlg", "Result format"), this);
     ResultFormat->setObjectName(QStringLiteral("ResultFormat"));
     ResultFormat->setGeometry(468, 70, 105, 120);
     ResultFormat->setAutoFillBackground(true);
@@ -281,11 +283,13 @@ void TMathCalcDlg::CreateControls()
     }
     ResultFormatItems = new QButtonGroup(this);
     for (int index = 0; index < int(ResultFormats.size()); ++index) {
-        auto* item = new QRadioButton(QLatin1String(ResultFormats[index].RadioCaption), ResultFormat);
+        auto* item = new QRadioButton(
+            QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].RadioCaption), ResultFormat);
         item->setObjectName(QLatin1String(ResultFormats[index].RadioCaption) + QStringLiteral("Item"));
         item->setGeometry(6, ResultFormats[index].BoxTop - 70, 52, 21);
         item->setAccessibleName(
-            QStringLiteral("Result format ") + QLatin1String(ResultFormats[index].MenuCaption));
+            QCoreApplication::translate("TMathCalcDlg", "Result format %1")
+                .arg(QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].MenuCaption)));
         // The indicators keep their light face and dark mark on the navy group under a dark
         // desktop palette too.
         for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
@@ -305,22 +309,26 @@ void TMathCalcDlg::CreateControls()
         box->setObjectName(QLatin1String(ResultFormats[index].BoxName));
         box->setGeometry(525, ResultFormats[index].BoxTop, 41, 21);
         box->setEnabled(false);
-        box->setToolTip(QLatin1String(ResultFormats[index].BoxHint));
-        box->setAccessibleName(QLatin1String(ResultFormats[index].BoxHint));
+        box->setToolTip(QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].BoxHint));
+        box->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].BoxHint));
         SetEditColours(box);
         ResultBoxes[index] = box;
     }
 
-    MenuBtn = MakeTextButton(this, "MenuBtn", { 42, 207, 103, 25 }, QStringLiteral("&Menu"));
+    MenuBtn = MakeTextButton(
+        this, "MenuBtn", { 42, 207, 103, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Menu"));
     MenuBtn->setIcon(ButtonPicture(bpMenu));
-    HelpBtn = MakeTextButton(this, "HelpBtn", { 173, 207, 112, 25 }, QStringLiteral("&Help"));
+    HelpBtn = MakeTextButton(
+        this, "HelpBtn", { 173, 207, 112, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Help"));
     HelpBtn->setIcon(ButtonPicture(bpHelp));
-    OptionsBtn = MakeTextButton(this, "OptionsBtn", { 314, 206, 112, 25 }, QStringLiteral("&Options"));
+    OptionsBtn = MakeTextButton(
+        this, "OptionsBtn", { 314, 206, 112, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Options"));
     OptionsBtn->setIcon(ButtonPicture(bpOptions));
-    CopyBtn = MakeTextButton(this, "CopyBtn", { 470, 207, 75, 25 }, QStringLiteral("&Copy"));
+    CopyBtn = MakeTextButton(
+        this, "CopyBtn", { 470, 207, 75, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Copy"));
     CopyBtn->setIcon(ButtonPicture(bpCopy));
-    CopyBtn->setToolTip(QStringLiteral("Copy to clipboard"));
-    CopyBtn->setAccessibleDescription(QStringLiteral("Copy to clipboard"));
+    CopyBtn->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Copy to clipboard"));
+    CopyBtn->setAccessibleDescription(QCoreApplication::translate("TMathCalcDlg", "Copy to clipboard"));
 
     Panel4 = MakePanel(this, "Panel4", { 548, 206, 24, 25 });
     BigCalculatorBtn = new QToolButton(Panel4);
@@ -338,8 +346,8 @@ void TMathCalcDlg::CreateControls()
     }
     BigCalculatorBtn->setCheckable(true);
     BigCalculatorBtn->setFocusPolicy(Qt::NoFocus);
-    BigCalculatorBtn->setToolTip(QStringLiteral("Additional Panel"));
-    BigCalculatorBtn->setAccessibleName(QStringLiteral("Additional Panel"));
+    BigCalculatorBtn->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Additional Panel"));
+    BigCalculatorBtn->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Additional Panel"));
     SetShortcut(BigCalculatorBtn, QKeySequence(Qt::CTRL | Qt::Key_P));
 
     AddPanel = MakePanel(this, "AddPanel", { 592, 72, 107, 118 });
@@ -355,8 +363,8 @@ void TMathCalcDlg::CreateControls()
         button->setFont(font);
         // The caret must stay where it is in the expression box.
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(
-            key == 14 ? QStringLiteral("Backspace") : QLatin1String(KeypadCaptions[key]));
+        button->setAccessibleName(key == 14 ? QCoreApplication::translate("TMathCalcDlg", "Backspace")
+                                            : QLatin1String(KeypadCaptions[key]));
         Keypad[key] = button;
     }
 
@@ -372,32 +380,33 @@ void TMathCalcDlg::CreateMenus()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     // Only while the window is hidden in the tray: some desktops never pass the tray
     // icon's left click on, and this item is then the only way back.
-    Restore1 = PopupMenu1->addAction(QStringLiteral("&Restore"));
+    Restore1 = PopupMenu1->addAction(QCoreApplication::translate("TMathCalcDlg", "&Restore"));
     Restore1->setObjectName(QStringLiteral("Restore1"));
     Restore1->setVisible(false);
-    About1 = PopupMenu1->addAction(QStringLiteral("&About"));
+    About1 = PopupMenu1->addAction(QCoreApplication::translate("TMathCalcDlg", "&About"));
     About1->setObjectName(QStringLiteral("About1"));
     PopupMenu1->addSeparator();
-    Calendar1 = PopupMenu1->addAction(QStringLiteral("&Calendar"));
+    Calendar1 = PopupMenu1->addAction(QCoreApplication::translate("TMathCalcDlg", "&Calendar"));
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
-    CharsMap1 = PopupMenu1->addAction(QStringLiteral("Chars &Map"));
+    CharsMap1 = PopupMenu1->addAction(QCoreApplication::translate("TMathCalcDlg", "Chars &Map"));
     CharsMap1->setObjectName(QStringLiteral("CharsMap1"));
     PopupMenu1->addSeparator();
-    Exit1 = PopupMenu1->addAction(QStringLiteral("&Exit"));
+    Exit1 = PopupMenu1->addAction(QCoreApplication::translate("TMathCalcDlg", "&Exit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    PopupMenu2->addAction(QStringLiteral("ResultFormat :"))->setEnabled(false);
+    PopupMenu2->addAction(QCoreApplication::translate("TMathCalcDlg", "ResultFormat :"))->setEnabled(false);
     PopupMenu2->addSeparator();
     for (int index = 0; index < int(ResultFormats.size()); ++index) {
-        FormatItems[index] = PopupMenu2->addAction(QLatin1String(ResultFormats[index].MenuCaption));
+        FormatItems[index] = PopupMenu2->addAction(
+            QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].MenuCaption));
         FormatItems[index]->setObjectName(QLatin1String(ResultFormats[index].MenuName));
         FormatItems[index]->setCheckable(true);
     }
     PopupMenu2->addSeparator();
-    Copy1 = PopupMenu2->addAction(QStringLiteral("Copy Result"));
+    Copy1 = PopupMenu2->addAction(QCoreApplication::translate("TMathCalcDlg", "Copy Result"));
     Copy1->setObjectName(QStringLiteral("Copy1"));
-    CopyExpression1 = PopupMenu2->addAction(QStringLiteral("Copy Expression"));
+    CopyExpression1 = PopupMenu2->addAction(QCoreApplication::translate("TMathCalcDlg", "Copy Expression"));
     CopyExpression1->setObjectName(QStringLiteral("CopyExpression1"));
 }

@@ -86,14 +86,43 @@ struct TResultFormatItem {
 };
 
 inline constexpr std::array<TResultFormatItem, 6> ResultFormats = { {
-    { "Bin", "Binary1", "Binary", "ResultBin", "Binary", 84 },
-    { "Oct", "Octal1", "Octal", "ResultOct", "Octal", 100 },
-    { "Dec", "Decimal1", "Decimal (Float)", "ResultDec", "Decimal", 118 },
-    { "Hex", "Hexadecimal1", "Hexadecimal", "ResultHex", "Hexadecimal", 136 },
-    { "Curr", "Currency1", "Currency", "ResultCurr", "Currency", 152 },
-    { "Cust", "Custom1", "Custom", "ResultCust", "Custom", 169 },
+    { QT_TRANSLATE_NOOP("TMathCalcDlg", "Bin"), "Binary1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Binary"),
+        "ResultBin", QT_TRANSLATE_NOOP("TMathCalcDlg", "Binary"), 84 },
+    { QT_TRANSLATE_NOOP("TMathCalcDlg", "Oct"), "Octal1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Octal"),
+        "ResultOct", QT_TRANSLATE_NOOP("TMathCalcDlg", "Octal"), 100 },
+    { QT_TRANSLATE_NOOP("TMathCalcDlg", "Dec"), "Decimal1",
+        QT_TRANSLATE_NOOP("TMathCalcDlg", "Decimal (Float)"), "ResultDec",
+        QT_TRANSLATE_NOOP("TMathCalcDlg", "Decimal"), 118 },
+    { QT_TRANSLATE_NOOP("TMathCalcDlg", "Hex"), "Hexadecimal1",
+        QT_TRANSLATE_NOOP("TMathCalcDlg", "Hexadecimal"), "ResultHex",
+        QT_TRANSLATE_NOOP("TMathCalcDlg", "Hexadecimal"), 136 },
+    { QT_TRANSLATE_NOOP("TMathCalcDlg", "Curr"), "Currency1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Currency"),
+        "ResultCurr", QT_TRANSLATE_NOOP("TMathCalcDlg", "Currency"), 152 },
+    { QT_TRANSLATE_NOOP("TMathCalcDlg", "Cust"), "Custom1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Custom"),
+        "ResultCust", QT_TRANSLATE_NOOP("TMathCalcDlg", "Custom"), 169 },
 } };
 
 inline constexpr int InitialFormat = 2; // "Dec", checked at start
+
+// The texts of the calculator core that the result boxes show (calculator/messages.cpp and
+// "Error" of the small boxes), listed for the translation tools; the window looks each one
+// up in this context as it writes it.
+inline constexpr std::array<const char*, 15> ResultBoxTexts = {
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Error in expression"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Undefinite function or parameter"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Need \")\" or \"(\""),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Must be whole number"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "TAN((2n+1)*PI/2) is infinity"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Empty expression"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Argument LN(x) or LOG(x) must be > 0"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Argument SQRT(x) must be >= 0"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Division by 0"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Overflow or Underflow"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Illegal char in function name"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Must be boolean expression"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Invalid function parameters"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Expression nested too deeply"),
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "Error"),
+};
 
 } // namespace MathCalcTables

@@ -8,6 +8,7 @@
 #include "settings/ranges.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -67,7 +68,7 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     , FGlobals(globals)
 {
     setObjectName(QStringLiteral("OptionsDlg"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("TOptionsDlg", "Options"));
     setWindowIcon(AppIcon());
     setFixedSize(429, 220);
     // The sans face of 11 pixels that the layout was measured in; every caption fits with DejaVu Sans.
@@ -80,27 +81,35 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 409, 169);
 
-    AutoSaveChk = MakeCheck(this, "AutoSaveChk", QStringLiteral("AutoSave/Load expressions history to file"),
+    AutoSaveChk = MakeCheck(this, "AutoSaveChk",
+        QCoreApplication::translate("TOptionsDlg", "AutoSave/Load expressions history to file"),
         QRect(24, 24, 377, 17));
-    ToTrayChk = MakeCheck(this, "ToTrayChk", QStringLiteral("Minimize to tray"), QRect(24, 48, 377, 17));
-    AutoRecalcChk = MakeCheck(this, "AutoRecalcChk", QStringLiteral("Recalc after any changes in  formula"),
+    ToTrayChk = MakeCheck(this, "ToTrayChk", QCoreApplication::translate("TOptionsDlg", "Minimize to tray"),
+        QRect(24, 48, 377, 17));
+    AutoRecalcChk = MakeCheck(this, "AutoRecalcChk",
+        QCoreApplication::translate("TOptionsDlg", "Recalc after any changes in  formula"),
         QRect(24, 72, 377, 17));
     AutoRecalcChk->setEnabled(false); // shown for information: evaluation always follows each change
     CutomBaseSpin = MakeSpin(this, "CutomBaseSpin", MinCustomBase, MaxCustomBase, QRect(19, 142, 48, 21),
-        QStringLiteral("Base for custom numeric system"));
+        QCoreApplication::translate("TOptionsDlg", "Base for custom numeric system"));
     MaxHistorySpin = MakeSpin(this, "MaxHistorySpin", MinHistorySize, MaxHistorySize, QRect(19, 110, 48, 21),
-        QStringLiteral("Maximum expressions history size"));
+        QCoreApplication::translate("TOptionsDlg", "Maximum expressions history size"));
     WeekStartSpin = MakeSpin(this, "WeekStartSpin", MinWeekStart, MaxWeekStart, QRect(283, 110, 39, 21),
-        QStringLiteral("Week start day (for calendar)"));
-    WeekStartSpin->setAccessibleDescription(QStringLiteral("0 Sunday, 1 Monday, up to 6 Saturday"));
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Base for custom numeric system"), QPoint(73, 145));
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Maximum expressions history size"), QPoint(73, 113));
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Week start day"), QPoint(329, 105));
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("(for calendar)"), QPoint(335, 122));
-    BitBtn1 = MakeButton(
-        this, "BitBtn1", QStringLiteral("OK"), QStyle::SP_DialogOkButton, QRect(106, 188, 89, 25));
-    BitBtn2 = MakeButton(
-        this, "BitBtn2", QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton, QRect(234, 188, 89, 25));
+        QCoreApplication::translate("TOptionsDlg", "Week start day (for calendar)"));
+    WeekStartSpin->setAccessibleDescription(
+        QCoreApplication::translate("TOptionsDlg", "0 Sunday, 1 Monday, up to 6 Saturday"));
+    Label1 = MakeLabel(this, "Label1",
+        QCoreApplication::translate("TOptionsDlg", "Base for custom numeric system"), QPoint(73, 145));
+    Label2 = MakeLabel(this, "Label2",
+        QCoreApplication::translate("TOptionsDlg", "Maximum expressions history size"), QPoint(73, 113));
+    Label3 = MakeLabel(
+        this, "Label3", QCoreApplication::translate("TOptionsDlg", "Week start day"), QPoint(329, 105));
+    Label4 = MakeLabel(
+        this, "Label4", QCoreApplication::translate("TOptionsDlg", "(for calendar)"), QPoint(335, 122));
+    BitBtn1 = MakeButton(this, "BitBtn1", QCoreApplication::translate("TOptionsDlg", "OK"),
+        QStyle::SP_DialogOkButton, QRect(106, 188, 89, 25));
+    BitBtn2 = MakeButton(this, "BitBtn2", QCoreApplication::translate("TOptionsDlg", "Cancel"),
+        QStyle::SP_DialogCancelButton, QRect(234, 188, 89, 25));
     BitBtn1->setDefault(true);
 
     // Tab visits the base box before the history box that stands above it.

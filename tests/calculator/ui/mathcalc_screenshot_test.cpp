@@ -1,19 +1,29 @@
 // Renders the main window in the states worth seeing to the screenshot directory.
 #include "mathcalc_fixture.h"
 
+#include "calculator/ui/mathcalc_tables.h"
+#include "platform/translations.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 class TMathCalcScreenshotTest : public QObject, TMathCalcFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Setup(); }
+    // VEXA_TEST_LANGUAGE (set by CTest for the runs in each language) picks the translation.
+    void initTestCase()
+    {
+        Setup();
+        QVERIFY(LoadLanguage(qEnvironmentVariable("VEXA_TEST_LANGUAGE")));
+    }
 
     void init()
     {
@@ -64,6 +74,8 @@ private slots:
         // Runs under QT_SCALE_FACTOR keep their pictures beside the plain ones.
         if (const QByteArray scale = qgetenv("QT_SCALE_FACTOR"); !scale.isEmpty())
             name += QLatin1Char('@') + QString::fromLatin1(scale) + QLatin1Char('x');
+        if (const QString language = qEnvironmentVariable("VEXA_TEST_LANGUAGE"); !language.isEmpty())
+            name += QLatin1Char('.') + language;
         QVERIFY(Window->grab().save(QStringLiteral(VEXA_SCREENSHOT_DIR "/mathcalc_%1.png").arg(name)));
     }
 
@@ -101,14 +113,36 @@ private slots:
         QApplication::setPalette(saved);
     }
 
-    // Every caption must fit its control with the fonts chosen from what is installed.
+    // Every caption must fit its control with the fonts chosen from what is installed; all
+    // that do not are named at once, with the room they have.
     void CaptionsFit()
     {
+        QStringList misfits;
+        const auto check = [&misfits](const QString& text, int width, int room) {
+            if (width > room)
+                misfits << QStringLiteral("%1: %2 > %3").arg(text).arg(width).arg(room);
+        };
         Click("MaxiCalcBtn");
+        // Every message shows whole in the result box beside the keypad, as the English ones do
+        // (the narrower sizes cut the longer ones in every language).
+        auto* result = Find<QLineEdit>("ResultEdit1");
+        for (const char* message : MathCalcTables::ResultBoxTexts) {
+            const QString text = QCoreApplication::translate("TMathCalcDlg", message);
+            check(text, QFontMetrics(result->font()).horizontalAdvance(text), result->width() - 6);
+        }
+        for (auto* group : Window->findChildren<QGroupBox*>())
+            check(group->title(), QFontMetrics(group->font()).horizontalAdvance(group->title()),
+                group->width() - 8);
+        // Beyond 32 bits the six small boxes say "Error", which must show whole in them.
+        Type(QStringLiteral("3E9"));
+        for (const char* name : { "ResultBin", "ResultOct", "ResultDec", "ResultHex", "ResultCust" }) {
+            auto* box = Find<QLineEdit>(name);
+            check(box->text(), QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width() - 6);
+        }
         for (auto* label : Window->findChildren<QLabel*>()) {
             QFontMetrics metrics(label->font());
-            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-            QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
+            check(label->text(), metrics.horizontalAdvance(label->text()), label->width());
+            check(label->text() + QStringLiteral(" (height)"), metrics.height(), label->height());
         }
         for (auto* button : Window->findChildren<QAbstractButton*>()) {
             if (button->text().isEmpty())
@@ -121,12 +155,9 @@ private slots:
                 room -= button->iconSize().width() + 4;
             if (qobject_cast<QRadioButton*>(button))
                 room -= 20; // the indicator
-            QVERIFY2(metrics.horizontalAdvance(caption) <= room,
-                qPrintable(QStringLiteral("%1: %2 > %3")
-                               .arg(caption)
-                               .arg(metrics.horizontalAdvance(caption))
-                               .arg(room)));
+            check(caption, metrics.horizontalAdvance(caption), room);
         }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
     }
 };
 

@@ -1,0 +1,561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vexa Calculator</source>
+        <translation>Calculadora Vexa</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División por cero en coma flotante</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argumento de fecha no válido</translation>
+    </message>
+    <message>
+        <source>Set Active property to False</source>
+        <translation>Establecer la propiedad Active en False</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Error: Not found any HTML browser !</source>
+        <translation>Error: ¡no se encontró ningún navegador HTML!</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator  Version %1</source>
+        <translation>Calculadora Vexa  Versión %1</translation>
+    </message>
+    <message>
+        <source>Vexa Soft home page</source>
+        <translation>Página web de Vexa Soft</translation>
+    </message>
+    <message>
+        <source>Free software by Vexa Soft, made with Qt</source>
+        <translation>Software libre de Vexa Soft, hecho con Qt</translation>
+    </message>
+    <message>
+        <source>e-mail : %1 ,   %2</source>
+        <translation>Correo : %1 ,   %2</translation>
+    </message>
+    <message>
+        <source>Send letter to me ..</source>
+        <translation>Escríbame ..</translation>
+    </message>
+    <message>
+        <source>Home Page : ...click me </source>
+        <translation>Página web : ...pulse aquí </translation>
+    </message>
+    <message>
+        <source>Programm   : Calculator</source>
+        <translation>Programa   : Calculadora</translation>
+    </message>
+    <message>
+        <source>Version       : %1</source>
+        <translation>Versión       : %1</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TCharsForm</name>
+    <message>
+        <source>Chars Map</source>
+        <translation>Mapa de caracteres</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Character table</source>
+        <translation>Tabla de caracteres</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Text for example</source>
+        <translation>Texto de ejemplo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Texto de muestra</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>The help file &quot;%1&quot; was not found. Put %2 beside the program or reinstall the program.</source>
+        <translation>No se encontró el archivo de ayuda «%1». Ponga %2 junto al programa o vuelva a instalar el programa.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read.</source>
+        <translation>No se puede leer el archivo de ayuda «%1».</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator Help</source>
+        <translation>Ayuda de la Calculadora Vexa</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Atrás</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Back to the previous topic (Alt+Left)</source>
+        <translation>Volver al tema anterior (Alt+Izquierda)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward &gt;</source>
+        <translation>A&amp;delante &gt;</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Forward to the next topic (Alt+Right)</source>
+        <translation>Ir al tema siguiente (Alt+Derecha)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>The list of all topics</source>
+        <translation>La lista de todos los temas</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>TMathCalcDlg</name>
+    <message>
+        <source>Vexa Calculator   Version %1</source>
+        <translation>Calculadora Vexa   Versión %1</translation>
+    </message>
+    <message>
+        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
+        <translation>El cuadro de expresión admite como máximo %1 caracteres; el texto no se insertó.</translation>
+    </message>
+    <message>
+        <source>at character %1</source>
+        <translation>en el carácter %1</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresión</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Click for the result formats</source>
+        <translation>Pulse para ver los formatos del resultado</translation>
+    </message>
+    <message>
+        <source>Minimal Size</source>
+        <translation>Tamaño mínimo</translation>
+    </message>
+    <message>
+        <source>Medium Size</source>
+        <translation>Tamaño medio</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Tamaño máximo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Chars Map</source>
+        <translation>Mapa de caracteres</translation>
+    </message>
+    <message>
+        <source>Take the result (Enter)</source>
+        <translation>Tomar el resultado (Intro)</translation>
+    </message>
+    <message>
+        <source>Take the result</source>
+        <translation>Tomar el resultado</translation>
+    </message>
+    <message>
+        <source>Result format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Result format %1</source>
+        <translation>Formato del resultado %1</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menú</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Additional Panel</source>
+        <translation>Panel adicional</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar</source>
+        <translation>&amp;Calendario</translation>
+    </message>
+    <message>
+        <source>Chars &amp;Map</source>
+        <translation>&amp;Mapa de caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>ResultFormat :</source>
+        <translation>Formato del resultado:</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copiar el resultado</translation>
+    </message>
+    <message>
+        <source>Copy Expression</source>
+        <translation>Copiar la expresión</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Bin</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Octal</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Decimal (Float)</source>
+        <translation>Decimal (coma flotante)</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Curr</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Cust</source>
+        <translation>Pers</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Base personalizada</translation>
+    </message>
+    <message>
+        <source>Error in expression</source>
+        <translation>Error en la expresión</translation>
+    </message>
+    <message>
+        <source>Undefinite function or parameter</source>
+        <translation>Función o parámetro no definido</translation>
+    </message>
+    <message>
+        <source>Need &quot;)&quot; or &quot;(&quot;</source>
+        <translation>Falta «)» o «(»</translation>
+    </message>
+    <message>
+        <source>Must be whole number</source>
+        <translation>Debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>TAN((2n+1)*PI/2) is infinity</source>
+        <translation>TAN((2n+1)*PI/2) es infinito</translation>
+    </message>
+    <message>
+        <source>Empty expression</source>
+        <translation>Expresión vacía</translation>
+    </message>
+    <message>
+        <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
+        <translation>LN(x) y LOG(x) exigen x &gt; 0</translation>
+    </message>
+    <message>
+        <source>Argument SQRT(x) must be &gt;= 0</source>
+        <translation>SQRT(x) exige x &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Division by 0</source>
+        <translation>División por 0</translation>
+    </message>
+    <message>
+        <source>Overflow or Underflow</source>
+        <translation>Desbordamiento o subdesbordamiento</translation>
+    </message>
+    <message>
+        <source>Illegal char in function name</source>
+        <translation>Carácter no válido en el nombre</translation>
+    </message>
+    <message>
+        <source>Must be boolean expression</source>
+        <translation>Debe ser una expresión booleana</translation>
+    </message>
+    <message>
+        <source>Invalid function parameters</source>
+        <translation>Parámetros de función no válidos</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>Expresión demasiado anidada</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Ocultar en la bandeja</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>AutoSave/Load expressions history to file</source>
+        <translation>Guardar y cargar el historial de expresiones</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Minimizar a la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>Recalc after any changes in  formula</source>
+        <translation>Recalcular tras cualquier cambio en la fórmula</translation>
+    </message>
+    <message>
+        <source>Base for custom numeric system</source>
+        <translation>Base del sistema numérico personalizado</translation>
+    </message>
+    <message>
+        <source>Maximum expressions history size</source>
+        <translation>Tamaño máximo del historial</translation>
+    </message>
+    <message>
+        <source>Week start day (for calendar)</source>
+        <translation>Primer día de la semana (para el calendario)</translation>
+    </message>
+    <message>
+        <source>0 Sunday, 1 Monday, up to 6 Saturday</source>
+        <translation>0 domingo, 1 lunes, hasta 6 sábado</translation>
+    </message>
+    <message>
+        <source>Week start day</source>
+        <translation>Primer día</translation>
+    </message>
+    <message>
+        <source>(for calendar)</source>
+        <translation>(del calendario)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TYearForm</name>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>Jule</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+    <message>
+        <source>Vexa Calendar</source>
+        <translation>Calendario Vexa</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>Year-10</source>
+        <translation>Año-10</translation>
+    </message>
+    <message>
+        <source>Year+10</source>
+        <translation>Año+10</translation>
+    </message>
+    <message>
+        <source>Year-100</source>
+        <translation>Año-100</translation>
+    </message>
+    <message>
+        <source>Year+100</source>
+        <translation>Año+100</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Año %1</translation>
+    </message>
+</context>
+</TS>

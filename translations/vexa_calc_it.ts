@@ -1,0 +1,561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vexa Calculator</source>
+        <translation>Calcolatrice Vexa</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Overflow in virgola mobile</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operazione in virgola mobile non valida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisione per zero in virgola mobile</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argomento di data non valido</translation>
+    </message>
+    <message>
+        <source>Set Active property to False</source>
+        <translation>Impostare la proprietà Active a False</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Error: Not found any HTML browser !</source>
+        <translation>Errore: nessun browser HTML trovato!</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator  Version %1</source>
+        <translation>Calcolatrice Vexa  Versione %1</translation>
+    </message>
+    <message>
+        <source>Vexa Soft home page</source>
+        <translation>Sito web di Vexa Soft</translation>
+    </message>
+    <message>
+        <source>Free software by Vexa Soft, made with Qt</source>
+        <translation>Software libero di Vexa Soft, realizzato con Qt</translation>
+    </message>
+    <message>
+        <source>e-mail : %1 ,   %2</source>
+        <translation>E-mail : %1 ,   %2</translation>
+    </message>
+    <message>
+        <source>Send letter to me ..</source>
+        <translation>Scrivimi ..</translation>
+    </message>
+    <message>
+        <source>Home Page : ...click me </source>
+        <translation>Sito web : ...fai clic qui </translation>
+    </message>
+    <message>
+        <source>Programm   : Calculator</source>
+        <translation>Programma   : Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Version       : %1</source>
+        <translation>Versione       : %1</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCharsForm</name>
+    <message>
+        <source>Chars Map</source>
+        <translation>Mappa caratteri</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Character table</source>
+        <translation>Tabella dei caratteri</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Text for example</source>
+        <translation>Testo di esempio</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Testo di prova</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>The help file &quot;%1&quot; was not found. Put %2 beside the program or reinstall the program.</source>
+        <translation>Il file della guida «%1» non è stato trovato. Metti %2 accanto al programma o reinstalla il programma.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read.</source>
+        <translation>Impossibile leggere il file della guida «%1».</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator Help</source>
+        <translation>Guida di Calcolatrice Vexa</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Indietro</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Back to the previous topic (Alt+Left)</source>
+        <translation>Torna all'argomento precedente (Alt+Sinistra)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward &gt;</source>
+        <translation>&amp;Avanti &gt;</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Forward to the next topic (Alt+Right)</source>
+        <translation>Vai all'argomento successivo (Alt+Destra)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>The list of all topics</source>
+        <translation>L'elenco di tutti gli argomenti</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Testo della guida</translation>
+    </message>
+</context>
+<context>
+    <name>TMathCalcDlg</name>
+    <message>
+        <source>Vexa Calculator   Version %1</source>
+        <translation>Calcolatrice Vexa   Versione %1</translation>
+    </message>
+    <message>
+        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
+        <translation>La casella dell'espressione contiene al massimo %1 caratteri; il testo non è stato inserito.</translation>
+    </message>
+    <message>
+        <source>at character %1</source>
+        <translation>al carattere %1</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Click for the result formats</source>
+        <translation>Fai clic per i formati del risultato</translation>
+    </message>
+    <message>
+        <source>Minimal Size</source>
+        <translation>Dimensione minima</translation>
+    </message>
+    <message>
+        <source>Medium Size</source>
+        <translation>Dimensione media</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Dimensione massima</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Chars Map</source>
+        <translation>Mappa caratteri</translation>
+    </message>
+    <message>
+        <source>Take the result (Enter)</source>
+        <translation>Prendi il risultato (Invio)</translation>
+    </message>
+    <message>
+        <source>Take the result</source>
+        <translation>Prendi il risultato</translation>
+    </message>
+    <message>
+        <source>Result format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Result format %1</source>
+        <translation>Formato del risultato %1</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Additional Panel</source>
+        <translation>Pannello aggiuntivo</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar</source>
+        <translation>&amp;Calendario</translation>
+    </message>
+    <message>
+        <source>Chars &amp;Map</source>
+        <translation>&amp;Mappa caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>ResultFormat :</source>
+        <translation>Formato del risultato:</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copia il risultato</translation>
+    </message>
+    <message>
+        <source>Copy Expression</source>
+        <translation>Copia l'espressione</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Bin</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Ott</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Ottale</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Decimal (Float)</source>
+        <translation>Decimale (virgola mobile)</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimale</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Esadecimale</translation>
+    </message>
+    <message>
+        <source>Curr</source>
+        <translation>Val</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Cust</source>
+        <translation>Pers</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Base personalizzata</translation>
+    </message>
+    <message>
+        <source>Error in expression</source>
+        <translation>Errore nell'espressione</translation>
+    </message>
+    <message>
+        <source>Undefinite function or parameter</source>
+        <translation>Funzione o parametro non definito</translation>
+    </message>
+    <message>
+        <source>Need &quot;)&quot; or &quot;(&quot;</source>
+        <translation>Manca «)» o «(»</translation>
+    </message>
+    <message>
+        <source>Must be whole number</source>
+        <translation>Deve essere un numero intero</translation>
+    </message>
+    <message>
+        <source>TAN((2n+1)*PI/2) is infinity</source>
+        <translation>TAN((2n+1)*PI/2) è infinito</translation>
+    </message>
+    <message>
+        <source>Empty expression</source>
+        <translation>Espressione vuota</translation>
+    </message>
+    <message>
+        <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
+        <translation>LN(x) e LOG(x) richiedono x &gt; 0</translation>
+    </message>
+    <message>
+        <source>Argument SQRT(x) must be &gt;= 0</source>
+        <translation>SQRT(x) richiede x &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Division by 0</source>
+        <translation>Divisione per 0</translation>
+    </message>
+    <message>
+        <source>Overflow or Underflow</source>
+        <translation>Overflow o underflow</translation>
+    </message>
+    <message>
+        <source>Illegal char in function name</source>
+        <translation>Carattere non ammesso nel nome</translation>
+    </message>
+    <message>
+        <source>Must be boolean expression</source>
+        <translation>Deve essere un'espressione booleana</translation>
+    </message>
+    <message>
+        <source>Invalid function parameters</source>
+        <translation>Parametri di funzione non validi</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>Espressione troppo annidata</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Nascondi nell'area di notifica</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>AutoSave/Load expressions history to file</source>
+        <translation>Salva e carica la cronologia delle espressioni</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Riduci nell'area di notifica</translation>
+    </message>
+    <message>
+        <source>Recalc after any changes in  formula</source>
+        <translation>Ricalcola dopo ogni modifica della formula</translation>
+    </message>
+    <message>
+        <source>Base for custom numeric system</source>
+        <translation>Base del sistema numerico personalizzato</translation>
+    </message>
+    <message>
+        <source>Maximum expressions history size</source>
+        <translation>Lunghezza massima della cronologia</translation>
+    </message>
+    <message>
+        <source>Week start day (for calendar)</source>
+        <translation>Primo giorno della settimana (per il calendario)</translation>
+    </message>
+    <message>
+        <source>0 Sunday, 1 Monday, up to 6 Saturday</source>
+        <translation>0 domenica, 1 lunedì, fino a 6 sabato</translation>
+    </message>
+    <message>
+        <source>Week start day</source>
+        <translation>Inizio settimana</translation>
+    </message>
+    <message>
+        <source>(for calendar)</source>
+        <translation>(calendario)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TYearForm</name>
+    <message>
+        <source>January</source>
+        <translation>Gennaio</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febbraio</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Aprile</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Maggio</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Giugno</translation>
+    </message>
+    <message>
+        <source>Jule</source>
+        <translation>Luglio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Settembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Ottobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dicembre</translation>
+    </message>
+    <message>
+        <source>Vexa Calendar</source>
+        <translation>Calendario Vexa</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>Anno precedente</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Anno successivo</translation>
+    </message>
+    <message>
+        <source>Year-10</source>
+        <translation>Anno-10</translation>
+    </message>
+    <message>
+        <source>Year+10</source>
+        <translation>Anno+10</translation>
+    </message>
+    <message>
+        <source>Year-100</source>
+        <translation>Anno-100</translation>
+    </message>
+    <message>
+        <source>Year+100</source>
+        <translation>Anno+100</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Anno %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vexa Calculator</source>
+        <translation>Vexa 電卓</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>浮動小数点オーバーフロー</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>無効な浮動小数点演算</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>浮動小数点のゼロ除算</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>日付の引数が無効です</translation>
+    </message>
+    <message>
+        <source>Set Active property to False</source>
+        <translation>Active プロパティを False に設定してください</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Error: Not found any HTML browser !</source>
+        <translation>エラー: HTML ブラウザーが見つかりません!</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator  Version %1</source>
+        <translation>Vexa 電卓  バージョン %1</translation>
+    </message>
+    <message>
+        <source>Vexa Soft home page</source>
+        <translation>Vexa Soft のホームページ</translation>
+    </message>
+    <message>
+        <source>Free software by Vexa Soft, made with Qt</source>
+        <translation>Vexa Soft のフリーソフトウェア、Qt で作成</translation>
+    </message>
+    <message>
+        <source>e-mail : %1 ,   %2</source>
+        <translation>メール : %1 ,   %2</translation>
+    </message>
+    <message>
+        <source>Send letter to me ..</source>
+        <translation>メールを送る ..</translation>
+    </message>
+    <message>
+        <source>Home Page : ...click me </source>
+        <translation>ホームページ : ...クリック </translation>
+    </message>
+    <message>
+        <source>Programm   : Calculator</source>
+        <translation>プログラム   : 電卓</translation>
+    </message>
+    <message>
+        <source>Version       : %1</source>
+        <translation>バージョン       : %1</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCharsForm</name>
+    <message>
+        <source>Chars Map</source>
+        <translation>文字コード表</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Character table</source>
+        <translation>文字の表</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Text for example</source>
+        <translation>サンプルテキスト</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>見本の文字</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>The help file &quot;%1&quot; was not found. Put %2 beside the program or reinstall the program.</source>
+        <translation>ヘルプファイル「%1」が見つかりません。%2 をプログラムと同じ場所に置くか、プログラムを再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read.</source>
+        <translation>ヘルプファイル「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator Help</source>
+        <translation>Vexa 電卓ヘルプ</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; 戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Back to the previous topic (Alt+Left)</source>
+        <translation>前のトピックに戻る (Alt+←)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward &gt;</source>
+        <translation>進む(&amp;F) &gt;</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Forward to the next topic (Alt+Right)</source>
+        <translation>次のトピックに進む (Alt+→)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目次(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目次</translation>
+    </message>
+    <message>
+        <source>The list of all topics</source>
+        <translation>すべてのトピックの一覧</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>ヘルプのトピック</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>ヘルプの本文</translation>
+    </message>
+</context>
+<context>
+    <name>TMathCalcDlg</name>
+    <message>
+        <source>Vexa Calculator   Version %1</source>
+        <translation>Vexa 電卓   バージョン %1</translation>
+    </message>
+    <message>
+        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
+        <translation>式の欄には最大 %1 文字までしか入りません。テキストは挿入されませんでした。</translation>
+    </message>
+    <message>
+        <source>at character %1</source>
+        <translation>%1 文字目</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>式</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Click for the result formats</source>
+        <translation>クリックして結果の形式を選択</translation>
+    </message>
+    <message>
+        <source>Minimal Size</source>
+        <translation>最小サイズ</translation>
+    </message>
+    <message>
+        <source>Medium Size</source>
+        <translation>中サイズ</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>最大サイズ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Chars Map</source>
+        <translation>文字コード表</translation>
+    </message>
+    <message>
+        <source>Take the result (Enter)</source>
+        <translation>結果を使う (Enter)</translation>
+    </message>
+    <message>
+        <source>Take the result</source>
+        <translation>結果を使う</translation>
+    </message>
+    <message>
+        <source>Result format</source>
+        <translation>結果の形式</translation>
+    </message>
+    <message>
+        <source>Result format %1</source>
+        <translation>結果の形式: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>メニュー(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>クリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Additional Panel</source>
+        <translation>追加パネル</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>BackSpace</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>元に戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar</source>
+        <translation>カレンダー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Chars &amp;Map</source>
+        <translation>文字コード表(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>ResultFormat :</source>
+        <translation>結果の形式:</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>結果をコピー</translation>
+    </message>
+    <message>
+        <source>Copy Expression</source>
+        <translation>式をコピー</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Bin</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>2 進数</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>8 進数</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Decimal (Float)</source>
+        <translation>10 進数 (浮動小数点)</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>10 進数</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>16 進数</translation>
+    </message>
+    <message>
+        <source>Curr</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Cust</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>任意の基数</translation>
+    </message>
+    <message>
+        <source>Error in expression</source>
+        <translation>式にエラーがあります</translation>
+    </message>
+    <message>
+        <source>Undefinite function or parameter</source>
+        <translation>未定義の関数またはパラメーター</translation>
+    </message>
+    <message>
+        <source>Need &quot;)&quot; or &quot;(&quot;</source>
+        <translation>&quot;)&quot; または &quot;(&quot; が必要です</translation>
+    </message>
+    <message>
+        <source>Must be whole number</source>
+        <translation>整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>TAN((2n+1)*PI/2) is infinity</source>
+        <translation>TAN((2n+1)*PI/2) は無限大です</translation>
+    </message>
+    <message>
+        <source>Empty expression</source>
+        <translation>式が空です</translation>
+    </message>
+    <message>
+        <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
+        <translation>LN(x)・LOG(x) は x &gt; 0 が必要です</translation>
+    </message>
+    <message>
+        <source>Argument SQRT(x) must be &gt;= 0</source>
+        <translation>SQRT(x) は x &gt;= 0 が必要です</translation>
+    </message>
+    <message>
+        <source>Division by 0</source>
+        <translation>0 による除算</translation>
+    </message>
+    <message>
+        <source>Overflow or Underflow</source>
+        <translation>オーバーフローまたはアンダーフロー</translation>
+    </message>
+    <message>
+        <source>Illegal char in function name</source>
+        <translation>関数名に使えない文字があります</translation>
+    </message>
+    <message>
+        <source>Must be boolean expression</source>
+        <translation>論理式でなければなりません</translation>
+    </message>
+    <message>
+        <source>Invalid function parameters</source>
+        <translation>関数のパラメーターが無効です</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>式の入れ子が深すぎます</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>トレイに隠す(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>AutoSave/Load expressions history to file</source>
+        <translation>式の履歴をファイルに自動保存/読み込み</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>トレイに最小化</translation>
+    </message>
+    <message>
+        <source>Recalc after any changes in  formula</source>
+        <translation>数式を変更するたびに再計算</translation>
+    </message>
+    <message>
+        <source>Base for custom numeric system</source>
+        <translation>任意の基数の値</translation>
+    </message>
+    <message>
+        <source>Maximum expressions history size</source>
+        <translation>式の履歴の最大件数</translation>
+    </message>
+    <message>
+        <source>Week start day (for calendar)</source>
+        <translation>週の始まり (カレンダー用)</translation>
+    </message>
+    <message>
+        <source>0 Sunday, 1 Monday, up to 6 Saturday</source>
+        <translation>0 日曜日、1 月曜日、… 6 土曜日</translation>
+    </message>
+    <message>
+        <source>Week start day</source>
+        <translation>週の始まり</translation>
+    </message>
+    <message>
+        <source>(for calendar)</source>
+        <translation>(カレンダー用)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>TYearForm</name>
+    <message>
+        <source>January</source>
+        <translation>1 月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2 月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3 月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4 月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5 月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6 月</translation>
+    </message>
+    <message>
+        <source>Jule</source>
+        <translation>7 月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8 月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9 月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10 月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11 月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12 月</translation>
+    </message>
+    <message>
+        <source>Vexa Calendar</source>
+        <translation>Vexa カレンダー</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>前の年</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>次の年</translation>
+    </message>
+    <message>
+        <source>Year-10</source>
+        <translation>年-10</translation>
+    </message>
+    <message>
+        <source>Year+10</source>
+        <translation>年+10</translation>
+    </message>
+    <message>
+        <source>Year-100</source>
+        <translation>年-100</translation>
+    </message>
+    <message>
+        <source>Year+100</source>
+        <translation>年+100</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>%1 年</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vexa Calculator</source>
+        <translation>Kalkulator Vexa</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Przepełnienie zmiennoprzecinkowe</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Nieprawidłowa operacja zmiennoprzecinkowa</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Zmiennoprzecinkowe dzielenie przez zero</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Nieprawidłowy argument daty</translation>
+    </message>
+    <message>
+        <source>Set Active property to False</source>
+        <translation>Ustaw właściwość Active na False</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Error: Not found any HTML browser !</source>
+        <translation>Błąd: nie znaleziono żadnej przeglądarki HTML!</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator  Version %1</source>
+        <translation>Kalkulator Vexa  Wersja %1</translation>
+    </message>
+    <message>
+        <source>Vexa Soft home page</source>
+        <translation>Strona domowa Vexa Soft</translation>
+    </message>
+    <message>
+        <source>Free software by Vexa Soft, made with Qt</source>
+        <translation>Wolne oprogramowanie Vexa Soft, stworzone w Qt</translation>
+    </message>
+    <message>
+        <source>e-mail : %1 ,   %2</source>
+        <translation>E-mail : %1 ,   %2</translation>
+    </message>
+    <message>
+        <source>Send letter to me ..</source>
+        <translation>Napisz do mnie ..</translation>
+    </message>
+    <message>
+        <source>Home Page : ...click me </source>
+        <translation>Strona domowa : ...kliknij </translation>
+    </message>
+    <message>
+        <source>Programm   : Calculator</source>
+        <translation>Program   : Kalkulator</translation>
+    </message>
+    <message>
+        <source>Version       : %1</source>
+        <translation>Wersja       : %1</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Strona domowa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCharsForm</name>
+    <message>
+        <source>Chars Map</source>
+        <translation>Tablica znaków</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Character table</source>
+        <translation>Tabela znaków</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Text for example</source>
+        <translation>Przykładowy tekst</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Tekst próbny</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>The help file &quot;%1&quot; was not found. Put %2 beside the program or reinstall the program.</source>
+        <translation>Nie znaleziono pliku pomocy „%1”. Umieść %2 obok programu lub zainstaluj program ponownie.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read.</source>
+        <translation>Nie można odczytać pliku pomocy „%1”.</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator Help</source>
+        <translation>Pomoc kalkulatora Vexa</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Back to the previous topic (Alt+Left)</source>
+        <translation>Wróć do poprzedniego tematu (Alt+Lewo)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward &gt;</source>
+        <translation>&amp;Dalej &gt;</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Forward to the next topic (Alt+Right)</source>
+        <translation>Przejdź do następnego tematu (Alt+Prawo)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Spis treści</translation>
+    </message>
+    <message>
+        <source>The list of all topics</source>
+        <translation>Lista wszystkich tematów</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Tematy pomocy</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Tekst pomocy</translation>
+    </message>
+</context>
+<context>
+    <name>TMathCalcDlg</name>
+    <message>
+        <source>Vexa Calculator   Version %1</source>
+        <translation>Kalkulator Vexa   Wersja %1</translation>
+    </message>
+    <message>
+        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
+        <translation>Pole wyrażenia mieści najwyżej %1 znaków; tekst nie został wstawiony.</translation>
+    </message>
+    <message>
+        <source>at character %1</source>
+        <translation>przy znaku %1</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Wyrażenie</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Click for the result formats</source>
+        <translation>Kliknij, aby wybrać format wyniku</translation>
+    </message>
+    <message>
+        <source>Minimal Size</source>
+        <translation>Rozmiar minimalny</translation>
+    </message>
+    <message>
+        <source>Medium Size</source>
+        <translation>Rozmiar średni</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Rozmiar maksymalny</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalendarz</translation>
+    </message>
+    <message>
+        <source>Chars Map</source>
+        <translation>Tablica znaków</translation>
+    </message>
+    <message>
+        <source>Take the result (Enter)</source>
+        <translation>Przejmij wynik (Enter)</translation>
+    </message>
+    <message>
+        <source>Take the result</source>
+        <translation>Przejmij wynik</translation>
+    </message>
+    <message>
+        <source>Result format</source>
+        <translation>Format wyniku</translation>
+    </message>
+    <message>
+        <source>Result format %1</source>
+        <translation>Format wyniku %1</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiuj do schowka</translation>
+    </message>
+    <message>
+        <source>Additional Panel</source>
+        <translation>Panel dodatkowy</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>Przy&amp;wróć</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar</source>
+        <translation>&amp;Kalendarz</translation>
+    </message>
+    <message>
+        <source>Chars &amp;Map</source>
+        <translation>&amp;Tablica znaków</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>ResultFormat :</source>
+        <translation>Format wyniku:</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Kopiuj wynik</translation>
+    </message>
+    <message>
+        <source>Copy Expression</source>
+        <translation>Kopiuj wyrażenie</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Bin</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Dwójkowy</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Ósemkowy</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Decimal (Float)</source>
+        <translation>Dziesiętny (zmiennoprzecinkowy)</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dziesiętny</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Szesnastkowy</translation>
+    </message>
+    <message>
+        <source>Curr</source>
+        <translation>Wal</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Waluta</translation>
+    </message>
+    <message>
+        <source>Cust</source>
+        <translation>Wł</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Własna podstawa</translation>
+    </message>
+    <message>
+        <source>Error in expression</source>
+        <translation>Błąd w wyrażeniu</translation>
+    </message>
+    <message>
+        <source>Undefinite function or parameter</source>
+        <translation>Nieznana funkcja lub parametr</translation>
+    </message>
+    <message>
+        <source>Need &quot;)&quot; or &quot;(&quot;</source>
+        <translation>Brak „)” lub „(”</translation>
+    </message>
+    <message>
+        <source>Must be whole number</source>
+        <translation>Musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>TAN((2n+1)*PI/2) is infinity</source>
+        <translation>TAN((2n+1)*PI/2) jest nieskończony</translation>
+    </message>
+    <message>
+        <source>Empty expression</source>
+        <translation>Puste wyrażenie</translation>
+    </message>
+    <message>
+        <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
+        <translation>Argument LN(x) lub LOG(x) musi być &gt; 0</translation>
+    </message>
+    <message>
+        <source>Argument SQRT(x) must be &gt;= 0</source>
+        <translation>Argument SQRT(x) musi być &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Division by 0</source>
+        <translation>Dzielenie przez 0</translation>
+    </message>
+    <message>
+        <source>Overflow or Underflow</source>
+        <translation>Przepełnienie lub niedomiar</translation>
+    </message>
+    <message>
+        <source>Illegal char in function name</source>
+        <translation>Niedozwolony znak w nazwie funkcji</translation>
+    </message>
+    <message>
+        <source>Must be boolean expression</source>
+        <translation>Musi być wyrażeniem logicznym</translation>
+    </message>
+    <message>
+        <source>Invalid function parameters</source>
+        <translation>Nieprawidłowe parametry funkcji</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>Wyrażenie zbyt głęboko zagnieżdżone</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Ukryj w zasobniku</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>AutoSave/Load expressions history to file</source>
+        <translation>Zapisuj i wczytuj historię wyrażeń</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Minimalizuj do zasobnika</translation>
+    </message>
+    <message>
+        <source>Recalc after any changes in  formula</source>
+        <translation>Przeliczaj po każdej zmianie formuły</translation>
+    </message>
+    <message>
+        <source>Base for custom numeric system</source>
+        <translation>Podstawa własnego systemu liczbowego</translation>
+    </message>
+    <message>
+        <source>Maximum expressions history size</source>
+        <translation>Maksymalny rozmiar historii</translation>
+    </message>
+    <message>
+        <source>Week start day (for calendar)</source>
+        <translation>Pierwszy dzień tygodnia (dla kalendarza)</translation>
+    </message>
+    <message>
+        <source>0 Sunday, 1 Monday, up to 6 Saturday</source>
+        <translation>0 niedziela, 1 poniedziałek, do 6 sobota</translation>
+    </message>
+    <message>
+        <source>Week start day</source>
+        <translation>Pierwszy dzień</translation>
+    </message>
+    <message>
+        <source>(for calendar)</source>
+        <translation>(kalendarz)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TYearForm</name>
+    <message>
+        <source>January</source>
+        <translation>Styczeń</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Luty</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzec</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Kwiecień</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Czerwiec</translation>
+    </message>
+    <message>
+        <source>Jule</source>
+        <translation>Lipiec</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Sierpień</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Wrzesień</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Październik</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Listopad</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Grudzień</translation>
+    </message>
+    <message>
+        <source>Vexa Calendar</source>
+        <translation>Kalendarz Vexa</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>Poprzedni rok</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Następny rok</translation>
+    </message>
+    <message>
+        <source>Year-10</source>
+        <translation>Rok-10</translation>
+    </message>
+    <message>
+        <source>Year+10</source>
+        <translation>Rok+10</translation>
+    </message>
+    <message>
+        <source>Year-100</source>
+        <translation>Rok-100</translation>
+    </message>
+    <message>
+        <source>Year+100</source>
+        <translation>Rok+100</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Rok %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vexa Calculator</source>
+        <translation>Calculadora Vexa</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Estouro de ponto flutuante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operação de ponto flutuante inválida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisão por zero em ponto flutuante</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argumento de data inválido</translation>
+    </message>
+    <message>
+        <source>Set Active property to False</source>
+        <translation>Definir a propriedade Active como False</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não foi possível gravar em %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Error: Not found any HTML browser !</source>
+        <translation>Erro: nenhum navegador HTML encontrado!</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator  Version %1</source>
+        <translation>Calculadora Vexa  Versão %1</translation>
+    </message>
+    <message>
+        <source>Vexa Soft home page</source>
+        <translation>Site da Vexa Soft</translation>
+    </message>
+    <message>
+        <source>Free software by Vexa Soft, made with Qt</source>
+        <translation>Software livre da Vexa Soft, feito com Qt</translation>
+    </message>
+    <message>
+        <source>e-mail : %1 ,   %2</source>
+        <translation>E-mail : %1 ,   %2</translation>
+    </message>
+    <message>
+        <source>Send letter to me ..</source>
+        <translation>Escreva para mim ..</translation>
+    </message>
+    <message>
+        <source>Home Page : ...click me </source>
+        <translation>Site : ...clique aqui </translation>
+    </message>
+    <message>
+        <source>Programm   : Calculator</source>
+        <translation>Programa   : Calculadora</translation>
+    </message>
+    <message>
+        <source>Version       : %1</source>
+        <translation>Versão       : %1</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCharsForm</name>
+    <message>
+        <source>Chars Map</source>
+        <translation>Mapa de caracteres</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Visualização</translation>
+    </message>
+    <message>
+        <source>Character table</source>
+        <translation>Tabela de caracteres</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Text for example</source>
+        <translation>Texto de exemplo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Texto de amostra</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>The help file &quot;%1&quot; was not found. Put %2 beside the program or reinstall the program.</source>
+        <translation>O arquivo de ajuda &quot;%1&quot; não foi encontrado. Coloque %2 junto ao programa ou reinstale o programa.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read.</source>
+        <translation>Não é possível ler o arquivo de ajuda &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator Help</source>
+        <translation>Ajuda da Calculadora Vexa</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Voltar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Back to the previous topic (Alt+Left)</source>
+        <translation>Voltar ao tópico anterior (Alt+Esquerda)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward &gt;</source>
+        <translation>&amp;Avançar &gt;</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Forward to the next topic (Alt+Right)</source>
+        <translation>Avançar para o próximo tópico (Alt+Direita)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>The list of all topics</source>
+        <translation>A lista de todos os tópicos</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Tópicos da ajuda</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto da ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>TMathCalcDlg</name>
+    <message>
+        <source>Vexa Calculator   Version %1</source>
+        <translation>Calculadora Vexa   Versão %1</translation>
+    </message>
+    <message>
+        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
+        <translation>A caixa de expressão aceita no máximo %1 caracteres; o texto não foi inserido.</translation>
+    </message>
+    <message>
+        <source>at character %1</source>
+        <translation>no caractere %1</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressão</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Click for the result formats</source>
+        <translation>Clique para ver os formatos do resultado</translation>
+    </message>
+    <message>
+        <source>Minimal Size</source>
+        <translation>Tamanho mínimo</translation>
+    </message>
+    <message>
+        <source>Medium Size</source>
+        <translation>Tamanho médio</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Tamanho máximo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Chars Map</source>
+        <translation>Mapa de caracteres</translation>
+    </message>
+    <message>
+        <source>Take the result (Enter)</source>
+        <translation>Usar o resultado (Enter)</translation>
+    </message>
+    <message>
+        <source>Take the result</source>
+        <translation>Usar o resultado</translation>
+    </message>
+    <message>
+        <source>Result format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Result format %1</source>
+        <translation>Formato do resultado %1</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Additional Panel</source>
+        <translation>Painel adicional</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>So&amp;bre</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar</source>
+        <translation>&amp;Calendário</translation>
+    </message>
+    <message>
+        <source>Chars &amp;Map</source>
+        <translation>&amp;Mapa de caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>ResultFormat :</source>
+        <translation>Formato do resultado:</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copiar o resultado</translation>
+    </message>
+    <message>
+        <source>Copy Expression</source>
+        <translation>Copiar a expressão</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Bin</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binário</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Octal</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Decimal (Float)</source>
+        <translation>Decimal (ponto flutuante)</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Curr</source>
+        <translation>Moe</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Cust</source>
+        <translation>Pers</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Base personalizada</translation>
+    </message>
+    <message>
+        <source>Error in expression</source>
+        <translation>Erro na expressão</translation>
+    </message>
+    <message>
+        <source>Undefinite function or parameter</source>
+        <translation>Função ou parâmetro não definido</translation>
+    </message>
+    <message>
+        <source>Need &quot;)&quot; or &quot;(&quot;</source>
+        <translation>Falta &quot;)&quot; ou &quot;(&quot;</translation>
+    </message>
+    <message>
+        <source>Must be whole number</source>
+        <translation>Deve ser um número inteiro</translation>
+    </message>
+    <message>
+        <source>TAN((2n+1)*PI/2) is infinity</source>
+        <translation>TAN((2n+1)*PI/2) é infinito</translation>
+    </message>
+    <message>
+        <source>Empty expression</source>
+        <translation>Expressão vazia</translation>
+    </message>
+    <message>
+        <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
+        <translation>LN(x) e LOG(x) exigem x &gt; 0</translation>
+    </message>
+    <message>
+        <source>Argument SQRT(x) must be &gt;= 0</source>
+        <translation>SQRT(x) exige x &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Division by 0</source>
+        <translation>Divisão por 0</translation>
+    </message>
+    <message>
+        <source>Overflow or Underflow</source>
+        <translation>Estouro ou subfluxo</translation>
+    </message>
+    <message>
+        <source>Illegal char in function name</source>
+        <translation>Caractere inválido no nome da função</translation>
+    </message>
+    <message>
+        <source>Must be boolean expression</source>
+        <translation>Deve ser uma expressão booleana</translation>
+    </message>
+    <message>
+        <source>Invalid function parameters</source>
+        <translation>Parâmetros de função inválidos</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>Expressão aninhada demais</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Ocultar na bandeja</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>AutoSave/Load expressions history to file</source>
+        <translation>Salvar e carregar o histórico de expressões</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Minimizar para a bandeja do sistema</translation>
+    </message>
+    <message>
+        <source>Recalc after any changes in  formula</source>
+        <translation>Recalcular após qualquer alteração na fórmula</translation>
+    </message>
+    <message>
+        <source>Base for custom numeric system</source>
+        <translation>Base do sistema numérico personalizado</translation>
+    </message>
+    <message>
+        <source>Maximum expressions history size</source>
+        <translation>Tamanho máximo do histórico</translation>
+    </message>
+    <message>
+        <source>Week start day (for calendar)</source>
+        <translation>Primeiro dia da semana (para o calendário)</translation>
+    </message>
+    <message>
+        <source>0 Sunday, 1 Monday, up to 6 Saturday</source>
+        <translation>0 domingo, 1 segunda-feira, até 6 sábado</translation>
+    </message>
+    <message>
+        <source>Week start day</source>
+        <translation>Início da semana</translation>
+    </message>
+    <message>
+        <source>(for calendar)</source>
+        <translation>(do calendário)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TYearForm</name>
+    <message>
+        <source>January</source>
+        <translation>Janeiro</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Fevereiro</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Março</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Maio</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junho</translation>
+    </message>
+    <message>
+        <source>Jule</source>
+        <translation>Julho</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Setembro</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Outubro</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Novembro</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezembro</translation>
+    </message>
+    <message>
+        <source>Vexa Calendar</source>
+        <translation>Calendário Vexa</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <source>Year-10</source>
+        <translation>Ano-10</translation>
+    </message>
+    <message>
+        <source>Year+10</source>
+        <translation>Ano+10</translation>
+    </message>
+    <message>
+        <source>Year-100</source>
+        <translation>Ano-100</translation>
+    </message>
+    <message>
+        <source>Year+100</source>
+        <translation>Ano+100</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Ano %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vexa Calculator</source>
+        <translation>Калькулятор Vexa</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Переполнение при операции с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Недопустимая операция с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Деление на ноль при операции с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Недопустимый аргумент даты</translation>
+    </message>
+    <message>
+        <source>Set Active property to False</source>
+        <translation>Установить свойство Active в False</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Error: Not found any HTML browser !</source>
+        <translation>Ошибка: не найден ни один HTML-браузер!</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator  Version %1</source>
+        <translation>Калькулятор Vexa  Версия %1</translation>
+    </message>
+    <message>
+        <source>Vexa Soft home page</source>
+        <translation>Домашняя страница Vexa Soft</translation>
+    </message>
+    <message>
+        <source>Free software by Vexa Soft, made with Qt</source>
+        <translation>Свободная программа от Vexa Soft, создана на Qt</translation>
+    </message>
+    <message>
+        <source>e-mail : %1 ,   %2</source>
+        <translation>Эл. почта : %1 ,   %2</translation>
+    </message>
+    <message>
+        <source>Send letter to me ..</source>
+        <translation>Напишите мне ..</translation>
+    </message>
+    <message>
+        <source>Home Page : ...click me </source>
+        <translation>Домашняя страница : ...нажмите </translation>
+    </message>
+    <message>
+        <source>Programm   : Calculator</source>
+        <translation>Программа   : Калькулятор</translation>
+    </message>
+    <message>
+        <source>Version       : %1</source>
+        <translation>Версия       : %1</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Домашняя страница</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TCharsForm</name>
+    <message>
+        <source>Chars Map</source>
+        <translation>Таблица символов</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Character table</source>
+        <translation>Таблица символов</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Text for example</source>
+        <translation>Пример текста</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Образец текста</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>The help file &quot;%1&quot; was not found. Put %2 beside the program or reinstall the program.</source>
+        <translation>Файл справки «%1» не найден. Поместите %2 рядом с программой или переустановите программу.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read.</source>
+        <translation>Не удаётся прочитать файл справки «%1».</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator Help</source>
+        <translation>Справка Калькулятора Vexa</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Назад</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Back to the previous topic (Alt+Left)</source>
+        <translation>Назад к предыдущему разделу (Alt+Влево)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward &gt;</source>
+        <translation>&amp;Вперёд &gt;</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Forward to the next topic (Alt+Right)</source>
+        <translation>Вперёд к следующему разделу (Alt+Вправо)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>The list of all topics</source>
+        <translation>Список всех разделов</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Разделы справки</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Текст справки</translation>
+    </message>
+</context>
+<context>
+    <name>TMathCalcDlg</name>
+    <message>
+        <source>Vexa Calculator   Version %1</source>
+        <translation>Калькулятор Vexa   Версия %1</translation>
+    </message>
+    <message>
+        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
+        <translation>Поле выражения вмещает не более %1 символов; текст не вставлен.</translation>
+    </message>
+    <message>
+        <source>at character %1</source>
+        <translation>в символе %1</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Click for the result formats</source>
+        <translation>Нажмите, чтобы выбрать формат результата</translation>
+    </message>
+    <message>
+        <source>Minimal Size</source>
+        <translation>Минимальный размер</translation>
+    </message>
+    <message>
+        <source>Medium Size</source>
+        <translation>Средний размер</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Максимальный размер</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>Chars Map</source>
+        <translation>Таблица символов</translation>
+    </message>
+    <message>
+        <source>Take the result (Enter)</source>
+        <translation>Принять результат (Enter)</translation>
+    </message>
+    <message>
+        <source>Take the result</source>
+        <translation>Принять результат</translation>
+    </message>
+    <message>
+        <source>Result format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Result format %1</source>
+        <translation>Формат результата: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Меню</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копия</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Additional Panel</source>
+        <translation>Дополнительная панель</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar</source>
+        <translation>&amp;Календарь</translation>
+    </message>
+    <message>
+        <source>Chars &amp;Map</source>
+        <translation>&amp;Таблица символов</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>ResultFormat :</source>
+        <translation>Формат результата:</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Копировать результат</translation>
+    </message>
+    <message>
+        <source>Copy Expression</source>
+        <translation>Копировать выражение</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Bin</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Двоичный</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Восьмеричный</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Decimal (Float)</source>
+        <translation>Десятичный (с плавающей точкой)</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Десятичный</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Шестнадцатеричный</translation>
+    </message>
+    <message>
+        <source>Curr</source>
+        <translation>Вал</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Валюта</translation>
+    </message>
+    <message>
+        <source>Cust</source>
+        <translation>Осн</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Своё основание</translation>
+    </message>
+    <message>
+        <source>Error in expression</source>
+        <translation>Ошибка в выражении</translation>
+    </message>
+    <message>
+        <source>Undefinite function or parameter</source>
+        <translation>Неизвестная функция или параметр</translation>
+    </message>
+    <message>
+        <source>Need &quot;)&quot; or &quot;(&quot;</source>
+        <translation>Не хватает «)» или «(»</translation>
+    </message>
+    <message>
+        <source>Must be whole number</source>
+        <translation>Должно быть целое число</translation>
+    </message>
+    <message>
+        <source>TAN((2n+1)*PI/2) is infinity</source>
+        <translation>TAN((2n+1)*PI/2) равен бесконечности</translation>
+    </message>
+    <message>
+        <source>Empty expression</source>
+        <translation>Пустое выражение</translation>
+    </message>
+    <message>
+        <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
+        <translation>Для LN(x) и LOG(x) нужно x &gt; 0</translation>
+    </message>
+    <message>
+        <source>Argument SQRT(x) must be &gt;= 0</source>
+        <translation>Для SQRT(x) нужно x &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Division by 0</source>
+        <translation>Деление на 0</translation>
+    </message>
+    <message>
+        <source>Overflow or Underflow</source>
+        <translation>Переполнение или потеря значимости</translation>
+    </message>
+    <message>
+        <source>Illegal char in function name</source>
+        <translation>Недопустимый символ в имени</translation>
+    </message>
+    <message>
+        <source>Must be boolean expression</source>
+        <translation>Должно быть логическое выражение</translation>
+    </message>
+    <message>
+        <source>Invalid function parameters</source>
+        <translation>Недопустимые параметры функции</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>Слишком глубокая вложенность</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Сбой</translation>
+    </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Свернуть в лоток</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>AutoSave/Load expressions history to file</source>
+        <translation>Сохранять и загружать историю выражений</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Сворачивать в системный лоток</translation>
+    </message>
+    <message>
+        <source>Recalc after any changes in  formula</source>
+        <translation>Пересчитывать при любом изменении формулы</translation>
+    </message>
+    <message>
+        <source>Base for custom numeric system</source>
+        <translation>Основание своей системы счисления</translation>
+    </message>
+    <message>
+        <source>Maximum expressions history size</source>
+        <translation>Наибольший размер истории</translation>
+    </message>
+    <message>
+        <source>Week start day (for calendar)</source>
+        <translation>Первый день недели (для календаря)</translation>
+    </message>
+    <message>
+        <source>0 Sunday, 1 Monday, up to 6 Saturday</source>
+        <translation>0 воскресенье, 1 понедельник, до 6 суббота</translation>
+    </message>
+    <message>
+        <source>Week start day</source>
+        <translation>Начало недели</translation>
+    </message>
+    <message>
+        <source>(for calendar)</source>
+        <translation>(календарь)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TYearForm</name>
+    <message>
+        <source>January</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>Jule</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Декабрь</translation>
+    </message>
+    <message>
+        <source>Vexa Calendar</source>
+        <translation>Календарь Vexa</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Следующий год</translation>
+    </message>
+    <message>
+        <source>Year-10</source>
+        <translation>Год-10</translation>
+    </message>
+    <message>
+        <source>Year+10</source>
+        <translation>Год+10</translation>
+    </message>
+    <message>
+        <source>Year-100</source>
+        <translation>Год-100</translation>
+    </message>
+    <message>
+        <source>Year+100</source>
+        <translation>Год+100</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Год %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Vexa Calculator</source>
+        <translation>Калькулятор Vexa</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Переповнення під час операції з рухомою комою</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Неприпустима операція з рухомою комою</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Ділення на нуль під час операції з рухомою комою</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Неприпустимий аргумент дати</translation>
+    </message>
+    <message>
+        <source>Set Active property to False</source>
+        <translation>Встановити властивість Active у False</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не вдається записати до %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Error: Not found any HTML browser !</source>
+        <translation>Помилка: не знайдено жодного HTML-браузера!</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator  Version %1</source>
+        <translation>Калькулятор Vexa  Версія %1</translation>
+    </message>
+    <message>
+        <source>Vexa Soft home page</source>
+        <translation>Домашня сторінка Vexa Soft</translation>
+    </message>
+    <message>
+        <source>Free software by Vexa Soft, made with Qt</source>
+        <translation>Вільна програма від Vexa Soft, створена на Qt</translation>
+    </message>
+    <message>
+        <source>e-mail : %1 ,   %2</source>
+        <translation>Ел. пошта : %1 ,   %2</translation>
+    </message>
+    <message>
+        <source>Send letter to me ..</source>
+        <translation>Напишіть мені ..</translation>
+    </message>
+    <message>
+        <source>Home Page : ...click me </source>
+        <translation>Домашня сторінка : ...натисніть </translation>
+    </message>
+    <message>
+        <source>Programm   : Calculator</source>
+        <translation>Програма   : Калькулятор</translation>
+    </message>
+    <message>
+        <source>Version       : %1</source>
+        <translation>Версія       : %1</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Домашня сторінка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+</context>
+<context>
+    <name>TCharsForm</name>
+    <message>
+        <source>Chars Map</source>
+        <translation>Таблиця символів</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Зразок</translation>
+    </message>
+    <message>
+        <source>Character table</source>
+        <translation>Таблиця символів</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Text for example</source>
+        <translation>Приклад тексту</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Зразок тексту</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>The help file &quot;%1&quot; was not found. Put %2 beside the program or reinstall the program.</source>
+        <translation>Файл довідки «%1» не знайдено. Покладіть %2 поруч із програмою або перевстановіть програму.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read.</source>
+        <translation>Не вдається прочитати файл довідки «%1».</translation>
+    </message>
+    <message>
+        <source>Vexa Calculator Help</source>
+        <translation>Довідка Калькулятора Vexa</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Назад</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Back to the previous topic (Alt+Left)</source>
+        <translation>Назад до попереднього розділу (Alt+Ліворуч)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward &gt;</source>
+        <translation>&amp;Вперед &gt;</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Forward to the next topic (Alt+Right)</source>
+        <translation>Вперед до наступного розділу (Alt+Праворуч)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Зміст</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Зміст</translation>
+    </message>
+    <message>
+        <source>The list of all topics</source>
+        <translation>Список усіх розділів</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Розділи довідки</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Текст довідки</translation>
+    </message>
+</context>
+<context>
+    <name>TMathCalcDlg</name>
+    <message>
+        <source>Vexa Calculator   Version %1</source>
+        <translation>Калькулятор Vexa   Версія %1</translation>
+    </message>
+    <message>
+        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
+        <translation>Поле виразу вміщує не більше %1 символів; текст не вставлено.</translation>
+    </message>
+    <message>
+        <source>at character %1</source>
+        <translation>у символі %1</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Вираз</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Разом</translation>
+    </message>
+    <message>
+        <source>Click for the result formats</source>
+        <translation>Натисніть, щоб вибрати формат результату</translation>
+    </message>
+    <message>
+        <source>Minimal Size</source>
+        <translation>Найменший розмір</translation>
+    </message>
+    <message>
+        <source>Medium Size</source>
+        <translation>Середній розмір</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Найбільший розмір</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календар</translation>
+    </message>
+    <message>
+        <source>Chars Map</source>
+        <translation>Таблиця символів</translation>
+    </message>
+    <message>
+        <source>Take the result (Enter)</source>
+        <translation>Прийняти результат (Enter)</translation>
+    </message>
+    <message>
+        <source>Take the result</source>
+        <translation>Прийняти результат</translation>
+    </message>
+    <message>
+        <source>Result format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Result format %1</source>
+        <translation>Формат результату: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Меню</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметри</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копія</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копіювати до буфера обміну</translation>
+    </message>
+    <message>
+        <source>Additional Panel</source>
+        <translation>Додаткова панель</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Відновити</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Про програму</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar</source>
+        <translation>&amp;Календар</translation>
+    </message>
+    <message>
+        <source>Chars &amp;Map</source>
+        <translation>&amp;Таблиця символів</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Ви&amp;йти</translation>
+    </message>
+    <message>
+        <source>ResultFormat :</source>
+        <translation>Формат результату:</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Копіювати результат</translation>
+    </message>
+    <message>
+        <source>Copy Expression</source>
+        <translation>Копіювати вираз</translation>
+    </message>
+    <message>
+        <source>Bin</source>
+        <translation>Bin</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Двійковий</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Octal</source>
+        <translation>Вісімковий</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Decimal (Float)</source>
+        <translation>Десятковий (з рухомою комою)</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Десятковий</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Шістнадцятковий</translation>
+    </message>
+    <message>
+        <source>Curr</source>
+        <translation>Вал</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Валюта</translation>
+    </message>
+    <message>
+        <source>Cust</source>
+        <translation>Осн</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Власна основа</translation>
+    </message>
+    <message>
+        <source>Error in expression</source>
+        <translation>Помилка у виразі</translation>
+    </message>
+    <message>
+        <source>Undefinite function or parameter</source>
+        <translation>Невідома функція або параметр</translation>
+    </message>
+    <message>
+        <source>Need &quot;)&quot; or &quot;(&quot;</source>
+        <translation>Бракує «)» або «(»</translation>
+    </message>
+    <message>
+        <source>Must be whole number</source>
+        <translation>Має бути ціле число</translation>
+    </message>
+    <message>
+        <source>TAN((2n+1)*PI/2) is infinity</source>
+        <translation>TAN((2n+1)*PI/2) — нескінченність</translation>
+    </message>
+    <message>
+        <source>Empty expression</source>
+        <translation>Порожній вираз</translation>
+    </message>
+    <message>
+        <source>Argument LN(x) or LOG(x) must be &gt; 0</source>
+        <translation>Для LN(x) і LOG(x) потрібно x &gt; 0</translation>
+    </message>
+    <message>
+        <source>Argument SQRT(x) must be &gt;= 0</source>
+        <translation>Для SQRT(x) потрібно x &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Division by 0</source>
+        <translation>Ділення на 0</translation>
+    </message>
+    <message>
+        <source>Overflow or Underflow</source>
+        <translation>Переповнення або втрата точності</translation>
+    </message>
+    <message>
+        <source>Illegal char in function name</source>
+        <translation>Неприпустимий символ у назві</translation>
+    </message>
+    <message>
+        <source>Must be boolean expression</source>
+        <translation>Має бути логічний вираз</translation>
+    </message>
+    <message>
+        <source>Invalid function parameters</source>
+        <translation>Неприпустимі параметри функції</translation>
+    </message>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>Занадто глибока вкладеність виразу</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Збій</translation>
+    </message>
+    <message>
+        <source>&amp;Hide in Tray</source>
+        <translation>&amp;Сховати в лоток</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>AutoSave/Load expressions history to file</source>
+        <translation>Зберігати й завантажувати журнал виразів</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Згортати до системного лотка</translation>
+    </message>
+    <message>
+        <source>Recalc after any changes in  formula</source>
+        <translation>Переобчислювати після кожної зміни формули</translation>
+    </message>
+    <message>
+        <source>Base for custom numeric system</source>
+        <translation>Основа власної системи числення</translation>
+    </message>
+    <message>
+        <source>Maximum expressions history size</source>
+        <translation>Найбільший розмір журналу</translation>
+    </message>
+    <message>
+        <source>Week start day (for calendar)</source>
+        <translation>Перший день тижня (для календаря)</translation>
+    </message>
+    <message>
+        <source>0 Sunday, 1 Monday, up to 6 Saturday</source>
+        <translation>0 неділя, 1 понеділок, до 6 субота</translation>
+    </message>
+    <message>
+        <source>Week start day</source>
+        <translation>Початок тижня</translation>
+    </message>
+    <message>
+        <source>(for calendar)</source>
+        <translation>(календар)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TYearForm</name>
+    <message>
+        <source>January</source>
+        <translation>Січень</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Лютий</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Березень</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Квітень</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Травень</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Червень</translation>
+    </message>
+    <message>
+        <source>Jule</source>
+        <translation>Липень</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Серпень</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Вересень</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Жовтень</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Листопад</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Грудень</translation>
+    </message>
+    <message>
+        <source>Vexa Calendar</source>
+        <translation>Календар Vexa</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>Попередній рік</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>Наступний рік</translation>
+    </message>
+    <message>
+        <source>Year-10</source>
+        <translation>Рік-10</translation>
+    </message>
+    <message>
+        <source>Year+10</source>
+        <translation>Рік+10</translation>
+    </message>
+    <message>
+        <source>Year-100</source>
+        <translation>Рік-100</translation>
+    </message>
+    <message>
+        <source>Year+100</source>
+        <translation>Рік+100</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Рік %1</translation>
+    </message>
+</context>
+</TS>
