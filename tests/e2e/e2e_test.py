@@ -462,10 +462,11 @@ class Focus(Case):
     def test_tab_lands_on_the_checked_format_and_the_arrows_change_it(self):
         self.person.type("255")
         self.wait_expression("255")
+        # Backwards from the expression box, past the buttons below the group.
         moves = []
         while not moves or moves[-1][1] != "radio button":
             self.assertLess(len(moves), 40, "Tab never reached the result format: %r" % moves)
-            moves += self.focused_names("Tab")
+            moves += self.focused_names("shift+Tab")
         self.assertEqual(moves[-1][0], FORMAT_ITEMS["Dec"])
         rows = [("Down", "Hex", "FF"), ("Down", "Curr", "$255.00"), ("Up", "Hex", "FF"),
                 ("Up", "Dec", "255"), ("Up", "Oct", "377")]
@@ -478,27 +479,35 @@ class Focus(Case):
         self.shot("focus-format-oct")
 
     def test_tab_visits_only_what_is_in_view(self):
-        rows = [("Max Size", (715, 244), True), ("Medium Size", (588, 244), False),
-                ("Minimal Size", (588, 66), False)]
-        for button, size, vexa_soft in rows:
+        rows = [
+            # size button, client size, the stop before the expression box, or None to go
+            # round the whole cycle
+            ("Max Size", (715, 244), "Vexa-Soft"),
+            ("Medium Size", (588, 244), "Copy"),
+            ("Minimal Size", (588, 66), None),
+        ]
+        for button, size, before in rows:
             with self.subTest(size=button):
                 self.person.click(self.person.find(button, "check box", self.main))
                 wait_for("the client size %r" % (size,),
                          lambda: self.person.client_geometry(self.wid)[2:] == size)
+                if before:
+                    # The expression box is the first stop: Shift+Tab wraps round to the last.
+                    self.assertEqual(self.focused_names("shift+Tab")[-1], (before, "push button"))
+                    self.assertEqual(self.focused_names("Tab")[-1], ("Expression", "combo box"))
+                    continue
                 # Round the whole cycle: Tab until the first stop comes back.
                 cycle = self.person.focus_moves("Tab")
                 while len(cycle) < 2 or cycle[-1] != cycle[0]:
                     self.assertLess(len(cycle), 60, "the Tab cycle never closed")
                     cycle += self.person.focus_moves("Tab")
-                names = [a.name for a in cycle]
-                self.assertEqual("Vexa-Soft" in names, vexa_soft, names)
                 wx, wy, ww, wh = self.person.client_geometry(self.wid)
                 for stop in cycle:
                     x, y, w, h = self.person.extents(stop)
                     self.assertTrue(x < wx + ww and y < wy + wh and x + w > wx and y + h > wy,
                                     "%r at %r is out of view" % (stop.name, (x, y, w, h)))
-                if button == "Minimal Size":
-                    self.shot("focus-minimal")
+                self.assertEqual([a.name for a in cycle[:-1]], ["Take the result", "Expression"])
+                self.shot("focus-minimal")
 
     def test_up_after_an_edit_starts_from_the_newest_entry(self):
         rows = [("Up", "3+3"), ("Up", "2+2"), ("Up", "1+1"), ("9", "1+19"), ("Up", "3+3"),

@@ -31,7 +31,7 @@ class PopupListener:
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         self.sources = []
-        self.focused = []  # what took the focus, oldest first
+        self.focused = []  # what took the focus, oldest first: the Tab cycle as it was heard
         # Only kept here: a call back to the program from inside the callback could time out
         # on a loaded machine and lose the event.
         pyatspi.Registry.registerEventListener(
