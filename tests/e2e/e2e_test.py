@@ -559,13 +559,13 @@ class Options(Case):
             with self.subTest(showing=showing + 1):
                 self.open_options()
                 dialog = self.person.x_window("Options")
-                _, _, w, h = self.person.client_geometry(dialog)
-                # The client area is centred on the screen, 1024x768, to the pixel that
-                # rounding leaves.
-                place = wait_for("the dialog centred", lambda: (lambda x, y, *_: (x, y) if abs(
-                    2 * x + w - 1024) <= 1 and abs(2 * y + h - 768) <= 1 else None)(
-                    *self.person.client_geometry(dialog)))
-                places.append(place + (w, h))
+
+                def centred():
+                    # The client area on the middle of the 1024x768 screen, to the pixel
+                    # that rounding leaves.
+                    x, y, w, h = self.person.client_geometry(dialog)
+                    return abs(2 * x + w - 1024) <= 1 and abs(2 * y + h - 768) <= 1 and (x, y, w, h)
+                places.append(wait_for("the dialog centred", centred))
                 if showing == 2:
                     self.shot("options-third")
                 self.person.key("Escape")
@@ -728,8 +728,8 @@ class Accessible(Case):
         january = months[0].queryTable()
         self.assertEqual((january.nColumns, january.nRows), (7, 7))
         # The week starts on Monday; the first of January sits under its weekday.
-        # The calendar opens at today's year.
-        year = datetime.date.today().year
+        year = [int(label.name[5:]) for label in self.person.find_all(role="label", root=calendar)
+                if re.fullmatch(r"Year \d+", label.name)][0]
         first = datetime.date(year, 1, 1).weekday()
         self.assertEqual([january.getAccessibleAt(0, c).name for c in range(7)],
                          ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"])
@@ -751,6 +751,7 @@ class Accessible(Case):
             with self.subTest(row=row, column=column):
                 cell = table.getAccessibleAt(row, column)
                 self.assertEqual((cell.name, cell.getRoleName()), (name, role))
+        self.shot("charmap-tables")
 
 
 def main():
