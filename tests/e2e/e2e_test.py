@@ -369,10 +369,17 @@ class Tray(Case):
 
     def hidden_in_the_tray(self):
         self.minimise()
-        icons = wait_for("the tray icon", self.person.tray_icons)
+        wait_for("the tray icon", self.person.tray_icons)
         wait_for("the window to leave the task bar",
                  lambda: not self.person.mapped(self.wid) and not self.person.on_task_bar(self.wid))
-        return icons[0]
+        # The notification area grows to the left for a new icon, moving it after it first
+        # shows: the place to click is the one that two reads in a row agree on.
+        reads = []
+
+        def settled():
+            reads.append(self.person.tray_icons())
+            return len(reads) > 1 and reads[-1] == reads[-2] and reads[-1] and reads[-1][0]
+        return wait_for("the tray icon in its place", settled)
 
     def restored(self):
         wait_for("the window back", lambda: self.person.mapped(self.wid)
