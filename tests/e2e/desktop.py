@@ -218,6 +218,27 @@ class Desktop:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
+def comma_locale(desktop, name="de_DE.UTF-8"):
+    """The settings that give a program a locale with a decimal comma for its numbers and
+    amounts: the system's own where installed, else built with localedef into a directory
+    that LOCPATH names. None when neither works."""
+    # An empty LC_ALL is no setting: the two categories take over from LANG.
+    env = {"LC_ALL": "", "LC_NUMERIC": name, "LC_MONETARY": name}
+    probe = ["locale", "-k", "decimal_point"]
+    def has_comma(extra):
+        out = subprocess.run(probe, env=dict(desktop.env, **extra), capture_output=True)
+        return out.returncode == 0 and b'decimal_point=","' in out.stdout and not out.stderr
+    if has_comma(env):
+        return env
+    locales = os.path.join(desktop.root, "locales")
+    os.makedirs(locales, exist_ok=True)
+    language, _, charset = name.partition(".")
+    built = subprocess.run(["localedef", "-i", language, "-f", charset or "UTF-8",
+                            os.path.join(locales, name)], capture_output=True, timeout=120)
+    env["LOCPATH"] = locales
+    return env if built.returncode == 0 and has_comma(env) else None
+
+
 # What an installation puts beside the program, less the marker that sends data elsewhere.
 PROGRAM_FILES = ("vexa_calc", "vexa_calc.hlp")
 
@@ -225,7 +246,7 @@ PROGRAM_FILES = ("vexa_calc", "vexa_calc.hlp")
 class Program:
     """One run of the calculator from a fresh copy of the build's bin directory."""
 
-    def __init__(self, desktop, bindir, files=None, beside=None, start=True):
+    def __init__(self, desktop, bindir, files=None, env=None, beside=None, start=True):
         """beside: another run whose directory and home this one shares, as a second copy
         of the program started from the same place. start=False leaves the start to the
         caller, once it has put in place what the program is to find."""
@@ -244,6 +265,7 @@ class Program:
         home = os.path.join(self.dir, "home")
         os.mkdir(home)
         self.env = dict(desktop.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        self.env.update(env or {})
         if start:
             self.start()
 

@@ -1,16 +1,18 @@
 # The calculator end to end: the real program on a private X server, driven through the server
 # as a person drives it, and read through the accessibility bus and screenshots.
 #   e2e_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]
+import datetime
 import os
 import re
 import stat
+import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, Program, wait_for  # noqa: E402
+from desktop import Desktop, Program, comma_locale, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
 
 BIN_DIR = None
@@ -53,11 +55,15 @@ def tearDownModule():
 
 class Case(unittest.TestCase):
     settings = None  # the settings file to start with, when not the program's defaults
+    history = None  # the history file to start with
+    environment = None  # settings of the program's environment over the desktop's
     ends_program = False  # set by a case that ends the program on purpose
 
     def setUp(self):
         files = {"vexa_calc.ini": settings_file(**self.settings)} if self.settings else {}
-        self.program = Program(DESKTOP, BIN_DIR, files)
+        if self.history is not None:
+            files["vexa_calc.hst"] = self.history
+        self.program = Program(DESKTOP, BIN_DIR, files, self.environment)
         self.addCleanup(self.program.stop)
         self.person = Person(DESKTOP, self.program)
         self.started()
@@ -424,6 +430,116 @@ class Tray(Case):
         self.assertEqual(self.program.proc.wait(timeout=10), 0)
 
 
+class Keys(Case):
+    """The desktop's keys for help and quitting, and keys for the size modes and the keypad."""
+
+    def test_f1_opens_the_help_at_its_contents(self):
+        self.person.key("F1")
+        viewer = self.person.window("Vexa Calculator Help")
+        text = self.person.find("Help text", root=viewer)
+        wait_for("the contents page", lambda: self.person.text(text).lstrip().startswith("Contents"))
+        self.shot("keys-f1-help")
+
+    def test_ctrl_q_quits(self):
+        self.ends_program = True
+        self.person.key("ctrl+q")
+        self.assertEqual(self.program.proc.wait(timeout=10), 0)
+
+    def test_size_and_keypad_keys_and_their_hints(self):
+        rows = [
+            # key, the button it stands for, client size, keypad shown, CalculatorSize
+            ("ctrl+1", "Minimal Size", (588, 66), False, 0),
+            ("ctrl+3", "Max Size", (715, 244), True, 2),
+            ("ctrl+2", "Medium Size", (588, 244), False, 1),
+            ("ctrl+p", "Additional Panel", (715, 244), True, 1),
+            ("ctrl+p", "Additional Panel", (588, 244), False, 1),
+        ]
+        for key, name, size, keypad, mode in rows:
+            with self.subTest(key=key, size=size):
+                button = self.person.find(name, "check box", self.main)
+                # The hint names the key as menus write it.
+                self.assertTrue(button.description.endswith("(%s)" % key.title()), button.description)
+                self.person.key(key)
+                wait_for("the client size %r" % (size,),
+                         lambda: self.person.client_geometry(self.wid)[2:] == size)
+                toggle = self.person.find("Additional Panel", "check box", self.main)
+                wait_for("the keypad %s" % ("shown" if keypad else "hidden"), lambda: toggle.getState(
+                    ).contains(self.person.atspi.STATE_CHECKED) == keypad)
+                wait_for("CalculatorSize=%d" % mode,
+                         lambda: self.settings_now().get("CalculatorSize") == mode)
+                if key == "ctrl+3":
+                    self.shot("keys-maximal")
+        # The keys never reached the expression box.
+        self.assertEqual(self.person.text(self.expression), "")
+
+
+class Focus(Case):
+    """Tab and the arrow keys as in any dialog; Up and Down through the history."""
+
+    history = b"1+1\r\n2+2\r\n3+3\r\n"
+
+    def focused_names(self, *keys):
+        return [(a.name, a.getRoleName()) for a in self.person.focus_moves(*keys)]
+
+    def test_tab_lands_on_the_checked_format_and_the_arrows_change_it(self):
+        self.person.type("255")
+        self.wait_expression("255")
+        # Backwards from the expression box, past the buttons below the group.
+        moves = []
+        while not moves or moves[-1][1] != "radio button":
+            self.assertLess(len(moves), 40, "Tab never reached the result format: %r" % moves)
+            moves += self.focused_names("shift+Tab")
+        self.assertEqual(moves[-1][0], FORMAT_ITEMS["Dec"])
+        rows = [("Down", "Hex", "FF"), ("Down", "Curr", "$255.00"), ("Up", "Hex", "FF"),
+                ("Up", "Dec", "255"), ("Up", "Oct", "377")]
+        for key, item, main in rows:
+            with self.subTest(key=key, format=item):
+                self.assertEqual(self.focused_names(key)[-1][0], FORMAT_ITEMS[item])
+                checked = self.person.find(FORMAT_ITEMS[item], "radio button", self.main)
+                self.assertTrue(checked.getState().contains(self.person.atspi.STATE_CHECKED))
+                wait_for("the result box %r" % main, lambda: self.boxes()[0] == main)
+        self.shot("focus-format-oct")
+
+    def test_tab_visits_only_what_is_in_view(self):
+        rows = [
+            # size button, client size, the stop before the expression box, or None to go
+            # round the whole cycle
+            ("Max Size", (715, 244), "Vexa-Soft"),
+            ("Medium Size", (588, 244), "Copy"),
+            ("Minimal Size", (588, 66), None),
+        ]
+        for button, size, before in rows:
+            with self.subTest(size=button):
+                self.person.click(self.person.find(button, "check box", self.main))
+                wait_for("the client size %r" % (size,),
+                         lambda: self.person.client_geometry(self.wid)[2:] == size)
+                if before:
+                    # The expression box is the first stop: Shift+Tab wraps round to the last.
+                    self.assertEqual(self.focused_names("shift+Tab")[-1], (before, "push button"))
+                    self.assertEqual(self.focused_names("Tab")[-1], ("Expression", "combo box"))
+                    continue
+                # Round the whole cycle: Tab until the first stop comes back.
+                cycle = self.person.focus_moves("Tab")
+                while len(cycle) < 2 or cycle[-1] != cycle[0]:
+                    self.assertLess(len(cycle), 60, "the Tab cycle never closed")
+                    cycle += self.person.focus_moves("Tab")
+                wx, wy, ww, wh = self.person.client_geometry(self.wid)
+                for stop in cycle:
+                    x, y, w, h = self.person.extents(stop)
+                    self.assertTrue(x < wx + ww and y < wy + wh and x + w > wx and y + h > wy,
+                                    "%r at %r is out of view" % (stop.name, (x, y, w, h)))
+                self.assertEqual([a.name for a in cycle[:-1]], ["Take the result", "Expression"])
+                self.shot("focus-minimal")
+
+    def test_up_after_an_edit_starts_from_the_newest_entry(self):
+        rows = [("Up", "3+3"), ("Up", "2+2"), ("Up", "1+1"), ("9", "1+19"), ("Up", "3+3"),
+                ("Up", "2+2"), ("BackSpace", "2+"), ("Down", "1+1"), ("Down", "2+2")]
+        for key, expected in rows:
+            with self.subTest(key=key, expression=expected):
+                self.person.key(key)
+                self.wait_expression(expected)
+
+
 class Options(Case):
     def open_options(self):
         self.person.click(self.button("Options"))
@@ -457,6 +573,26 @@ class Options(Case):
         # The new base shows at the next evaluation.
         self.type_expression("255")
         self.wait_boxes(["255", "11111111", "377", "255", "FF", "$255.00", "FF"])
+
+
+    def test_the_dialog_shows_at_one_place_every_time(self):
+        places = []
+        for showing in range(3):
+            with self.subTest(showing=showing + 1):
+                self.open_options()
+                dialog = self.person.x_window("Options")
+
+                def centred():
+                    # The client area on the middle of the 1024x768 screen, to the pixel
+                    # that rounding leaves.
+                    x, y, w, h = self.person.client_geometry(dialog)
+                    return abs(2 * x + w - 1024) <= 1 and abs(2 * y + h - 768) <= 1 and (x, y, w, h)
+                places.append(wait_for("the dialog centred", centred))
+                if showing == 2:
+                    self.shot("options-third")
+                self.person.key("Escape")
+                self.person.gone("Options")
+        self.assertEqual(places, places[:1] * 3)
 
 
 class Tools(Case):
@@ -704,6 +840,107 @@ class TwoCopies(Case):
                 self.person.gone("Options")
         wait_for("copy B's change in the file", lambda: self.settings_now().get("MinToTray") == 0)
         self.assertEqual(self.settings_now(), dict(DEFAULT_SETTINGS, MinToTray=0, CalculatorSize=2))
+
+
+class TakenBack(Case):
+    """What Enter takes reads back as the same value, in every format and locale."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.environment = comma_locale(DESKTOP)
+        if cls.environment is None:
+            raise unittest.SkipTest("no locale with a decimal comma can be made here")
+
+    def test_enter_takes_a_result_that_evaluates_back_to_it(self):
+        rows = [
+            # format, typed, the result box (in the locale's form), what Enter puts
+            ("Dec", "1/2", "0,5", "0.5"),
+            ("Dec", "1234.5", "1234,5", "1234.5"),
+            ("Hex", "-255", "-FF", "-0xFF"),
+            ("Oct", "-8", "-10", "-0o10"),
+            ("Bin", "-5", "-101", "-0b101"),
+            ("Curr", "1234.5", "1.234,50 \u20ac", "1234.50"),
+        ]
+        typed = b""
+        for item, text, shown, taken in rows:
+            with self.subTest(format=item, expression=text):
+                self.choose_format(item)
+                self.type_expression(text)
+                wait_for("the result %r" % shown, lambda: self.boxes()[0] == shown)
+                if item == "Curr":
+                    self.shot("taken-currency-comma")
+                self.person.key("Return")
+                self.wait_expression(taken)
+                # The taken text evaluates again to what the box showed.
+                self.assertEqual(self.boxes()[0], shown)
+                typed += text.encode() + b"\r\n"
+        # The history keeps what was typed.
+        wait_for("the history file", lambda: self.program.read("vexa_calc.hst") == typed)
+
+
+class CommandLine(unittest.TestCase):
+    def test_help_version_and_an_unknown_option(self):
+        rows = [
+            # arguments, exit status, what standard output, standard error start with
+            (["--help"], 0, "Usage: vexa_calc [OPTION]...\n", ""),
+            (["--version"], 0, "vexa_calc (Vexa Calculator) ", ""),
+            (["--frobnicate"], 2, "", "vexa_calc: unknown option --frobnicate\nUsage: vexa_calc"),
+            # The toolkit's own options are taken out first.
+            (["-platform", "offscreen", "extra"], 2, "", "vexa_calc: unexpected argument extra\n"),
+        ]
+        for argv, status, out, err in rows:
+            with self.subTest(argv=argv):
+                run = subprocess.run([os.path.join(BIN_DIR, "vexa_calc")] + argv, env=DESKTOP.env,
+                                     cwd=DESKTOP.root, capture_output=True, timeout=30)
+                self.assertEqual(run.returncode, status, run.stderr)
+                self.assertTrue(run.stdout.decode().startswith(out), run.stdout)
+                self.assertTrue(run.stderr.decode().startswith(err), run.stderr)
+                self.assertEqual(bool(run.stdout), bool(out))
+
+
+class Accessible(Case):
+    """What a screen reader is told about the boxes and the tables."""
+
+    def test_the_expression_box_keeps_its_name(self):
+        self.person.type("6*7")
+        self.wait_expression("6*7")
+        combo = self.person.find(role="combo box", root=self.main)
+        self.assertEqual(combo.name, "Expression")
+
+    def test_month_grids_and_the_character_table_are_tables_of_cells(self):
+        self.person.click(self.button("Calendar"))
+        calendar = self.person.window("Vexa Calendar")
+        months = wait_for("twelve month tables",
+                          lambda: (lambda t: len(t) == 12 and t)(
+                              self.person.find_all(role="table", root=calendar)))
+        self.assertEqual(months[0].name, "January")
+        january = months[0].queryTable()
+        self.assertEqual((january.nColumns, january.nRows), (7, 7))
+        # The week starts on Monday; the first of January sits under its weekday.
+        year = [int(label.name[5:]) for label in self.person.find_all(role="label", root=calendar)
+                if re.fullmatch(r"Year \d+", label.name)][0]
+        first = datetime.date(year, 1, 1).weekday()
+        self.assertEqual([january.getAccessibleAt(0, c).name for c in range(7)],
+                         ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"])
+        cell = january.getAccessibleAt(1, first)
+        self.assertEqual((cell.name, cell.getRoleName()), ("1", "table cell"))
+        self.shot("calendar-tables")
+        # Closed first: it lies over the tool buttons.
+        self.person.close_window(self.person.x_window("Vexa Calendar"))
+        self.person.gone("Vexa Calendar")
+
+        self.person.click(self.button("Chars Map"))
+        chars = self.person.window("Chars Map")
+        self.person.find("Font", "combo box", chars)
+        table = self.person.find("Character table", "table", chars).queryTable()
+        self.assertEqual((table.nColumns, table.nRows), (17, 17))
+        rows = [((0, 2), "1", "table column header"), ((5, 0), "4", "table row header"),
+                ((5, 2), "A", "table cell")]
+        for (row, column), name, role in rows:
+            with self.subTest(row=row, column=column):
+                cell = table.getAccessibleAt(row, column)
+                self.assertEqual((cell.name, cell.getRoleName()), (name, role))
+        self.shot("charmap-tables")
 
 
 def main():

@@ -31,11 +31,15 @@ class PopupListener:
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         self.sources = []
+        self.focused = []  # what took the focus, oldest first: the Tab cycle as it was heard
         # Only kept here: a call back to the program from inside the callback could time out
         # on a loaded machine and lose the event.
         pyatspi.Registry.registerEventListener(
             lambda event: event.detail1 == 1 and self.sources.append(event.source),
             "object:state-changed:showing", "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(
+            lambda event: event.detail1 == 1 and self.focused.append(event.source),
+            "object:state-changed:focused")
         desktop_module.BEFORE_POLL.append(self.pump)
 
     def pump(self):
@@ -140,6 +144,17 @@ class Person:
             except Exception:
                 pass
         return showing
+
+    def focus_moves(self, *keys):
+        """Presses the keys one at a time and gives what took the focus after each."""
+        taken = []
+        for key in keys:
+            _LISTENER.pump()
+            seen = len(_LISTENER.focused)
+            self.key(key)
+            wait_for("the focus to move on %s" % key, lambda: len(_LISTENER.focused) > seen)
+            taken.append(_LISTENER.focused[-1])
+        return taken
 
     def text(self, acc):
         return acc.queryText().getText(0, -1)
