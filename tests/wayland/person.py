@@ -6,6 +6,8 @@ import time
 from compositor import DEADLINE, wait_for
 
 MAIN_NAME = "Vexa Calculator"
+# The accessibility library's own limits for an answer and for a starting program.
+DEFAULT_TIMEOUT_MS, DEFAULT_STARTUP_MS = 800, 15000
 
 
 def pyatspi_module():
@@ -84,6 +86,8 @@ class Person:
     def press(self, acc):
         action = acc.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
+        from gi.repository import Atspi
+        Atspi.set_timeout(300, DEFAULT_STARTUP_MS)
         try:
             action.doAction(names.index("Press") if "Press" in names else 0)
         except Exception as error:
@@ -91,6 +95,8 @@ class Person:
             # handler runs until the dialog closes: the answer is then too late, not missing.
             if "Did not receive a reply" not in str(error):
                 raise
+        finally:
+            Atspi.set_timeout(DEFAULT_TIMEOUT_MS, DEFAULT_STARTUP_MS)
 
     def press_named(self, name, role="push button", root=None):
         self.press(self.find(name, role, root))

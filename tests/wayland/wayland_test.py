@@ -23,6 +23,18 @@ DEFAULT_SETTINGS = {"CustomBase": 32, "WeekStart": 1, "MaxHistorySize": 32, "Aut
                     "MinToTray": 1, "AlwaysRecalc": 1, "CalculatorSize": 1}
 # The client size of each mode, in logical pixels whatever the output scale.
 SIZES = (("Minimal Size", (588, 66), 0), ("Medium Size", (588, 244), 1), ("Max Size", (715, 244), 2))
+# Every window but the main one: how a person opens it (keys, or a button pressed through the
+# accessibility bus) and its title. The modal ones open by keys: Qt runs an accessible
+# action inside its bus handler, and a modal dialog opened there stalls the bus until it closes.
+# Each opens from a fresh start: on weston the keyboard does not come back to the main window
+# when a dialog closes (Qt asks to activate it, and Wayland lets the compositor refuse).
+WINDOWS = (
+    ("options", ["alt+o"], None, "Options"),
+    ("calendar", None, "Calendar", "Vexa Calendar"),
+    ("chars-map", None, "Chars Map", "Chars Map"),
+    ("about", ["alt+v"], None, "Vexa Calculator  Version 1.02"),
+    ("help", ["alt+h"], None, "Vexa Calculator Help"),
+)
 # The item the program adds to the menus only while it can hide in the tray.
 HIDE_ITEM = "Hide in Tray"
 TRAY_MENU = ["Restore", "About", "Calendar", "Chars Map", "Exit"]
@@ -77,22 +89,32 @@ class Case(unittest.TestCase):
         self.addCleanup(self.program.stop)
         self.person = Person(self.program)
         self.main = self.person.window(MAIN_NAME)
+        self.found = {}
 
     def shot(self, name):
         return self.session.screenshot(name)
 
+    def control(self, name, role):
+        """A control of the main window, looked up once: each walk of the tree costs a few
+        hundred calls over the bus."""
+        if (name, role) not in self.found:
+            self.found[name, role] = self.person.find(name, role, self.main)
+        return self.found[name, role]
+
     def boxes(self):
-        return [self.person.text(self.person.find(n, "text", self.main)) for n in BOXES]
+        return [self.person.text(self.control(n, "text")) for n in BOXES]
 
     def wait_boxes(self, expected):
         wait_for("the boxes to read %r" % (expected,), lambda: self.boxes() == list(expected))
 
     def expression(self):
-        box = self.person.find(role="combo box", root=self.main)  # named after its entry
-        return self.person.text(self.person.find("", "text", box))
+        if "expression" not in self.found:
+            box = self.person.find(role="combo box", root=self.main)  # named after its entry
+            self.found["expression"] = self.person.find("", "text", box)
+        return self.person.text(self.found["expression"])
 
     def press(self, name, role="push button"):
-        self.person.press_named(name, role, self.main)
+        self.person.press(self.control(name, role))
 
     def keys(self, *keys):
         """Key presses through the Xvfb beneath weston: they reach the focused window as a
@@ -106,6 +128,23 @@ class Case(unittest.TestCase):
 
     def wait_expression(self, expected):
         wait_for("the expression box to read %r" % expected, lambda: self.expression() == expected)
+
+    def open_every_window(self):
+        """Opens each window, takes its screenshot, and closes it with Esc where it has one."""
+        for shot, keys, button, title in WINDOWS:
+            with self.subTest(title):
+                self.start_in_mode(2, (715, 244))
+                if keys:
+                    self.keys(*keys)
+                else:
+                    self.press(button)
+                self.person.window(title)
+                self.shot("window-" + shot)
+                if shot != "help":
+                    self.keys("Escape")
+                    self.person.gone(title)
+                self.assert_alive()
+                self.program.stop()
 
     def start_in_mode(self, mode, size):
         """The stored mode, applied at start by the mode's own handler. (The accessibility
@@ -154,25 +193,8 @@ class NativeWayland(Case):
                 self.assertEqual(saved_size(self.program), mode)
                 self.program.stop()
 
-    def test_every_window_opens_by_the_main_window(self):
-        self.start(settings={"CalculatorSize": 2})
-        self.shot("main-max")
-        cases = (
-            ("Options", "Options", "Cancel"),
-            ("Calendar", "Vexa Calendar", None),
-            ("Chars Map", "Chars Map", None),
-            ("About", "Vexa Calculator  Version 1.02", "OK"),
-            ("Help", "Vexa Calculator Help", None),
-        )
-        for button, title, close in cases:
-            with self.subTest(button):
-                self.press(button)
-                window = self.person.window(title)
-                self.shot("window-" + button.lower().replace(" ", "-"))
-                if close:
-                    self.person.press_named(close, root=window)
-                    self.person.gone(title)
-                self.assert_alive()
+    def test_every_window_opens_and_closes(self):
+        self.open_every_window()
 
     def test_unwritable_settings_show_the_error_box(self):
         self.start(files={"vexa_calc.ini": None})
@@ -313,15 +335,8 @@ class Scaled(Case):
             self.press(key)
         self.wait_boxes(["42", "101010", "52", "42", "2A", "$42.00", "1A"])
         self.shot("main-max-42")
-        for button, title, close in (("Options", "Options", "Cancel"), ("Calendar", "Vexa Calendar", None),
-                                     ("Chars Map", "Chars Map", None),
-                                     ("About", "Vexa Calculator  Version 1.02", "OK")):
-            window = (self.press(button), self.person.window(title))[1]
-            self.shot("window-" + button.lower().replace(" ", "-"))
-            if close:
-                self.person.press_named(close, root=window)
-                self.person.gone(title)
-        self.assert_alive()
+        self.program.stop()
+        self.open_every_window()
 
 
 class ScaledFractional(Scaled):
