@@ -17,6 +17,11 @@ CMAKE_FLAGS  ?=
 # metainfo are only registered where their validators are found.
 BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core locales \
                  desktop-file-utils appstream
+# The Wayland end-to-end suite: weston (with Xwayland) on a private Xvfb, the session and
+# accessibility buses, and Debian's Python bindings it reads them with. Its test is only
+# registered where all of these are found.
+TEST_PACKAGES = weston qt6-wayland xwayland xvfb xdotool x11-utils xclip dbus at-spi2-core \
+                python3-pyatspi python3-dbus python3-gi
 BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool x11-utils
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 FORMAT_PACKAGES = clang-format
@@ -25,7 +30,7 @@ PACKAGE_PACKAGES = dpkg-dev file
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all run test bench fuzz install package format configure deps bench-deps fuzz-deps format-deps package-deps clean
+.PHONY: all run test bench fuzz install package format configure deps test-deps bench-deps fuzz-deps format-deps package-deps clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -43,6 +48,9 @@ endef
 
 deps:
 	$(call apt_install,$(BUILD_PACKAGES))
+
+test-deps: deps
+	$(call apt_install,$(TEST_PACKAGES))
 
 bench-deps: deps
 	$(call apt_install,$(BENCH_PACKAGES))
@@ -63,7 +71,7 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target vexa_calc
 	$(BUILD)/bin/vexa_calc
 
-test: configure
+test: test-deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
