@@ -2,7 +2,6 @@
 #include "platform/application.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
@@ -40,8 +39,8 @@ QWidget* OwnerWindow()
 {
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    // No window has the keyboard, as on a Wayland seat without one, or while the program
-    // sits in the tray: the first shown top-level window still owns the box.
+    // No window has the keyboard (a Wayland compositor may not have given it yet, or gave it
+    // to another program): the first shown top-level window still owns the box.
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible() && widget->windowType() == Qt::Window)
             return widget;

@@ -45,6 +45,11 @@ idle-time=0
 panel-position=none
 background-color=0xff303030
 locking=false
+# A window is screenshotted the moment it maps: no fade to catch half done.
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
 """
 
 
@@ -55,6 +60,8 @@ class Desktop:
     def __init__(self, screenshots):
         self.root = tempfile.mkdtemp(prefix="vexa-wayland-")
         self.screenshots = screenshots
+        # Pictures of this run only.
+        shutil.rmtree(screenshots, ignore_errors=True)
         self.procs = []
         self.env = dict(os.environ)
         for key in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
@@ -255,7 +262,7 @@ class Program:
             with open(os.path.join(self.dir, name), "wb") as f:
                 f.write(content)
         self.log = open(os.path.join(self.dir, "stderr.log"), "wb")
-        self.proc = subprocess.Popen(os.environ.get("VEXA_WRAP", "").split() + [os.path.join(self.dir, "vexa_calc")],
+        self.proc = subprocess.Popen([os.path.join(self.dir, "vexa_calc")],
                                      env=dict(session.env, **(env or {})), cwd=self.dir,
                                      stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
 
@@ -267,7 +274,8 @@ class Program:
             return None
 
     def stderr(self):
-        self.log.flush()
+        if not self.log.closed:
+            self.log.flush()
         return self.read("stderr.log").decode(errors="replace")
 
     def alive(self):

@@ -5,6 +5,7 @@
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import unittest
@@ -87,12 +88,19 @@ class Case(unittest.TestCase):
         files.setdefault("vexa_calc.ini", settings_file(**(settings or {})))
         self.program = Program(self.session, BIN_DIR, files, self.program_env)
         self.addCleanup(self.program.stop)
+        self.addCleanup(self.report_ending, self.program)
         self.person = Person(self.program)
         self.main = self.person.window(MAIN_NAME)
         self.found = {}
 
     def shot(self, name):
         return self.session.screenshot(name)
+
+    def report_ending(self, program):
+        # A program that crashed leaves its exit status and its messages in the log.
+        if program.proc.poll() not in (None, 0, -signal.SIGTERM):
+            sys.stderr.write("\nvexa_calc ended with %s:\n%s\n" % (program.proc.returncode,
+                                                                   program.stderr()))
 
     def control(self, name, role):
         """A control of the main window, looked up once: each walk of the tree costs a few
@@ -116,14 +124,22 @@ class Case(unittest.TestCase):
     def press(self, name, role="push button"):
         self.person.press(self.control(name, role))
 
-    def keys(self, *keys):
+    def has_keyboard(self, title):
+        """Waits until the compositor has given the keyboard to the window: keys sent before
+        that go to whichever window had it."""
+        active = self.person.atspi.STATE_ACTIVE
+        wait_for("%r to have the keyboard" % title, lambda: any(
+            w.getState().contains(active) for w in self.person.windows(title)))
+        self.session.xdotool("windowfocus", "--sync", self.session.output)
+
+    def keys(self, *keys, into=MAIN_NAME):
         """Key presses through the Xvfb beneath weston: they reach the focused window as a
         keyboard's do."""
-        self.session.xdotool("windowfocus", "--sync", self.session.output)
+        self.has_keyboard(into)
         self.session.xdotool("key", "--delay", "20", *keys)
 
-    def type(self, text):
-        self.session.xdotool("windowfocus", "--sync", self.session.output)
+    def type(self, text, into=MAIN_NAME):
+        self.has_keyboard(into)
         self.session.xdotool("type", "--delay", "20", text)
 
     def wait_expression(self, expected):
@@ -141,7 +157,7 @@ class Case(unittest.TestCase):
                 self.person.window(title)
                 self.shot("window-" + shot)
                 if shot != "help":
-                    self.keys("Escape")
+                    self.keys("Escape", into=title)
                     self.person.gone(title)
                 self.assert_alive()
                 self.program.stop()
