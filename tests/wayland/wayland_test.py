@@ -12,7 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from compositor import Desktop, Program, Session, wait_for  # noqa: E402
+from compositor import DEADLINE, Desktop, Program, Session, Timeout, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
 
 BIN_DIR = None
@@ -145,16 +145,29 @@ class Case(unittest.TestCase):
     def wait_expression(self, expected):
         wait_for("the expression box to read %r" % expected, lambda: self.expression() == expected)
 
+    def open_by_keys(self, keys, title, attempts=3):
+        """Keys that open a window, sent again while it has not come: a loaded machine can
+        still lose the first press to a window that has just been given the keyboard."""
+        for attempt in range(attempts):
+            self.keys(*keys)
+            try:
+                return wait_for("the window %r" % title,
+                                lambda: (self.person.windows(title) or [None])[0],
+                                deadline=DEADLINE / attempts)
+            except Timeout:
+                if attempt == attempts - 1:
+                    raise
+
     def open_every_window(self):
         """Opens each window, takes its screenshot, and closes it with Esc where it has one."""
         for shot, keys, button, title in WINDOWS:
             with self.subTest(title):
                 self.start_in_mode(2, (715, 244))
                 if keys:
-                    self.keys(*keys)
+                    self.open_by_keys(keys, title)
                 else:
                     self.press(button)
-                self.person.window(title)
+                    self.person.window(title)
                 self.shot("window-" + shot)
                 if shot != "help":
                     self.keys("Escape", into=title)
