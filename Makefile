@@ -20,8 +20,8 @@ BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev fonts-dej
 # The Wayland end-to-end suite: weston (with Xwayland) on a private Xvfb, the session and
 # accessibility buses, and Debian's Python bindings it reads them with. Its test is only
 # registered where all of these are found.
-TEST_PACKAGES = weston qt6-wayland xwayland xvfb xdotool x11-utils xclip dbus at-spi2-core \
-                python3-pyatspi python3-dbus python3-gi
+TEST_PACKAGES = weston qt6-wayland xwayland xvfb xdotool x11-utils xclip imagemagick dbus \
+                at-spi2-core python3-pyatspi python3-dbus python3-gi
 BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool x11-utils
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 FORMAT_PACKAGES = clang-format

@@ -124,13 +124,35 @@ class Case(unittest.TestCase):
     def press(self, name, role="push button"):
         self.person.press(self.control(name, role))
 
-    def has_keyboard(self, title):
-        """Waits until the compositor has given the keyboard to the window: keys sent before
-        that go to whichever window had it."""
+    def has_keyboard(self, title, done=lambda: False):
+        """Waits until the compositor has given the keyboard to the window (keys sent before
+        that go to whichever window had it), or until done() holds. weston does not always
+        give it to a new window on a loaded machine; a person then clicks into the window,
+        and so does this, at the top left of its blue background found on a screenshot."""
         active = self.person.atspi.STATE_ACTIVE
-        wait_for("%r to have the keyboard" % title, lambda: any(
-            w.getState().contains(active) for w in self.person.windows(title)))
+
+        def ready():
+            return done() or any(w.getState().contains(active) for w in self.person.windows(title))
+        try:
+            wait_for("%r to have the keyboard" % title, ready, deadline=DEADLINE / 5)
+        except Timeout:
+            if title != MAIN_NAME:
+                raise
+            self.click_main_window()
+            wait_for("%r to have the keyboard after a click" % title, ready)
         self.session.xdotool("windowfocus", "--sync", self.session.output)
+
+    def click_main_window(self):
+        shot = self.session.screenshot("probe")
+        # The bounding box of the pure blue of the gradient's first band: the main window's
+        # client area, as the only window shown.
+        out = subprocess.run(["convert", shot, "-fill", "black", "+opaque", "rgb(0,0,255)", "-trim",
+                              "info:-"], capture_output=True, timeout=20).stdout.decode()
+        os.remove(shot)
+        found = re.search(r" \d+x\d+ \d+x\d+\+(\d+)\+(\d+) ", out)
+        self.assertTrue(found, "no main window on the screen: " + out)
+        self.session.xdotool("mousemove", "--sync", int(found.group(1)) + 4, int(found.group(2)) + 4)
+        self.session.xdotool("click", "1")
 
     def keys(self, *keys, into=MAIN_NAME):
         """Key presses through the Xvfb beneath weston: they reach the focused window as a
@@ -148,12 +170,17 @@ class Case(unittest.TestCase):
     def open_by_keys(self, keys, title, attempts=3):
         """Keys that open a window, sent again while it has not come: a loaded machine can
         still lose the first press to a window that has just been given the keyboard."""
+        def opened():
+            return (self.person.windows(title) or [None])[0]
         for attempt in range(attempts):
-            self.keys(*keys)
+            # The window may also have come, late, from the last press.
+            self.has_keyboard(MAIN_NAME, opened)
+            if opened():
+                return opened()
+            self.session.xdotool("windowfocus", "--sync", self.session.output)
+            self.session.xdotool("key", "--delay", "20", *keys)
             try:
-                return wait_for("the window %r" % title,
-                                lambda: (self.person.windows(title) or [None])[0],
-                                deadline=DEADLINE / attempts)
+                return wait_for("the window %r" % title, opened, deadline=DEADLINE / attempts)
             except Timeout:
                 if attempt == attempts - 1:
                     raise
