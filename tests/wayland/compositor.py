@@ -1,5 +1,5 @@
-# A private Wayland session for the end-to-end cases: weston's headless backend (optionally
-# with Xwayland), a session bus with the accessibility bus, and the calculator started from a
+# A private Wayland session for the end-to-end cases: weston (optionally with Xwayland) inside
+# a private Xvfb, a session bus with the accessibility bus, and the calculator started from a
 # fresh copy of its directory.
 import os
 import re
@@ -79,8 +79,9 @@ class Desktop:
             "QT_QPA_PLATFORM": "wayland",
             "QT_ACCESSIBILITY": "1",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            # The headless backend has no seat, and Qt's text-input context then crashes on
-            # the first key event (it asks the missing seat for its text input).
+            # Keys go straight to the widgets, not through weston's input method and its
+            # on-screen keyboard. (Qt 6.4's text-input context also crashes on the first key
+            # event where the compositor has no seat: it asks the missing seat for its input.)
             "QT_IM_MODULE": "none",
         })
         # Sanitizer builds: leaks of the desktop libraries are not ours to report here.

@@ -1,6 +1,8 @@
-# What a person can do and see on the Wayland session, through the accessibility bus: the
-# headless compositor has no seat, so buttons and menu items are pressed through their
-# accessible actions, and boxes, windows and sizes are read as a screen reader reads them.
+# What a person can do and see on the Wayland session, through the accessibility bus: buttons
+# and menu items pressed through their accessible actions (on Wayland a client cannot learn
+# where its windows are, so there are no coordinates to click at), and boxes, windows and
+# sizes read as a screen reader reads them. Keys go through the compositor's seat (the cases
+# send them with xdotool).
 import time
 
 from compositor import DEADLINE, wait_for

@@ -1,6 +1,6 @@
-# The calculator end to end on Wayland: the real program on weston's headless backend (and on
-# its Xwayland), its tray over D-Bus against a watcher on the session bus, read through the
-# accessibility bus and screenshots.
+# The calculator end to end on Wayland: the real program on weston (and on its Xwayland), keys
+# through the compositor's seat, its tray over D-Bus against a watcher on the session bus,
+# read through the accessibility bus and screenshots.
 #   wayland_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]
 import os
 import re
@@ -138,21 +138,40 @@ class Case(unittest.TestCase):
         except Timeout:
             if title != MAIN_NAME:
                 raise
-            self.click_main_window()
-            wait_for("%r to have the keyboard after a click" % title, ready)
+
+            def clicked():
+                # Clicked again while it has not come: a click can land while weston is still
+                # tidying up after the last program, which then takes the keyboard away.
+                if ready():
+                    return True
+                self.click_main_window()
+                return False
+            wait_for("%r to have the keyboard after a click" % title, clicked, interval=1)
         self.session.xdotool("windowfocus", "--sync", self.session.output)
 
-    def click_main_window(self):
+    def blue_box(self):
+        """The top left corner of the pure blue of the gradient's first band on the screen
+        (the main window's client area, as the only window shown), or None."""
         shot = self.session.screenshot("probe")
-        # The bounding box of the pure blue of the gradient's first band: the main window's
-        # client area, as the only window shown.
         out = subprocess.run(["convert", shot, "-fill", "black", "+opaque", "rgb(0,0,255)", "-trim",
                               "info:-"], capture_output=True, timeout=20).stdout.decode()
         os.remove(shot)
-        found = re.search(r" \d+x\d+ \d+x\d+\+(\d+)\+(\d+) ", out)
-        self.assertTrue(found, "no main window on the screen: " + out)
-        self.session.xdotool("mousemove", "--sync", int(found.group(1)) + 4, int(found.group(2)) + 4)
+        # Nothing left after the trim shows as a 1x1 page offset by -1-1.
+        found = re.search(r" (\d+)x(\d+) \d+x\d+\+(\d+)\+(\d+) ", out)
+        if not found or found.group(1, 2) == ("1", "1"):
+            return None
+        return int(found.group(3)), int(found.group(4))
+
+    def click_main_window(self):
+        x, y = wait_for("the main window on the screen", self.blue_box)
+        self.session.xdotool("mousemove", "--sync", x + 4, y + 4)
         self.session.xdotool("click", "1")
+
+    def stop_program(self):
+        """Ends the program and waits until weston has taken its window off the screen, so
+        that tidying up after it cannot take the keyboard from the next program's window."""
+        self.program.stop()
+        wait_for("the window to leave the screen", lambda: self.blue_box() is None)
 
     def keys(self, *keys, into=MAIN_NAME):
         """Key presses through the Xvfb beneath weston: they reach the focused window as a
@@ -200,7 +219,7 @@ class Case(unittest.TestCase):
                     self.keys("Escape", into=title)
                     self.person.gone(title)
                 self.assert_alive()
-                self.program.stop()
+                self.stop_program()
 
     def start_in_mode(self, mode, size):
         """The stored mode, applied at start by the mode's own handler. (The accessibility
@@ -247,7 +266,7 @@ class NativeWayland(Case):
             with self.subTest(button):
                 self.start_in_mode(mode, size)
                 self.assertEqual(saved_size(self.program), mode)
-                self.program.stop()
+                self.stop_program()
 
     def test_every_window_opens_and_closes(self):
         self.open_every_window()
@@ -386,12 +405,12 @@ class Scaled(Case):
             self.start_in_mode(mode, size)
             self.shot("main-" + button.split()[0].lower())
             if mode < 2:
-                self.program.stop()
+                self.stop_program()
         for key in ("7", "*", "6"):
             self.press(key)
         self.wait_boxes(["42", "101010", "52", "42", "2A", "$42.00", "1A"])
         self.shot("main-max-42")
-        self.program.stop()
+        self.stop_program()
         self.open_every_window()
 
 
