@@ -12,7 +12,7 @@ void DefaultMessageBox(TMessageKind kind, const QString& caption, const QString&
     const auto icon = kind == mkError ? QMessageBox::Critical
         : kind == mkPlain             ? QMessageBox::NoIcon
                                       : QMessageBox::Information;
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, Application::OwnerWindow());
     box.exec();
 }
 
@@ -29,6 +29,23 @@ namespace Application {
 QString Title()
 {
     return QCoreApplication::translate("Application", "Vexa Calculator");
+}
+
+bool CompositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QWidget* OwnerWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // No window has the keyboard (a Wayland compositor may not have given it yet, or gave it
+    // to another program): the first shown top-level window still owns the box.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowType() == Qt::Window)
+            return widget;
+    return nullptr;
 }
 
 void SetMessageBoxHook(TMessageBoxHook hook)

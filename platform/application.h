@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+class QWidget;
+
 // mkPlain: a box with no icon at all.
 enum TMessageKind { mkInformation, mkError, mkPlain };
 
@@ -17,6 +19,14 @@ using TMessageBoxHook = std::function<void(TMessageKind kind, const QString& cap
 namespace Application {
 
 QString Title(); // "Vexa Calculator"
+
+// True on Wayland, where the compositor places every window and a client's own positions
+// (saved ones, offsets from the main window) are ignored.
+bool CompositorPlacesWindows();
+
+// The window a message box belongs to, so the compositor puts the box by it: the active
+// window, else the first shown top-level window.
+QWidget* OwnerWindow();
 
 void SetMessageBoxHook(TMessageBoxHook hook);
 void ResetMessageBoxHook();

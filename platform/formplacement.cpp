@@ -1,6 +1,7 @@
 // The window position in a small INI file of its own, written to a temporary file and renamed.
 #include "platform/formplacement.h"
 
+#include "platform/application.h"
 #include "platform/core/inifile.h"
 #include "platform/core/safefile.h"
 #include "platform/core/userdirs.h"
@@ -20,6 +21,10 @@ TFormPlacement::TFormPlacement(QWidget* form, QString iniFileName, QString secti
     , FFileName(std::move(iniFileName))
     , FSection(std::move(section))
 {
+    // Wayland gives a client neither its window's position nor the right to choose one, so
+    // there is nothing to restore and only a meaningless 0, 0 to save over the real one.
+    if (Application::CompositorPlacesWindows())
+        return;
     form->installEventFilter(this);
     RemoveStaleTemporaries(FFileName.toStdString());
     // Left and Top are the corner of the frame. Qt takes a position given before the window

@@ -136,6 +136,8 @@ void TMathCalcDlg::ConnectHandlers()
     connect(VexaSoftBtn, &QPushButton::clicked, this, Guard([this] { About1Click(); }));
 
     connect(Restore1, &QAction::triggered, this, Guard([this] { RxTrayIcon1Click(); }));
+    connect(HideToTray1, &QAction::triggered, this, Guard([this] { HideToTray1Click(); }));
+    connect(PopupMenu1, &QMenu::aboutToShow, this, Guard([this] { PopupMenu1Popup(); }));
     connect(About1, &QAction::triggered, this, Guard([this] { About1Click(); }));
     connect(Calendar1, &QAction::triggered, this, Guard([this] { CalendarBtnClick(); }));
     connect(CharsMap1, &QAction::triggered, this, Guard([this] { CharMapBtnClick(); }));
@@ -252,7 +254,10 @@ void TMathCalcDlg::ShowSecondary(QWidget* window)
 {
     if (!window)
         return;
-    window->move(x() + 30, y() + 30);
+    // Under a compositor that places windows itself, the window being transient for this
+    // one (its parent) is what puts it by the main window.
+    if (!Application::CompositorPlacesWindows())
+        window->move(x() + 30, y() + 30);
     // A window the desktop let the user minimise comes back too, or it would not come forward.
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();

@@ -122,6 +122,9 @@ private:
     void MaxiCalcBtnClick();
     void BigCalculatorBtnClick();
     void RxTrayIcon1Click();
+    void HideToTray1Click();
+    void PopupMenu1Popup();
+    void HideInTray();
     void CopyBtnClick();
     void CopyExpression1Click();
     void SetSizeMode(int mode, bool wide, int height);
@@ -180,6 +183,7 @@ private:
 
     QMenu* PopupMenu1 = nullptr;
     QAction* Restore1 = nullptr;
+    QAction* HideToTray1 = nullptr;
     QAction* About1 = nullptr;
     QAction* Calendar1 = nullptr;
     QAction* CharsMap1 = nullptr;

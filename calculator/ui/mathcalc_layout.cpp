@@ -383,6 +383,11 @@ void TMathCalcDlg::CreateMenus()
     Restore1 = PopupMenu1->addAction(QCoreApplication::translate("TMathCalcDlg", "&Restore"));
     Restore1->setObjectName(QStringLiteral("Restore1"));
     Restore1->setVisible(false);
+    // The program's own way into the tray, for desktops that minimise a window without
+    // telling it (Wayland): offered only while an icon can be shown to come back through.
+    HideToTray1 = PopupMenu1->addAction(QCoreApplication::translate("TMathCalcDlg", "&Hide in Tray"));
+    HideToTray1->setObjectName(QStringLiteral("HideToTray1"));
+    HideToTray1->setVisible(false);
     About1 = PopupMenu1->addAction(QCoreApplication::translate("TMathCalcDlg", "&About"));
     About1->setObjectName(QStringLiteral("About1"));
     PopupMenu1->addSeparator();

@@ -92,7 +92,7 @@ void TMathCalcDlg::MinimizeApp()
         this,
         [this] {
             if (isMinimized() && RxTrayIcon1->Active())
-                hide();
+                HideInTray();
         },
         Qt::QueuedConnection);
 }
@@ -103,11 +103,35 @@ void TMathCalcDlg::RestoreApp()
     Restore1->setVisible(false);
 }
 
+void TMathCalcDlg::HideInTray()
+{
+    Restore1->setVisible(true);
+    HideToTray1->setVisible(false);
+    hide();
+}
+
+void TMathCalcDlg::PopupMenu1Popup()
+{
+    HideToTray1->setVisible(isVisible() && FGlobals.MinToTray && RxTrayIcon1->Available());
+}
+
+void TMathCalcDlg::HideToTray1Click()
+{
+    if (!FGlobals.MinToTray)
+        return;
+    RxTrayIcon1->SetActive(true);
+    if (RxTrayIcon1->Active())
+        HideInTray();
+}
+
 void TMathCalcDlg::RxTrayIcon1Click()
 {
     showNormal();
     raise();
     FocusExpression();
+    // A window hidden by Hide in Tray was never minimised, so no restore notification
+    // comes to take the icon away.
+    RestoreApp();
 }
 
 void TMathCalcDlg::CopyBtnClick()

@@ -265,6 +265,39 @@ private slots:
         QVERIFY(!Window->isMinimized());
     }
 
+    // The menu's own way into the tray, where the desktop never reports a minimised window.
+    void HideInTrayItem_data()
+    {
+        QTest::addColumn<bool>("minToTray");
+        QTest::addColumn<bool>("notificationArea");
+        QTest::newRow("offered and hides") << true << true;
+        QTest::newRow("MinToTray off") << false << true;
+        QTest::newRow("no notification area") << true << false;
+    }
+    void HideInTrayItem()
+    {
+        QFETCH(bool, minToTray);
+        QFETCH(bool, notificationArea);
+        Globals.MinToTray = minToTray;
+        TTrayDouble::Present = notificationArea;
+        auto* item = Find<QAction>("HideToTray1");
+        emit Find<QMenu>("PopupMenu1")->aboutToShow();
+        const bool offered = minToTray && notificationArea;
+        QCOMPARE(item->isVisible(), offered);
+        // Triggered anyway (a shortcut, a stale menu), it never hides without an icon.
+        item->trigger();
+        QCOMPARE(Window->isVisible(), !offered);
+        QCOMPARE(Window->TrayIcon().Active(), offered);
+        if (!offered)
+            return;
+        QVERIFY(Find<QAction>("Restore1")->isVisible());
+        QVERIFY(!item->isVisible());
+        TTrayDouble::Last->LeftClick();
+        QVERIFY(Window->isVisible());
+        QVERIFY(!Window->TrayIcon().Active());
+        QVERIFY(!Find<QAction>("Restore1")->isVisible());
+    }
+
     void CopyCommands_data()
     {
         QTest::addColumn<QString>("expression");

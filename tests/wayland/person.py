@@ -1,0 +1,140 @@
+# What a person can do and see on the Wayland session, through the accessibility bus: buttons
+# and menu items pressed through their accessible actions (on Wayland a client cannot learn
+# where its windows are, so there are no coordinates to click at), and boxes, windows and
+# sizes read as a screen reader reads them. Keys go through the compositor's seat (the cases
+# send them with xdotool).
+import time
+
+from compositor import DEADLINE, wait_for
+
+MAIN_NAME = "Vexa Calculator"
+# The accessibility library's own limits for an answer and for a starting program.
+DEFAULT_TIMEOUT_MS, DEFAULT_STARTUP_MS = 800, 15000
+
+
+def pyatspi_module():
+    # Imported only once the private buses exist: the library connects on import.
+    import pyatspi
+    return pyatspi
+
+
+class Person:
+    def __init__(self, program):
+        self.program = program
+        self.atspi = pyatspi_module()
+
+    def app(self):
+        def found():
+            desktop = self.atspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                app = desktop.getChildAtIndex(index)
+                if app is not None and app.get_process_id() == self.program.proc.pid:
+                    app.set_cache_mask(0)
+                    return app
+            return None
+        return wait_for("the program on the accessibility bus", found)
+
+    def find_all(self, name=None, role=None, root=None, showing=True):
+        found = []
+
+        def walk(node):
+            try:
+                node_name = node.name
+                node_role = node.getRoleName()
+                visible = node.getState().contains(self.atspi.STATE_SHOWING)
+                count = node.childCount
+            except Exception:
+                return
+            if showing and not visible and node_role != "application":
+                return
+            if (name is None or node_name == name) and (role is None or node_role == role):
+                found.append(node)
+            for index in range(count):
+                child = node.getChildAtIndex(index)
+                if child is not None:
+                    walk(child)
+
+        walk(root or self.app())
+        return found
+
+    def find(self, name=None, role=None, root=None, showing=True):
+        what = "%s %r" % (role or "object", name)
+        return wait_for(what, lambda: (self.find_all(name, role, root, showing) or [None])[0])
+
+    def windows(self, title=None):
+        """The program's shown top-level windows (dialogs and boxes among them)."""
+        app = self.app()
+        found = []
+        for index in range(app.childCount):
+            window = app.getChildAtIndex(index)
+            if window is not None and window.getState().contains(self.atspi.STATE_SHOWING) \
+                    and (title is None or window.name == title):
+                found.append(window)
+        return found
+
+    def window(self, title):
+        return wait_for("the window %r" % title, lambda: (self.windows(title) or [None])[0])
+
+    def gone(self, title):
+        wait_for("%r to close" % title, lambda: not self.windows(title))
+
+    def text(self, acc):
+        return acc.queryText().getText(0, -1)
+
+    def size(self, acc):
+        box = acc.queryComponent().getExtents(self.atspi.WINDOW_COORDS)
+        return box.width, box.height
+
+    def press(self, acc):
+        action = acc.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        from gi.repository import Atspi
+        Atspi.set_timeout(300, DEFAULT_STARTUP_MS)
+        try:
+            action.doAction(names.index("Press") if "Press" in names else 0)
+        except Exception as error:
+            # Qt answers the call after the button's handler has run, and a modal dialog's
+            # handler runs until the dialog closes: the answer is then too late, not missing.
+            if "Did not receive a reply" not in str(error):
+                raise
+        finally:
+            Atspi.set_timeout(DEFAULT_TIMEOUT_MS, DEFAULT_STARTUP_MS)
+
+    def press_named(self, name, role="push button", root=None):
+        self.press(self.find(name, role, root))
+
+    def popup_menu(self, opener):
+        """Presses opener and returns the popup menu it shows. Qt keeps popups out of the
+        application's list of windows, so the menu is caught by the event it sends."""
+        from gi.repository import GLib
+        menus = []
+
+        def listener(event):
+            try:
+                if event.source.getRoleName() == "popup menu" and event.detail1:
+                    menus.append(event.source)
+            except Exception:
+                pass
+        self.atspi.Registry.registerEventListener(listener, "object:state-changed:showing")
+        try:
+            self.press(opener)
+            context = GLib.MainContext.default()
+            end = time.monotonic() + DEADLINE
+            while not menus and time.monotonic() < end:
+                while context.iteration(False):
+                    pass
+                time.sleep(0.02)
+        finally:
+            self.atspi.Registry.deregisterEventListener(listener, "object:state-changed:showing")
+        if not menus:
+            raise AssertionError("no popup menu appeared")
+        return menus[0]
+
+    def menu_items(self, menu):
+        """The labels of the items a person sees in menu."""
+        items = []
+        for index in range(menu.childCount):
+            item = menu.getChildAtIndex(index)
+            if item.getRoleName() == "menu item" and item.getState().contains(self.atspi.STATE_VISIBLE):
+                items.append(item)
+        return items
