@@ -137,7 +137,8 @@ THistory AddedSince(const THistory& seen, const THistory& now)
     return now;
 }
 
-THistory MergeHistory(const THistory& list, const THistorySync& sync, const THistory& onDisk, std::size_t capacity)
+THistory MergeHistory(
+    const THistory& list, const THistorySync& sync, const THistory& onDisk, std::size_t capacity)
 {
     const std::size_t unsaved = std::min(sync.Unsaved, list.size());
     const auto ownStart = list.end() - static_cast<std::ptrdiff_t>(unsaved);

@@ -55,7 +55,8 @@ THistory AddedSince(const THistory& seen, const THistory& now);
 // The list a save writes when the file now holds onDisk: the list without its unsaved
 // entries, then what other copies added since sync.Seen, then this copy's unsaved entries,
 // each added by the duplicate rule and capacity (the list's own length where that is more).
-THistory MergeHistory(const THistory& list, const THistorySync& sync, const THistory& onDisk, std::size_t capacity);
+THistory MergeHistory(
+    const THistory& list, const THistorySync& sync, const THistory& onDisk, std::size_t capacity);
 
 // Replaces the list with the file's entries and notes them as seen. When the file cannot
 // be read (missing, not a regular file, unreadable, a link the file layer does not follow)

@@ -27,7 +27,8 @@ bool IsUtf8(const std::string& text)
 bool EndsWith(const THistory& whole, THistory::const_iterator begin, THistory::const_iterator end)
 {
     const auto length = static_cast<std::size_t>(end - begin);
-    return length <= whole.size() && std::equal(begin, end, whole.end() - static_cast<std::ptrdiff_t>(length));
+    return length <= whole.size()
+        && std::equal(begin, end, whole.end() - static_cast<std::ptrdiff_t>(length));
 }
 
 // Reading from any byte on drops the line it falls into; the rest are the file's newest
@@ -49,7 +50,8 @@ void CheckMerge(const THistory& history, const std::uint8_t* cuts, std::size_t c
     const std::size_t dropped = std::min<std::size_t>(cuts[2], seenEnd);
     const auto begin = history.begin();
     const THistory seen(begin, begin + static_cast<std::ptrdiff_t>(seenEnd));
-    THistory onDisk(begin + static_cast<std::ptrdiff_t>(dropped), begin + static_cast<std::ptrdiff_t>(otherEnd));
+    THistory onDisk(
+        begin + static_cast<std::ptrdiff_t>(dropped), begin + static_cast<std::ptrdiff_t>(otherEnd));
     THistory list = seen;
     THistorySync sync { seen, 0 };
     for (auto entry = begin + static_cast<std::ptrdiff_t>(otherEnd); entry != history.end(); ++entry)

@@ -57,7 +57,8 @@ bool TFormPlacement::Restore()
         return false;
     // A screen that was unplugged since must not leave the window out of reach. No window
     // lies beyond the largest widget size, and within it the sums below cannot overflow.
-    const auto clamp = [](std::int32_t value) { return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+    const auto clamp
+        = [](std::int32_t value) { return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
     const QPoint corner(clamp(*left), clamp(*top));
     if (!QGuiApplication::screenAt(corner + QPoint(20, 10)))
         return false;

@@ -19,8 +19,8 @@ constexpr const char* SettingsSection = "Environ";
 constexpr const char* InstalledMarkerName = "vexa_calc.installed";
 
 // The keys in the order a save writes them, and the values in that order.
-constexpr std::array<const char*, 7> SettingKeys
-    = { "CustomBase", "WeekStart", "MaxHistorySize", "AutoSave", "MinToTray", "AlwaysRecalc", "CalculatorSize" };
+constexpr std::array<const char*, 7> SettingKeys = { "CustomBase", "WeekStart", "MaxHistorySize", "AutoSave",
+    "MinToTray", "AlwaysRecalc", "CalculatorSize" };
 
 std::array<std::int32_t, 7> SettingValues(const TGlobals& globals)
 {

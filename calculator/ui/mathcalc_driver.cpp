@@ -251,7 +251,8 @@ void TMathCalcDlg::LoadHistory(const std::string& fileName)
 void TMathCalcDlg::SaveHistory(const std::string& fileName)
 {
     THistory saved = FState->History();
-    if (!::SaveHistory(saved, FState->HistorySync(), fileName, FGlobals.MaxHistorySize) || saved == FState->History())
+    if (!::SaveHistory(saved, FState->HistorySync(), fileName, FGlobals.MaxHistorySize)
+        || saved == FState->History())
         return;
     FState->SetHistory(std::move(saved));
     ShowHistory();

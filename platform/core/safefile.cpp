@@ -225,7 +225,8 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
         return false;
     struct stat old { };
     const bool exists = ::lstat(target->Path.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target->Path.c_str(), W_OK, AT_EACCESS) != 0))
+    if (exists
+        && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target->Path.c_str(), W_OK, AT_EACCESS) != 0))
         return false;
 
     std::string tempName;

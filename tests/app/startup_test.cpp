@@ -167,7 +167,7 @@ private slots:
             QVERIFY(QFileInfo(historyFile).isDir());
         } else if (history == AsFifo) {
             // Whatever another program reads from it is no history to replace.
-            struct stat st {};
+            struct stat st { };
             QCOMPARE(::lstat(historyFile.toLocal8Bit().constData(), &st), 0);
             QVERIFY(S_ISFIFO(st.st_mode));
         } else {

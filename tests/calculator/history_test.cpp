@@ -139,17 +139,18 @@ TEST_P(MergeHistoryTest, Merges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, MergeHistoryTest,
-    testing::Values(
-        TMergeCase { "FileAsWeLeftIt", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "a", "b" }, 32, { "a", "b", "c" } },
-        TMergeCase { "OtherCopyAddedGoesBeforeOurs", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "a", "b", "x", "y" }, 32,
-            { "a", "b", "x", "y", "c" } },
-        TMergeCase { "OtherCopyDroppedItsOldest", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "b", "x", "y" }, 3,
-            { "x", "y", "c" } },
-        TMergeCase { "OtherCopyReplacedEverything", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "x", "y", "z" }, 4,
-            { "x", "y", "z", "c" } },
-        TMergeCase { "SameCommitInBothIsKeptOnce", { "a", "b" }, { { "a" }, 1 }, { "a", "b" }, 32, { "a", "b" } },
-        TMergeCase { "RepeatedEntriesAreNewToo", { "a", "b" }, { { "a", "b" }, 0 }, { "a", "b", "a", "b" }, 32,
-            { "a", "b", "a", "b" } },
+    testing::Values(TMergeCase { "FileAsWeLeftIt", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "a", "b" }, 32,
+                        { "a", "b", "c" } },
+        TMergeCase { "OtherCopyAddedGoesBeforeOurs", { "a", "b", "c" }, { { "a", "b" }, 1 },
+            { "a", "b", "x", "y" }, 32, { "a", "b", "x", "y", "c" } },
+        TMergeCase { "OtherCopyDroppedItsOldest", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "b", "x", "y" },
+            3, { "x", "y", "c" } },
+        TMergeCase { "OtherCopyReplacedEverything", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "x", "y", "z" },
+            4, { "x", "y", "z", "c" } },
+        TMergeCase {
+            "SameCommitInBothIsKeptOnce", { "a", "b" }, { { "a" }, 1 }, { "a", "b" }, 32, { "a", "b" } },
+        TMergeCase { "RepeatedEntriesAreNewToo", { "a", "b" }, { { "a", "b" }, 0 }, { "a", "b", "a", "b" },
+            32, { "a", "b", "a", "b" } },
         TMergeCase { "NeverReadTakesTheWholeFile", { "c" }, { {}, 1 }, { "a", "b" }, 32, { "a", "b", "c" } },
         TMergeCase { "FileRemovedKeepsOurList", { "a", "b" }, { { "a" }, 1 }, {}, 32, { "a", "b" } },
         // Each addition drops one entry at most, so a capacity lowered in the run keeps the length.

@@ -86,37 +86,47 @@ TEST_P(LoadSettingsTest, ReadsEachSettingOrItsDefault)
     EXPECT_EQ(TValues::Of(Globals), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest, ::testing::Values(
-    TLoadCase{"NoFile", nullptr, TValues()},
-    TLoadCase{"EmptyFile", "", TValues()},
-    TLoadCase{"AutoSaveTwoIsFalse", "[Environ]\nAutoSave=2\n", With([](TValues& v) { v.AutoSave = false; })},
-    TLoadCase{"AutoSaveYesIsTheDefault", "[Environ]\nAutoSave=yes\n", TValues()},
-    TLoadCase{"AutoSaveEmptyIsTheDefault", "[Environ]\nAutoSave=\n", TValues()},
-    TLoadCase{"AutoSaveHexOneIsTrue", "[Environ]\nAutoSave=0x1\n", TValues()},
-    TLoadCase{"MinToTrayZeroIsFalse", "[Environ]\nMinToTray=0\n", With([](TValues& v) { v.MinToTray = false; })},
-    TLoadCase{"AlwaysRecalcMinusOneIsFalse", "[Environ]\nAlwaysRecalc=-1\n",
-              With([](TValues& v) { v.AlwaysRecalc = false; })},
-    TLoadCase{"CustomBaseZeroX", "[Environ]\nCustomBase=0x10\n", With([](TValues& v) { v.CustomBase = 16; })},
-    TLoadCase{"CustomBaseDollar", "[Environ]\nCustomBase=$10\n", With([](TValues& v) { v.CustomBase = 16; })},
-    TLoadCase{"KeyInAnotherCase", "[environ]\ncustomBASE=8\n", With([](TValues& v) { v.CustomBase = 8; })},
-    TLoadCase{"MaxHistorySizeKeepsTheLowByte", "[Environ]\nMaxHistorySize=300\n",
-              With([](TValues& v) { v.MaxHistorySize = 44; })},
-    // The options dialog's smallest capacity: a smaller one would empty the stored history.
-    TLoadCase{"MaxHistorySizeWithALowByteOfZeroIsTwo", "[Environ]\nMaxHistorySize=256\n",
-              With([](TValues& v) { v.MaxHistorySize = 2; })},
-    TLoadCase{"MaxHistorySizeOneIsTwo", "[Environ]\nMaxHistorySize=1\n", With([](TValues& v) { v.MaxHistorySize = 2; })},
-    TLoadCase{"WeekStartMinusOneIs255", "[Environ]\nWeekStart=-1\n", With([](TValues& v) { v.WeekStart = 255; })},
-    TLoadCase{"CalculatorSizeBeyond32BitsIsTheDefault", "[Environ]\nCalculatorSize=4294967298\n", TValues()},
-    TLoadCase{"CalculatorSizeHexPatternKeepsTheLowByte", "[Environ]\nCalculatorSize=0xFFFFFF02\n",
-              With([](TValues& v) { v.CalculatorSize = 2; })},
-    TLoadCase{"KeysOfAnotherSectionAreNotOurs", "[Other]\nCustomBase=16\nAutoSave=0\n", TValues()},
-    TLoadCase{"AllSevenAsSaved",
-              "[Environ]\r\nCustomBase=2\r\nWeekStart=0\r\nMaxHistorySize=99\r\nAutoSave=0\r\nMinToTray=0\r\n"
-              "AlwaysRecalc=0\r\nCalculatorSize=2\r\n",
-              TValues{false, false, false, 2, 2, 0, 99}},
-    TLoadCase{"LoneCarriageReturnsEndLines", "[Environ]\rCustomBase=16\rAutoSave=0\r\r\nWeekStart=3\n",
-              With([](TValues& v) { v.CustomBase = 16, v.AutoSave = false, v.WeekStart = 3; })},
-    TLoadCase{"BinaryGarbage", "\x7f" "ELF\x02\x01\x01\0\0[Environ\xff\n=\n\r\r", TValues()}),
+INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest,
+    ::testing::Values(TLoadCase { "NoFile", nullptr, TValues() }, TLoadCase { "EmptyFile", "", TValues() },
+        TLoadCase {
+            "AutoSaveTwoIsFalse", "[Environ]\nAutoSave=2\n", With([](TValues& v) { v.AutoSave = false; }) },
+        TLoadCase { "AutoSaveYesIsTheDefault", "[Environ]\nAutoSave=yes\n", TValues() },
+        TLoadCase { "AutoSaveEmptyIsTheDefault", "[Environ]\nAutoSave=\n", TValues() },
+        TLoadCase { "AutoSaveHexOneIsTrue", "[Environ]\nAutoSave=0x1\n", TValues() },
+        TLoadCase { "MinToTrayZeroIsFalse", "[Environ]\nMinToTray=0\n",
+            With([](TValues& v) { v.MinToTray = false; }) },
+        TLoadCase { "AlwaysRecalcMinusOneIsFalse", "[Environ]\nAlwaysRecalc=-1\n",
+            With([](TValues& v) { v.AlwaysRecalc = false; }) },
+        TLoadCase {
+            "CustomBaseZeroX", "[Environ]\nCustomBase=0x10\n", With([](TValues& v) { v.CustomBase = 16; }) },
+        TLoadCase {
+            "CustomBaseDollar", "[Environ]\nCustomBase=$10\n", With([](TValues& v) { v.CustomBase = 16; }) },
+        TLoadCase {
+            "KeyInAnotherCase", "[environ]\ncustomBASE=8\n", With([](TValues& v) { v.CustomBase = 8; }) },
+        TLoadCase { "MaxHistorySizeKeepsTheLowByte", "[Environ]\nMaxHistorySize=300\n",
+            With([](TValues& v) { v.MaxHistorySize = 44; }) },
+        // The options dialog's smallest capacity: a smaller one would empty the stored history.
+        TLoadCase { "MaxHistorySizeWithALowByteOfZeroIsTwo", "[Environ]\nMaxHistorySize=256\n",
+            With([](TValues& v) { v.MaxHistorySize = 2; }) },
+        TLoadCase { "MaxHistorySizeOneIsTwo", "[Environ]\nMaxHistorySize=1\n",
+            With([](TValues& v) { v.MaxHistorySize = 2; }) },
+        TLoadCase { "WeekStartMinusOneIs255", "[Environ]\nWeekStart=-1\n",
+            With([](TValues& v) { v.WeekStart = 255; }) },
+        TLoadCase {
+            "CalculatorSizeBeyond32BitsIsTheDefault", "[Environ]\nCalculatorSize=4294967298\n", TValues() },
+        TLoadCase { "CalculatorSizeHexPatternKeepsTheLowByte", "[Environ]\nCalculatorSize=0xFFFFFF02\n",
+            With([](TValues& v) { v.CalculatorSize = 2; }) },
+        TLoadCase { "KeysOfAnotherSectionAreNotOurs", "[Other]\nCustomBase=16\nAutoSave=0\n", TValues() },
+        TLoadCase { "AllSevenAsSaved",
+            "[Environ]\r\nCustomBase=2\r\nWeekStart=0\r\nMaxHistorySize=99\r\nAutoSave=0\r\nMinToTray=0\r\n"
+            "AlwaysRecalc=0\r\nCalculatorSize=2\r\n",
+            TValues { false, false, false, 2, 2, 0, 99 } },
+        TLoadCase { "LoneCarriageReturnsEndLines", "[Environ]\rCustomBase=16\rAutoSave=0\r\r\nWeekStart=3\n",
+            With([](TValues& v) { v.CustomBase = 16, v.AutoSave = false, v.WeekStart = 3; }) },
+        TLoadCase { "BinaryGarbage",
+            "\x7f"
+            "ELF\x02\x01\x01\0\0[Environ\xff\n=\n\r\r",
+            TValues() }),
     RowName);
 
 TEST_F(GlobalsTest, LoadGivesTheDefaultsWhenAFifoOrADirectoryStandsThere)
@@ -202,8 +212,8 @@ TEST_F(GlobalsTest, AFileWithLoneCarriageReturnsIsRewrittenWithCrLfThroughout)
     LoadSettings(Globals);
     SaveSettings(Globals);
     EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
-              "[Environ]\r\nCustomBase=16\r\nWeekStart=1\r\nMaxHistorySize=32\r\nAutoSave=1\r\nMinToTray=1\r\n"
-              "AlwaysRecalc=1\r\nCalculatorSize=1\r\n; mine\r\n");
+        "[Environ]\r\nCustomBase=16\r\nWeekStart=1\r\nMaxHistorySize=32\r\nAutoSave=1\r\nMinToTray=1\r\n"
+        "AlwaysRecalc=1\r\nCalculatorSize=1\r\n; mine\r\n");
 }
 
 // Two running copies share the file: each save writes only what that copy changed.
@@ -218,14 +228,14 @@ TEST_F(GlobalsTest, ASaveKeepsWhatAnotherCopySavedSinceItRead)
     Globals.MaxHistorySize = 50;
     SaveSettings(Globals);
     EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
-              "[Environ]\r\nCustomBase=32\r\nWeekStart=1\r\nMaxHistorySize=50\r\n"
-              "AutoSave=1\r\nMinToTray=1\r\nAlwaysRecalc=1\r\nCalculatorSize=2\r\n");
+        "[Environ]\r\nCustomBase=32\r\nWeekStart=1\r\nMaxHistorySize=50\r\n"
+        "AutoSave=1\r\nMinToTray=1\r\nAlwaysRecalc=1\r\nCalculatorSize=2\r\n");
     // A key the file lost still gets this copy's value.
     WriteBytes(Globals.SettingsFileName(), "[Environ]\r\nCustomBase=8\r\n");
     SaveSettings(Globals);
     EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
-              "[Environ]\r\nCustomBase=8\r\nWeekStart=1\r\nMaxHistorySize=50\r\n"
-              "AutoSave=1\r\nMinToTray=1\r\nAlwaysRecalc=1\r\nCalculatorSize=1\r\n");
+        "[Environ]\r\nCustomBase=8\r\nWeekStart=1\r\nMaxHistorySize=50\r\n"
+        "AutoSave=1\r\nMinToTray=1\r\nAlwaysRecalc=1\r\nCalculatorSize=1\r\n");
 }
 
 // Every start saves the size mode; a file that already holds those bytes is not touched.
@@ -235,11 +245,11 @@ TEST_F(GlobalsTest, ASaveThatChangesNoByteLeavesTheFileAlone)
     WriteBytes(file, DefaultFile);
     const timespec old[2] = { { 1000000000, 0 }, { 1000000000, 0 } };
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
-    struct stat before {};
+    struct stat before { };
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     LoadSettings(Globals);
     SaveSettings(Globals);
-    struct stat after {};
+    struct stat after { };
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mtim.tv_sec, 1000000000);
@@ -304,52 +314,52 @@ TEST_P(SaveFailureTest, RaisesTheWriteErrorAndKeepsTheOldFile)
     EXPECT_EQ(EntryCount(dir.Path()), entries) << "a temporary file was left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest, ::testing::Values(
-    TFailureCase{"DirectoryWhereTheFileShouldBe",
-                 [](const TTempDir& dir) {
-                     ::mkdir((dir / "vexa_calc.ini").c_str(), 0700);
-                     return dir.Path();
-                 },
-                 false},
-    TFailureCase{"ParentPathIsARegularFile",
-                 [](const TTempDir& dir) {
-                     WriteBytes(dir / "plain", "x");
-                     return dir / "plain/";
-                 },
-                 false},
-    TFailureCase{"ParentOfTheDataDirectoryIsARegularFile",
-                 [](const TTempDir& dir) {
-                     WriteBytes(dir / "plain", "x");
-                     return dir / "plain/vexa_calc/";
-                 },
-                 false},
-    TFailureCase{"DiskFull",
-                 [](const TTempDir& dir) {
-                     WriteBytes(dir / "vexa_calc.ini", OldFile);
-                     return dir.Path();
-                 },
-                 true},
-    TFailureCase{"DiskFullWithoutAnOldFile", [](const TTempDir& dir) { return dir.Path(); }, true},
-    // Rewriting would drop all that lies past the read cap.
-    TFailureCase{"FileLargerThanTheCap",
-                 [](const TTempDir& dir) {
-                     WriteBytes(dir / "vexa_calc.ini", OldFile + std::string(MaxIniFileSize, '\n'));
-                     return dir.Path();
-                 },
-                 false},
-    // Replacing it by a plain file would leave the file it meant to name behind.
-    TFailureCase{"DanglingLink",
-                 [](const TTempDir& dir) {
-                     ::symlink((dir / "nowhere").c_str(), (dir / "vexa_calc.ini").c_str());
-                     return dir.Path();
-                 },
-                 false},
-    TFailureCase{"FifoWhereTheFileShouldBe",
-                 [](const TTempDir& dir) {
-                     ::mkfifo((dir / "vexa_calc.ini").c_str(), 0600);
-                     return dir.Path();
-                 },
-                 false}),
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
+    ::testing::Values(TFailureCase { "DirectoryWhereTheFileShouldBe",
+                          [](const TTempDir& dir) {
+                              ::mkdir((dir / "vexa_calc.ini").c_str(), 0700);
+                              return dir.Path();
+                          },
+                          false },
+        TFailureCase { "ParentPathIsARegularFile",
+            [](const TTempDir& dir) {
+                WriteBytes(dir / "plain", "x");
+                return dir / "plain/";
+            },
+            false },
+        TFailureCase { "ParentOfTheDataDirectoryIsARegularFile",
+            [](const TTempDir& dir) {
+                WriteBytes(dir / "plain", "x");
+                return dir / "plain/vexa_calc/";
+            },
+            false },
+        TFailureCase { "DiskFull",
+            [](const TTempDir& dir) {
+                WriteBytes(dir / "vexa_calc.ini", OldFile);
+                return dir.Path();
+            },
+            true },
+        TFailureCase { "DiskFullWithoutAnOldFile", [](const TTempDir& dir) { return dir.Path(); }, true },
+        // Rewriting would drop all that lies past the read cap.
+        TFailureCase { "FileLargerThanTheCap",
+            [](const TTempDir& dir) {
+                WriteBytes(dir / "vexa_calc.ini", OldFile + std::string(MaxIniFileSize, '\n'));
+                return dir.Path();
+            },
+            false },
+        // Replacing it by a plain file would leave the file it meant to name behind.
+        TFailureCase { "DanglingLink",
+            [](const TTempDir& dir) {
+                ::symlink((dir / "nowhere").c_str(), (dir / "vexa_calc.ini").c_str());
+                return dir.Path();
+            },
+            false },
+        TFailureCase { "FifoWhereTheFileShouldBe",
+            [](const TTempDir& dir) {
+                ::mkfifo((dir / "vexa_calc.ini").c_str(), 0600);
+                return dir.Path();
+            },
+            false }),
     RowName);
 
 TEST_F(GlobalsTest, ProgramDirIsTheCanonicalDirectoryOfTheProgram)
@@ -381,7 +391,7 @@ TEST_F(GlobalsTest, DecidingTheDataDirectoryWritesNothing)
     ASSERT_EQ(::utimensat(AT_FDCWD, (Dir / "prog").c_str(), old, 0), 0);
     InitGlobals(Globals, Dir / "prog/vexa_calc", TUserDirs());
     EXPECT_EQ(Globals.DataDir, Globals.ProgramDir);
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat((Dir / "prog").c_str(), &st), 0);
     EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
 }

@@ -72,13 +72,13 @@ TEST_F(SafeFileTest, ALinkToNoRegularFileIsRefused)
         ASSERT_EQ(::symlink(link.Target.c_str(), name.c_str()), 0);
         EXPECT_EQ(ReadRegularFile(name, 100), std::nullopt) << link.Name;
         EXPECT_FALSE(WriteFileAtomically(name, "new")) << link.Name;
-        struct stat st {};
+        struct stat st { };
         ASSERT_EQ(::lstat(name.c_str(), &st), 0);
         EXPECT_TRUE(S_ISLNK(st.st_mode)) << link.Name;
         EXPECT_FALSE(FileIsMissing(name)) << link.Name;
     }
     EXPECT_TRUE(FileIsMissing(Dir / "nothing"));
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat("/dev/null", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
     EXPECT_EQ(EntryCount(Dir.Path()), 7u) << "a temporary file was left behind";
@@ -117,7 +117,7 @@ TEST_F(SafeFileTest, ASpecialFileIsNeverReplaced)
 {
     ASSERT_EQ(::mkfifo((Dir / "fifo").c_str(), 0600), 0);
     EXPECT_FALSE(WriteFileAtomically(Dir / "fifo", "new"));
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::lstat((Dir / "fifo").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
@@ -143,8 +143,8 @@ TEST_F(SafeFileTest, StaleTemporariesOfDeadProcessesAreRemoved)
         ::_exit(0);
     ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
     const std::string gone = std::to_string(dead);
-    const std::string names[] = { ".a.ini." + gone + "-0.tmp", ".a.ini." + gone + "-17.tmp",
-        ".a.ini.1-0.tmp", ".a.ini." + std::to_string(::getpid()) + "-0.tmp", ".b.ini." + gone + "-0.tmp",
+    const std::string names[] = { ".a.ini." + gone + "-0.tmp", ".a.ini." + gone + "-17.tmp", ".a.ini.1-0.tmp",
+        ".a.ini." + std::to_string(::getpid()) + "-0.tmp", ".b.ini." + gone + "-0.tmp",
         ".a.ini." + gone + "-x.tmp", "a.ini" };
     for (const auto& name : names)
         WriteBytes(Dir / name, "x");
