@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Front door only: installs what is missing, then hands over to CMake.
 #   make run      build the calculator and start it
 #   make test     build everything and run every test, headless

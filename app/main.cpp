@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program start: the globals, the application object, then the windows in their order.
 #include "app/startup.h"
 #include "engine/vexaparser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creates the windows in the start-up order; the main window asks for the secondary ones.
 #include "app/startup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's windows, created in their order and kept for the whole run.
 #pragma once
 

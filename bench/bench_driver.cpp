@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keystroke path from text to all seven result texts over the benchmark corpus,
 // next to the engine's one-shot evaluation and to the C library's long double printing.
 // Times come from Google Benchmark; instruction counts from callgrind, which this program

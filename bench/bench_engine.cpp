@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One-shot evaluation as every keystroke does it (Active off, Expression set, Active on) over
 // the corpus, next to muparser's one-shot and the bare floor, and over every prefix of every
 // line as typing produces them. "--phase NAME" runs one pass for callgrind (callgrind.sh).

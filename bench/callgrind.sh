@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Instruction counts of bench_engine's passes under callgrind, which, unlike wall-clock
 # time, come out the same on every run: per corpus line, and per character.
 set -euo pipefail

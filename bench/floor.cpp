@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor evaluator: one pass over the characters, five levels, a small name table.
 #include "bench/floor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A bare recursive-descent evaluator: the cost floor the engine is measured against.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every benchmark of the given build directory, then the engine's instruction counts.
 set -euo pipefail
 build=${1:-build-bench}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules behind the main window: evaluation results kept, the error position, the commit.
 #include "calculator/calcstate.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's state that carries rules, apart from its window: the history list, the
 // texts of the last evaluation with its error flag and position, and the commit step.
 #pragma once

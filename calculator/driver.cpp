@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keystroke path: typed text -> radix literals -> evaluator -> the seven result texts.
 #include "calculator/driver.h"
 

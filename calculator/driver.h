@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From the typed text to the seven result texts, as one pure function.
 #pragma once
 

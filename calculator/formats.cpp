@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The general float and currency formats, worked on the exact binary value of a Real48.
 #include "calculator/formats.h"
 

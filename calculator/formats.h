@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result formats: general float, currency, and rounding to a 32-bit integer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The expression history rules and its file format.
 #include "calculator/history.h"
 

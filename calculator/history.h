@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The expression history: the rules of adding and loading entries, and the file format.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Messages for the error codes of the engine, indexed by code.
 #include "calculator/messages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one table from an evaluation's error code to the text the user reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rewriting radix literals to decimal before evaluation, and writing integers in a base.
 #include "calculator/radix.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Radix literals in the typed text, and integers written in any base.
 #pragma once
 

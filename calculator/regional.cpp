@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The regional presets: fixed United States settings, and the user's locale.
 #include "calculator/regional.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's regional number and currency settings, as a small value type.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers that keep each test, fuzz target and library one short call.
 
 include_guard(GLOBAL)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Install rules: the programs and the help file in one private directory with links in the
 # binary directory, the desktop entry, AppStream metainfo, hicolor icons and man pages; and
 # the uninstall target. Included once, after every target exists. debian/ packages this tree.

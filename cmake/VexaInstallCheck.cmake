@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build, stripped as make install does, under a scratch DESTDIR with the prefix
 # /usr, checks the tree that users and the Debian package get, then uninstalls it and checks
 # that nothing is left. Run by CTest as: cmake -DBUILD_DIR=... -DDEST=... -P VexaInstallCheck.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the program icon as PNG files, one per size: rendericons OUTDIR SIZE...
 // Run at build time on the offscreen platform, so the installed icons are the very
 // pixels the program draws for its own windows.

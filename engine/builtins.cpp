@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built-in routines, computed in extended precision; the grammar rounds their results to Real48.
 #include "engine/builtins.h"
 

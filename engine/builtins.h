@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 25 built-in functions and constants of the expression language.
 #pragma once
 

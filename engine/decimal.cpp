@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decimal literal conversion: an exact fast path and a correctly rounded general one.
 #include "engine/decimal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion of a number literal to extended precision, independent of the process locale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The function table: set-up and registration; the lookup runs inside the grammar.
 #include "engine/functiontable.h"
 

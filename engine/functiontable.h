@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of named functions and constants that the grammar looks identifiers up in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scanner and the five grammar levels: each level computes its value while it reads.
 #include "engine/vexaparser.h"
 

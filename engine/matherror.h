@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Floating-point failures of extended arithmetic: exceptions, never error codes.
 #pragma once
 

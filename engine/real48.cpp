@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions between Real48 and the 80-bit extended type.
 #include "engine/real48.h"
 

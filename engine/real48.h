@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's 6-byte real and its two conversions to and from extended precision.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluator object: the Active switch around EvaluateExpression, and the information hook.
 #include "engine/vexaparser.h"
 

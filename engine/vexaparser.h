@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluator object: one expression text in, a Real48 value or an error code out.
 #pragma once
 

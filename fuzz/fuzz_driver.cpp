@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the whole keystroke path: radix literals, evaluation and the seven result texts.
 // Byte 0 picks the result format, byte 1 the custom base (as a signed byte, so hand-edited
 // values outside 2..32 come too), byte 2 the regional preset; the rest is the typed text.

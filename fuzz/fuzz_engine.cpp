@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: arbitrary bytes as an expression through the evaluator's one-shot path.
 #include "engine/matherror.h"
 #include "engine/vexaparser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the history file: any bytes load, every entry is one line of valid
 // UTF-8, the rules hold, what is saved loads back the same, the end of a file reads as the
 // end of its entries, and a merge of two copies' lists loses nothing it should keep.

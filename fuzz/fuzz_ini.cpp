@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the INI profile: any bytes parse, every kind of line end reads alike, the text round-trips,
 // a written key reads back and every other line stays.
 #include "platform/core/inifile.h"

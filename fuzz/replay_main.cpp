@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays every file under the given paths through a fuzz target's entry point,
 // so the corpus runs as an ordinary test where libFuzzer is not linked in.
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every libFuzzer target of the given build directory for the given seconds,
 # starting from (and adding to) a scratch copy of its seed corpus.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Mutation testing of the pure code: applies each mutant of mutate/mutants.txt, one at a
 time, to a scratch copy of the tree, rebuilds what it touches, runs the pure tests, and
 reports every mutant the tests let through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Accessible interfaces of our own: a table over a painted grid, and a named combo box.
 #include "platform/accessible.h"
 

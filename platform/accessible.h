@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology reads of the controls that Qt's own interfaces describe poorly:
 // painted grids as tables with cells, and combo boxes under their own names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program icon: a calculator with a display and a key grid, drawn at any size.
 #include "platform/appicon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own icon, drawn in code so every size stays sharp.
 #pragma once
 

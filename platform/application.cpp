@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object's error box and message seam.
 #include "platform/application.h"
 

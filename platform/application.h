@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: the title, the standard error box and the one seam for message boxes.
 #pragma once
 

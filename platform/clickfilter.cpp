@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TClickFilter: a left button released over the control counts as its click.
 #include "platform/clickfilter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes a control that has no click of its own (a label) run a handler when clicked.
 #pragma once
 

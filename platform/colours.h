@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The named colours the windows are painted in, and the one way a widget gets one of them.
 #pragma once
 

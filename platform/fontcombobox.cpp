@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TFontComboBox: the installed families, foundry duplicates merged, each in its own font.
 #include "platform/fontcombobox.h"
 

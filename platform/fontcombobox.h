@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font list: a drop-down list of the installed font families, sorted by name.
 #pragma once
 

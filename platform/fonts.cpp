@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picks installed families for the fonts the windows were laid out in.
 #include "platform/fonts.h"
 

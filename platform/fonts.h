@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fonts of this system that stand in for the fonts the windows were laid out in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window position in a small INI file of its own, written to a temporary file and renamed.
 #include "platform/formplacement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeps a window's position between runs: saved when it closes, restored when first shown.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the banded gradient.
 #include "platform/gradient.h"
 

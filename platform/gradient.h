@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A background of horizontal colour bands, from one colour at the top to another at the bottom.
 #pragma once
 

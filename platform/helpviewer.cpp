@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help window: one reused browser over the help document, a topic list and back/forward.
 #include "platform/helpviewer.h"
 

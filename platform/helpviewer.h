@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our help viewer: shows the help document at the topic of a context number.
 #pragma once
 

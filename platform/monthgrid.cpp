@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The month grid: date properties with their ignore rules, drawing, mouse and keys.
 #include "platform/monthgrid.h"
 #include "platform/translations.h"

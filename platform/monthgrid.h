@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A month calendar grid: one month as 7 x 7 cells, a weekday header and the day numbers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the label's text twice: the shadow offset to the lower right, then the text.
 #include "platform/shadowlabel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label whose text casts a shadow to the lower right.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TSpinEdit: typing rules, reading the text and stepping.
 #include "platform/spinedit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TSpinEdit: a box for whole numbers within a range, with up and down buttons.
 #pragma once
 

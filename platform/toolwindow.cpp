@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TToolWindow: the window flags, the fixed size, Esc and the Closed notification.
 #include "platform/toolwindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A secondary window of fixed size that Esc closes and that tells its owner when it closed.
 #pragma once
 

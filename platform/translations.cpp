@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The environment's language, and the translators that carry it.
 #include "platform/translations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language of the windows: picked from the environment and loaded from the .qm files
 // beside the program. The number formats keep following the locale on their own.
 #pragma once

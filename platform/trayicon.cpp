@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The notification-area icon over QSystemTrayIcon, made only when first needed.
 #include "platform/trayicon.h"
 

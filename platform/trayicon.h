@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The notification-area icon: a tooltip, an icon, a menu, and a click of the left button.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finds the desktop's opener on PATH and starts it with the address as one argument.
 #include "platform/urllauncher.h"
 

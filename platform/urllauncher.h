@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The URL launcher: hands a web page or a mail link to the desktop's browser.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings store: program and data directories, the seven settings read from and written to the INI file.
 #include "settings/globals.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seven settings that persist between runs, the program directory and the file names built on it.
 #pragma once
 

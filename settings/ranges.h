@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ranges of the three numeric settings, and the clamps that bring a value read from anywhere into them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The about box: picture, name and version, credit line, the two links and the mail line.
 #include "tools/about.h"
 

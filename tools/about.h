@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The about box, created, shown modally and destroyed at each showing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text grid: drawing, the current cell and the marked range under mouse and keys.
 #include "tools/chargrid.h"
 

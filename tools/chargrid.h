@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text grid of equal cells: one fixed header row and column, a current cell and a range.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character map window: the code table, the preview, the font list and "Copy".
 #include "tools/charmap.h"
 

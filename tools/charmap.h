@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character map: the 256 codes of a chosen font, with preview and copy.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The year calendar window: controls, the year steps and the zoom of a month grid.
 #include "tools/mainyear.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The year calendar: twelve month grids of one year.
 #pragma once
 

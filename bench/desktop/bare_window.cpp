@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up and memory: the smallest Qt window of ours, a line edit and a label.
 #include <QApplication>
 #include <QLabel>

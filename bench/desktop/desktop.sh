@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window's figures, under an Xvfb of its own: start-up time and memory next to the bare Qt
 # window (launches alternate between the two so machine drift hits both alike, each from a
 # fresh program directory with a full history), the instructions up to the first map, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keystroke latency in the real main window: each corpus line typed key by key into the
 // expression box; one sample is a key press and release and the posted work it leaves (the
 // insertion and the recalculation that wait for the queued input), which writes all seven

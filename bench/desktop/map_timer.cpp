@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program under X and reports, as one TSV line, the milliseconds until its first
 // top-level window is mapped, then its resident and private memory one second later and
 // whether an OpenGL implementation is loaded (Debian's Qt links the tiny GL dispatch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's costs besides start-up: one Enter with a full history, a key at the end
 // of a 10,000-character expression, and the answer to a key after a burst of keys.
 //   window_costs                 wall-clock figures, medians over many keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vexa_eval: evaluates expressions exactly as the calculator's expression box does.
 #include "calculator/driver.h"
 #include "engine/matherror.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each picture is drawn on a 16 x 16 grid and scaled to the size asked for.
 #include "calculator/ui/buttonpictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small pictures of the main window's picture buttons, drawn in code so they stay sharp at any scale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: creation, the wiring of every handler, the commands and the window events.
 #include "calculator/ui/mathcalc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: expression box, result boxes, function rows, keypad, size modes and tray.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluation driver's window side, the function rows, the keypad and the history list.
 #include "calculator/ui/mathcalc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's controls: places and sizes in pixels at 96 dpi, captions, hints, colours, fonts.
 #include "calculator/ui/buttonpictures.h"
 #include "calculator/ui/mathcalc.h"

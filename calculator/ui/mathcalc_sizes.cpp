@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three size modes and the ">>" toggle, hiding in the tray, and the two copy commands.
 #include "calculator/ui/mathcalc.h"
 

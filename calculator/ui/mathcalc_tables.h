@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tables behind the main window's function rows, keypad and result formats.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows-1252 table of the bytes 0x80..0x9F.
 #include "platform/core/codepage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows-1252, the 8-bit character set of older history files and of the character map.
 #pragma once
 

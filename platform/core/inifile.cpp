@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The INI profile: parsing into lines, case-blind lookup, in-place writes, CR LF output, bounded loading.
 #include "platform/core/inifile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An INI profile held in memory as its lines: read a key's text, write a key, every other line kept.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Atomic whole-file writes, bounded reads of regular files and directory creation, over POSIX calls.
 #include "platform/core/safefile.h"
 

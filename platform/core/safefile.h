@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-file reads and writes that never leave a half-written file and never block on a special file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The per-user data directory from the environment and the password database.
 #include "platform/core/userdirs.h"
 

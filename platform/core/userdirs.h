@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The per-user directory that holds the program's data files when the program directory is not theirs.
 #pragma once
 

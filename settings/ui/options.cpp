@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TOptionsDlg: the options dialog's controls and its Execute.
 #include "settings/ui/options.h"
 

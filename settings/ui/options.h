@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options dialog: edits six of the seven settings and saves them on OK.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every window in every language of translations/: a few captions, nothing left in English
 // that has a translation to show, and every caption within its control at the fixed sizes.
 #include "app/startup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start with odd settings and history files, and the real program started once.
 #include "app/startup.h"
 

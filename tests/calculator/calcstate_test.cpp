@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator state: the error flag and position, the commit rule and the history it keeps.
 #include "calculator/calcstate.h"
 

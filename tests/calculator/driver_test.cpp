@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keystroke path through the real engine: typed text to the seven result texts.
 #include "calculator/driver.h"
 

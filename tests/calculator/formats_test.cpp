@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The general float and currency formats, rounding to int32, and the regional presets.
 #include "calculator/formats.h"
 #include "tests/support/gtesthelpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The history rules, the file format and the reading of odd files.
 #include "calculator/history.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Radix literals rewritten before evaluation, and integers written in a base.
 #include "calculator/radix.h"
 #include "tests/support/gtesthelpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vexa_eval end to end: its process, arguments, standard input, output and exit status.
 #include "tests/support/testfiles.h"
 #include "tests/support/testlocale.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A private desktop for the end-to-end cases: an X server, a window manager, a session bus
 # with the accessibility bus, and the calculator started from a fresh copy of its directory.
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The calculator end to end: the real program on a private X server, driven through the server
 # as a person drives it, and read through the accessibility bus and screenshots.
 #   e2e_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]

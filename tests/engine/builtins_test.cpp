@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 25 built-ins: results compared exactly, error codes, and the failures they raise.
 #include "tests/engine/enginetest.h"
 

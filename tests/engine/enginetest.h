@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers of the engine tests: exact decimal expansions, Real48 bytes in hex, one-line evaluation.
 #pragma once
 

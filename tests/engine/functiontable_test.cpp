@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The function table: registration checks, capacity, and the lookup through the grammar.
 #include "tests/engine/enginetest.h"
 

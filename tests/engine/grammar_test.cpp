@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scanner and the grammar: precedence, blanks, number forms, error codes, overflow tests.
 #include "tests/engine/enginetest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inputs at and past the engine's limits: nesting depth and very long texts, also on a small stack.
 #include "tests/engine/enginetest.h"
 

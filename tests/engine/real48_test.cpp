@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real48: the byte layout and the two conversions, with their rounding and range limits.
 #include "tests/engine/enginetest.h"
 

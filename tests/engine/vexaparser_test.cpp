@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluator object: the Active switch, Expression while active, and failures passing out.
 #include "tests/engine/enginetest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the program icon: every size draws a whole calculator, and the QIcon hands out those pixels.
 #include "platform/appicon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of TClickFilter: which button releases count as a click, and that the control does not see them.
 #include "platform/clickfilter.h"
 

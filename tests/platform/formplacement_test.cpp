@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window placement file: the position comes back, other entries stay, odd files are ignored.
 #include "platform/formplacement.h"
 

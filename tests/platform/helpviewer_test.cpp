@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help viewer: opening at a topic, moving between topics, links, unreadable files, the shipped document.
 #include "platform/application.h"
 #include "platform/helpviewer.h"

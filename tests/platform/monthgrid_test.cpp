@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of TMonthGrid: the date properties and their ignore rules, the layout of a month,
 // the cell sizes and which clicks select and notify.
 #include "platform/monthgrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of TSpinEdit: reading the text, typing rules, stepping, leaving the box, Enter and Esc.
 #include "platform/spinedit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The choice of the language from the environment, and the translation files: complete,
 // finished and true to the placeholders and accelerators of the English texts.
 #include "platform/translations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of TGoToWeb: finding the opener on PATH, the mail link, and the start itself with
 // the address as one argument.
 #include "platform/urllauncher.h"

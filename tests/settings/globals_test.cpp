@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the settings store: the number rules through a real file, the saved layout, save failures, the
 // directories.
 #include "settings/globals.h"

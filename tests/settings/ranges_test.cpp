@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the clamps that bring a setting read from anywhere into the range the options dialog offers.
 #include "settings/ranges.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers of the GoogleTest suites: row names of parameterised suites, and an exception's
 // type and message checked together.
 #pragma once

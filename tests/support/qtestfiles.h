@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File helpers of the Qt tests: a whole file written or read as bytes.
 #pragma once
 

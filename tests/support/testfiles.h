@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers for file faults: a private temporary directory, raw reads and writes, a child with a file-size
 // limit.
 #pragma once

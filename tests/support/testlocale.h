@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A locale for tests: the system's own where it is installed, else built with localedef
 // into a temporary directory that LOCPATH names while the object lives. So the locale
 // tests run on a bare machine too, where only the locale sources are installed.

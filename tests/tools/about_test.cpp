@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of TAboutBox and ShowAboutBox: captions, the links through a launcher double, the
 // message without a browser, and a fresh modal box at each showing.
 #include "tools/about.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of TCharsForm: the code table and its headers, the preview under mouse and keys,
 // "Copy", the font choice and what survives closing the window.
 #include "tools/charmap.h"

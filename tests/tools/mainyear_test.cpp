@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of TYearForm: the grids at start, the year steps and their bounds, the week start,
 // the zoom of a month and what survives closing the window.
 #include "tools/mainyear.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers of the window tests: screenshots and the check that every caption fits its control.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A private Wayland session for the end-to-end cases: weston (optionally with Xwayland) inside
 # a private Xvfb, a session bus with the accessibility bus, and the calculator started from a
 # fresh copy of its directory.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a person can do and see on the Wayland session, through the accessibility bus: buttons
 # and menu items pressed through their accessible actions (on Wayland a client cannot learn
 # where its windows are, so there are no coordinates to click at), and boxes, windows and

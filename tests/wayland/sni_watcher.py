@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A StatusNotifierWatcher with a host registered on it, for the suite's private session bus.
 
 It owns org.kde.StatusNotifierWatcher, says a host is present, keeps the list of items

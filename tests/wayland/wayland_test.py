@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The calculator end to end on Wayland: the real program on weston (and on its Xwayland), keys
 # through the compositor's seat, its tray over D-Bus against a watcher on the session bus,
 # read through the accessibility bus and screenshots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the main window's tests: a fresh window over a private data directory, the
 // message boxes recorded, a tray double, and helpers that act as the user does.
 #pragma once

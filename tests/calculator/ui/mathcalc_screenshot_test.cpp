@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the main window in the states worth seeing to the screenshot directory.
 #include "mathcalc_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The size modes and ">>", hiding in the tray, the copy commands, the window placement,
 // the secondary windows and a start whose settings cannot be saved.
 #include "mathcalc_fixture.h"

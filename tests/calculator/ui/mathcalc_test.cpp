@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window driven as a user does: typing, the result formats, committing, the
 // function rows, the keypad, the history list and the result menu.
 #include "mathcalc_fixture.h"

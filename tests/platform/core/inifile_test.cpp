@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the INI profile: number rules, case-blind lookup, in-place writes, CR LF output, bounded loading.
 #include "platform/core/inifile.h"
 #include "tests/support/testfiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of the atomic writer, the bounded reader of regular files and directory creation.
 #include "platform/core/safefile.h"
 #include "tests/support/testfiles.h"

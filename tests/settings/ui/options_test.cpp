@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tests of TOptionsDlg: filling, cancelling, accepting, typed values, layout and the save error.
 #include "settings/ui/options.h"
 
