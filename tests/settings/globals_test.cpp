@@ -351,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
         // Replacing it by a plain file would leave the file it meant to name behind.
         TFailureCase { "DanglingLink",
             [](const TTempDir& dir) {
-                ::symlink((dir / "nowhere").c_str(), (dir / "vexa_calc.ini").c_str());
+                if (::symlink((dir / "nowhere").c_str(), (dir / "vexa_calc.ini").c_str()) != 0)
+                    ADD_FAILURE() << "no link made";
                 return dir.Path();
             },
             false },
