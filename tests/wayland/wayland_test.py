@@ -11,7 +11,9 @@ import subprocess
 import sys
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+# This suite's own modules first, then the harness it shares with the X11 suite.
+sys.path[:0] = [HERE, os.path.join(os.path.dirname(HERE), "e2e")]
 
 from compositor import DEADLINE, Desktop, Program, Session, Timeout, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
