@@ -5,7 +5,7 @@ import os
 import subprocess
 
 import harness
-from harness import DEADLINE, Timeout, wait_for  # noqa: F401 (the cases take them from here)
+from harness import wait_for
 
 OPENBOX_RC = """<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # What both end-to-end suites (on X11 here, on Wayland in tests/wayland) start and read the
 # same way: the waits, a private Xvfb, the session bus with the accessibility bus, a run of the
-# calculator from a fresh copy of its directory, and its accessibility tree. Each suite keeps
-# its display server and its way of giving input in a module of its own.
+# calculator from a fresh copy of its directory, its settings file, and its accessibility tree.
+# Each suite keeps its display server and its way of giving input in a module of its own.
 import os
 import shutil
 import signal
@@ -14,6 +14,10 @@ DEADLINE = float(os.environ.get("VEXA_E2E_DEADLINE", "15"))
 
 # What an installation puts beside the program, less the marker that sends data elsewhere.
 PROGRAM_FILES = ("vexa_calc", "vexa_calc.hlp")
+
+# The program's default settings.
+DEFAULT_SETTINGS = {"CustomBase": 32, "WeekStart": 1, "MaxHistorySize": 32, "AutoSave": 1,
+                    "MinToTray": 1, "AlwaysRecalc": 1, "CalculatorSize": 1}
 
 
 class Timeout(AssertionError):
@@ -185,6 +189,13 @@ class Program:
                 self.proc.kill()
                 self.proc.wait()
         self.log.close()
+
+
+# A settings file of the defaults with changes, in the program's own form.
+def settings_file(**changes):
+    values = dict(DEFAULT_SETTINGS, **changes)
+    lines = ["[Environ]"] + ["%s=%d" % item for item in values.items()]
+    return ("\r\n".join(lines) + "\r\n").encode()
 
 
 def pyatspi_module():

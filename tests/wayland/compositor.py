@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 
 import harness
-from harness import DEADLINE, Timeout, wait_for  # noqa: F401 (the cases take them from here)
+from harness import wait_for
 
 
 # weston's output in logical pixels; the Xvfb screen beneath holds it at its scale.

@@ -7,7 +7,7 @@
 import time
 
 import harness
-from compositor import DEADLINE
+from harness import DEADLINE
 
 MAIN_NAME = "Vexa Calculator"
 # The accessibility library's own limits for an answer and for a starting program.
