@@ -160,8 +160,9 @@ class Case(unittest.TestCase):
 
     def click_main_window(self):
         x, y = wait_for("the main window on the screen", self.blue_box)
-        self.session.xdotool("mousemove", "--sync", x + 4, y + 4)
-        self.session.xdotool("click", "1")
+        # One call, the move before the click; no --sync: xdotool then waits for the pointer
+        # to move, forever where it already stands there from the click before.
+        self.session.xdotool("mousemove", x + 4, y + 4, "click", "1")
 
     def stop_program(self):
         """Ends the program and waits until weston has taken its window off the screen, so
