@@ -13,7 +13,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, Program, comma_locale, wait_for  # noqa: E402
+from desktop import Desktop, Program, comma_locale  # noqa: E402
+from harness import DEFAULT_SETTINGS, settings_file, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
 
 BIN_DIR = None
@@ -26,14 +27,6 @@ FORMAT_ITEMS = {
     "Dec": "Result format Decimal (Float)", "Hex": "Result format Hexadecimal",
     "Curr": "Result format Currency", "Cust": "Result format Custom",
 }
-DEFAULT_SETTINGS = {"CustomBase": 32, "WeekStart": 1, "MaxHistorySize": 32, "AutoSave": 1,
-                    "MinToTray": 1, "AlwaysRecalc": 1, "CalculatorSize": 1}
-
-
-def settings_file(**changes):
-    values = dict(DEFAULT_SETTINGS, **changes)
-    lines = ["[Environ]"] + ["%s=%d" % item for item in values.items()]
-    return ("\r\n".join(lines) + "\r\n").encode()
 
 
 def settings_of(data):

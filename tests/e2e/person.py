@@ -4,8 +4,8 @@
 import os
 import subprocess
 
-import desktop as desktop_module
-from desktop import wait_for
+import harness
+from harness import wait_for
 
 MAIN_TITLE = "Vexa Calculator   Version 1.02"
 MAIN_NAME = "Vexa Calculator"
@@ -15,9 +15,9 @@ _LISTENER = None
 
 
 def pyatspi_module():
-    # Imported only once the private buses exist: the library connects on import.
+    # The popups are heard from the moment the library connects.
     global _LISTENER
-    import pyatspi
+    pyatspi = harness.pyatspi_module()
     if _LISTENER is None:
         _LISTENER = PopupListener(pyatspi)
     return pyatspi
@@ -41,7 +41,7 @@ class PopupListener:
         pyatspi.Registry.registerEventListener(
             lambda event: event.detail1 == 1 and self.focused.append(event.source),
             "object:state-changed:focused")
-        desktop_module.BEFORE_POLL.append(self.pump)
+        harness.BEFORE_POLL.append(self.pump)
 
     def pump(self):
         while self.context.iteration(False):
@@ -61,78 +61,13 @@ class PopupListener:
         return found
 
 
-class Person:
+class Person(harness.Person):
     def __init__(self, desktop, program):
+        pyatspi_module()  # with the listener that hears the popups
+        super().__init__(program)
         self.desktop = desktop
-        self.program = program
-        self.atspi = pyatspi_module()
 
-    # --- accessibility tree ---------------------------------------------------------------
-
-    def app(self):
-        def found():
-            desktop = self.atspi.Registry.getDesktop(0)
-            for index in range(desktop.childCount):
-                app = desktop.getChildAtIndex(index)
-                if app is not None and app.get_process_id() == self.program.proc.pid:
-                    # Every read goes to the program: a screen reader that missed an event
-                    # must not be told what an old cache says.
-                    app.set_cache_mask(0)
-                    return app
-            return None
-        return wait_for("the program on the accessibility bus", found)
-
-    def find_all(self, name=None, role=None, root=None, showing=True, first=False):
-        found = []
-        showing_state = self.atspi.STATE_SHOWING
-
-        def walk(node):
-            try:
-                node_role = node.getRoleName()
-                if showing and node_role != "application" \
-                        and not node.getState().contains(showing_state):
-                    return
-                if (name is None or node.name == name) and (role is None or node_role == role):
-                    found.append(node)
-                    if first:
-                        return
-                count = node.childCount
-            except Exception:  # gone while we walked
-                return
-            for index in range(count):
-                if first and found:
-                    return
-                child = node.getChildAtIndex(index)
-                if child is not None:
-                    walk(child)
-
-        walk(root or self.app())
-        return found
-
-    def find(self, name=None, role=None, root=None, showing=True):
-        what = "%s %r" % (role or "object", name)
-        return wait_for(what, lambda: (self.find_all(name, role, root, showing, True) or [None])[0])
-
-    def windows(self, name, role=None):
-        """The program's top-level windows of that accessible name that are shown now."""
-        app = self.app()
-        found = []
-        for index in range(app.childCount):
-            window = app.getChildAtIndex(index)
-            try:
-                if window is not None and window.name == name \
-                        and (role is None or window.getRoleName() == role) \
-                        and window.getState().contains(self.atspi.STATE_SHOWING):
-                    found.append(window)
-            except Exception:
-                pass
-        return found
-
-    def window(self, name, role=None):
-        return wait_for("the window %r" % name, lambda: (self.windows(name, role) or [None])[0])
-
-    def gone(self, name, role=None):
-        wait_for("%r to close" % name, lambda: not self.windows(name, role))
+    # --- accessibility tree, beyond what every suite reads --------------------------------
 
     def popups(self):
         """The popup menus open now, newest first."""
@@ -156,9 +91,6 @@ class Person:
             wait_for("the focus to move on %s" % key, lambda: len(_LISTENER.focused) > seen)
             taken.append(_LISTENER.focused[-1])
         return taken
-
-    def text(self, acc):
-        return acc.queryText().getText(0, -1)
 
     def extents(self, acc):
         box = acc.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)

@@ -8,33 +8,9 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 
-DEADLINE = float(os.environ.get("VEXA_E2E_DEADLINE", "15"))
-
-# What an installation puts beside the program.
-PROGRAM_FILES = ("vexa_calc", "vexa_calc.hlp")
-
-
-class Timeout(AssertionError):
-    pass
-
-
-def wait_for(what, condition, deadline=DEADLINE, interval=0.05):
-    """Polls condition until it returns something true; fails saying what was awaited."""
-    end = time.monotonic() + deadline
-    last = None
-    while True:
-        try:
-            last = condition()
-        except Exception as error:  # a window or object that is not there yet
-            last = error
-        else:
-            if last:
-                return last
-        if time.monotonic() > end:
-            raise Timeout("timed out waiting for %s (last: %r)" % (what, last))
-        time.sleep(interval)
+import harness
+from harness import wait_for
 
 
 # weston's output in logical pixels; the Xvfb screen beneath holds it at its scale.
@@ -54,64 +30,21 @@ focus-animation=none
 """
 
 
-class Desktop:
+class Desktop(harness.Desktop):
     """The private runtime directory, the session bus and the accessibility bus, for the whole
     suite (the accessibility library keeps its first bus); compositors come and go on it."""
 
     def __init__(self, screenshots):
-        self.root = tempfile.mkdtemp(prefix="vexa-wayland-")
-        self.screenshots = screenshots
+        super().__init__("vexa-wayland-", screenshots, "wayland")
         # Pictures of this run only.
         shutil.rmtree(screenshots, ignore_errors=True)
-        self.procs = []
-        self.env = dict(os.environ)
-        for key in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                    "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "XDG_RUNTIME_DIR", "SESSION_MANAGER"):
-            self.env.pop(key, None)
-        home = os.path.join(self.root, "home")
-        runtime = os.path.join(self.root, "run")
-        for d in (home, runtime):
-            os.makedirs(d, mode=0o700)
-        self.env.update({
-            "HOME": home,
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-            "XDG_RUNTIME_DIR": runtime,
-            "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
-            "QT_QPA_PLATFORM": "wayland",
-            "QT_ACCESSIBILITY": "1",
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            # Keys go straight to the widgets, not through weston's input method and its
-            # on-screen keyboard. (Qt 6.4's text-input context also crashes on the first key
-            # event where the compositor has no seat: it asks the missing seat for its input.)
-            "QT_IM_MODULE": "none",
-        })
-        # Sanitizer builds: leaks of the desktop libraries are not ours to report here.
-        self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
-
-    def spawn(self, argv, env=None, **kw):
-        proc = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL,
-                                stdout=kw.pop("stdout", subprocess.DEVNULL),
-                                stderr=kw.pop("stderr", subprocess.DEVNULL),
-                                start_new_session=True, **kw)
-        self.procs.append(proc)
-        return proc
+        # Keys go straight to the widgets, not through weston's input method and its
+        # on-screen keyboard. (Qt 6.4's text-input context also crashes on the first key
+        # event where the compositor has no seat: it asks the missing seat for its input.)
+        self.env["QT_IM_MODULE"] = "none"
 
     def start(self):
-        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                         stdout=subprocess.PIPE)
-        address = bus.stdout.readline().decode().strip()
-        if not address:
-            raise RuntimeError("dbus-daemon gave no address")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-
-        def a11y_address():
-            out = subprocess.run(
-                ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
-                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
-                capture_output=True, timeout=5)
-            return out.returncode == 0 and out.stdout.strip()
-        wait_for("the accessibility bus", a11y_address)
+        self.start_buses()
         return self
 
     def start_watcher(self):
@@ -130,21 +63,6 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 os.killpg(proc.pid, signal.SIGKILL)
                 proc.wait()
-
-    def stop(self):
-        for proc in reversed(self.procs):
-            if proc.poll() is None:
-                try:
-                    os.killpg(proc.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for proc in reversed(self.procs):
-            try:
-                proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(proc.pid, signal.SIGKILL)
-                proc.wait()
-        shutil.rmtree(self.root, ignore_errors=True)
 
 
 class Session:
@@ -195,22 +113,9 @@ class Session:
         self.output = wait_for("weston's window", self._output_window)
 
     def _start_xvfb(self):
-        read, write = os.pipe()
-        self.xvfb = self.desktop.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                            "%dx%dx24" % (WIDTH * self.scale, HEIGHT * self.scale), "-nolisten", "tcp", "-noreset"],
-                           pass_fds=(write,))
-        os.close(write)
-        data = b""
-        end = time.monotonic() + DEADLINE
-        while not data.endswith(b"\n"):
-            if time.monotonic() > end:
-                raise Timeout("Xvfb gave no display number")
-            chunk = os.read(read, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb ended before giving a display number")
-            data += chunk
-        os.close(read)
-        return ":" + data.decode().strip()
+        self.xvfb, display = self.desktop.start_xvfb(
+            "%dx%d" % (WIDTH * self.scale, HEIGHT * self.scale))
+        return display
 
     def _output_window(self):
         out = subprocess.run(["xwininfo", "-root", "-children"], env=self.host_env,
@@ -249,46 +154,10 @@ class Session:
         self.desktop.stop_process(self.xvfb)
 
 
-class Program:
+class Program(harness.Program):
     """One run of the calculator from a fresh copy of the build's bin directory."""
 
     def __init__(self, session, bindir, files=None, env=None):
+        super().__init__(session.root, bindir, files)
         self.session = session
-        self.dir = tempfile.mkdtemp(prefix="prog-", dir=session.root)
-        for name in PROGRAM_FILES:
-            shutil.copy2(os.path.join(bindir, name), self.dir)
-        for name, content in (files or {}).items():
-            if content is None:  # a directory where the file should be
-                os.mkdir(os.path.join(self.dir, name))
-                continue
-            with open(os.path.join(self.dir, name), "wb") as f:
-                f.write(content)
-        self.log = open(os.path.join(self.dir, "stderr.log"), "wb")
-        self.proc = subprocess.Popen([os.path.join(self.dir, "vexa_calc")],
-                                     env=dict(session.env, **(env or {})), cwd=self.dir,
-                                     stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
-
-    def read(self, name):
-        try:
-            with open(os.path.join(self.dir, name), "rb") as f:
-                return f.read()
-        except (FileNotFoundError, IsADirectoryError):
-            return None
-
-    def stderr(self):
-        if not self.log.closed:
-            self.log.flush()
-        return self.read("stderr.log").decode(errors="replace")
-
-    def alive(self):
-        return self.proc.poll() is None
-
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-        self.log.close()
+        self.launch(dict(session.env, **(env or {})))

@@ -6,82 +6,15 @@
 # send them with xdotool).
 import time
 
-from compositor import DEADLINE, wait_for
+import harness
+from harness import DEADLINE
 
 MAIN_NAME = "Vexa Calculator"
 # The accessibility library's own limits for an answer and for a starting program.
 DEFAULT_TIMEOUT_MS, DEFAULT_STARTUP_MS = 800, 15000
 
 
-def pyatspi_module():
-    # Imported only once the private buses exist: the library connects on import.
-    import pyatspi
-    return pyatspi
-
-
-class Person:
-    def __init__(self, program):
-        self.program = program
-        self.atspi = pyatspi_module()
-
-    def app(self):
-        def found():
-            desktop = self.atspi.Registry.getDesktop(0)
-            for index in range(desktop.childCount):
-                app = desktop.getChildAtIndex(index)
-                if app is not None and app.get_process_id() == self.program.proc.pid:
-                    app.set_cache_mask(0)
-                    return app
-            return None
-        return wait_for("the program on the accessibility bus", found)
-
-    def find_all(self, name=None, role=None, root=None, showing=True):
-        found = []
-
-        def walk(node):
-            try:
-                node_name = node.name
-                node_role = node.getRoleName()
-                visible = node.getState().contains(self.atspi.STATE_SHOWING)
-                count = node.childCount
-            except Exception:
-                return
-            if showing and not visible and node_role != "application":
-                return
-            if (name is None or node_name == name) and (role is None or node_role == role):
-                found.append(node)
-            for index in range(count):
-                child = node.getChildAtIndex(index)
-                if child is not None:
-                    walk(child)
-
-        walk(root or self.app())
-        return found
-
-    def find(self, name=None, role=None, root=None, showing=True):
-        what = "%s %r" % (role or "object", name)
-        return wait_for(what, lambda: (self.find_all(name, role, root, showing) or [None])[0])
-
-    def windows(self, title=None):
-        """The program's shown top-level windows (dialogs and boxes among them)."""
-        app = self.app()
-        found = []
-        for index in range(app.childCount):
-            window = app.getChildAtIndex(index)
-            if window is not None and window.getState().contains(self.atspi.STATE_SHOWING) \
-                    and (title is None or window.name == title):
-                found.append(window)
-        return found
-
-    def window(self, title):
-        return wait_for("the window %r" % title, lambda: (self.windows(title) or [None])[0])
-
-    def gone(self, title):
-        wait_for("%r to close" % title, lambda: not self.windows(title))
-
-    def text(self, acc):
-        return acc.queryText().getText(0, -1)
-
+class Person(harness.Person):
     def size(self, acc):
         box = acc.queryComponent().getExtents(self.atspi.WINDOW_COORDS)
         return box.width, box.height

@@ -11,9 +11,12 @@ import subprocess
 import sys
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+# This suite's own modules first, then the harness it shares with the X11 suite.
+sys.path[:0] = [HERE, os.path.join(os.path.dirname(HERE), "e2e")]
 
-from compositor import DEADLINE, Desktop, Program, Session, Timeout, wait_for  # noqa: E402
+from compositor import Desktop, Program, Session  # noqa: E402
+from harness import DEADLINE, Timeout, settings_file, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
 
 BIN_DIR = None
@@ -21,8 +24,6 @@ SCREENSHOT_DIR = None
 DESKTOP = None
 
 BOXES = ("Result", "Binary", "Octal", "Decimal", "Hexadecimal", "Currency", "Custom")
-DEFAULT_SETTINGS = {"CustomBase": 32, "WeekStart": 1, "MaxHistorySize": 32, "AutoSave": 1,
-                    "MinToTray": 1, "AlwaysRecalc": 1, "CalculatorSize": 1}
 # The client size of each mode, in logical pixels whatever the output scale.
 SIZES = (("Minimal Size", (588, 66), 0), ("Medium Size", (588, 244), 1), ("Max Size", (715, 244), 2))
 # Every window but the main one: how a person opens it (keys, or a button pressed through the
@@ -40,12 +41,6 @@ WINDOWS = (
 # The item the program adds to the menus only while it can hide in the tray.
 HIDE_ITEM = "Hide in Tray"
 TRAY_MENU = ["Restore", "About", "Calendar", "Chars Map", "Exit"]
-
-
-def settings_file(**changes):
-    values = dict(DEFAULT_SETTINGS, **changes)
-    lines = ["[Environ]"] + ["%s=%d" % item for item in values.items()]
-    return ("\r\n".join(lines) + "\r\n").encode()
 
 
 def saved_size(program):
@@ -165,8 +160,9 @@ class Case(unittest.TestCase):
 
     def click_main_window(self):
         x, y = wait_for("the main window on the screen", self.blue_box)
-        self.session.xdotool("mousemove", "--sync", x + 4, y + 4)
-        self.session.xdotool("click", "1")
+        # One call, the move before the click; no --sync: xdotool then waits for the pointer
+        # to move, forever where it already stands there from the click before.
+        self.session.xdotool("mousemove", x + 4, y + 4, "click", "1")
 
     def stop_program(self):
         """Ends the program and waits until weston has taken its window off the screen, so
