@@ -80,6 +80,11 @@ class Case(unittest.TestCase):
         return ""
 
     def start(self, settings=None, files=None):
+        # A subtest that failed before its stop_program left its program running, whose window
+        # would keep the keyboard from this one's.
+        previous = getattr(self, "program", None)
+        if previous is not None and previous.alive():
+            self.stop_program()
         files = dict(files or {})
         files.setdefault("vexa_calc.ini", settings_file(**(settings or {})))
         self.program = Program(self.session, BIN_DIR, files, self.program_env)
