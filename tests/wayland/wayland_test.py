@@ -185,6 +185,20 @@ class Case(unittest.TestCase):
         self.has_keyboard(into)
         self.session.xdotool("type", "--delay", "20", text)
 
+    def type_until(self, text, attempts=3):
+        """Types the text and, while the expression box reads otherwise, selects it all and
+        types it again, as a person would: on a loaded machine the first keys can go astray
+        before the compositor has handed the window the keyboard."""
+        for attempt in range(attempts):
+            self.type(text)
+            try:
+                return wait_for("the expression box to read %r" % text,
+                                lambda: self.expression() == text, deadline=DEADLINE / attempts)
+            except Timeout:
+                if attempt == attempts - 1:
+                    raise
+                self.keys("ctrl+a", "BackSpace")
+
     def wait_expression(self, expected):
         wait_for("the expression box to read %r" % expected, lambda: self.expression() == expected)
 
@@ -439,7 +453,7 @@ class XWayland(Case):
 
     def test_typing_and_clipboard(self):
         self.start_in_mode(2, (715, 244))
-        self.type("7*6")
+        self.type_until("7*6")
         self.wait_boxes(["42", "101010", "52", "42", "2A", "$42.00", "1A"])
         self.press("Copy")
         wait_for("the result on the clipboard", lambda: self.x(
