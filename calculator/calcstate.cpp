@@ -4,12 +4,7 @@
 
 #include "engine/vexaparser.h"
 
-#include <array>
-
 namespace {
-
-// By result format: Bin, Oct, Dec, Hex, Curr, Cust; for a text the user wrote into the result box.
-constexpr std::array<const char*, 6> CommitPrefixes = { "0b", "0o", "", "0x", "", "" };
 
 // The radix rewriting (whose output the evaluator holds as its expression) changes only the
 // case of letters and may drop one trailing operator; anything else moved characters.
@@ -51,8 +46,9 @@ TCommit TCalcState::Commit(
         commit.Expression = FResults.Commit;
         return commit;
     }
-    const bool known = format >= 0 && format < int(CommitPrefixes.size());
-    commit.Expression = (known ? CommitPrefixes[std::size_t(format)] : "") + result;
+    // The user wrote into the result box: the text is taken with its base's prefix.
+    commit.Expression = RadixPrefix(format);
+    commit.Expression += result;
     return commit;
 }
 

@@ -58,6 +58,20 @@ std::string RadixLiteral(std::int32_t value, std::uint8_t base, const char* pref
 
 } // namespace
 
+const char* RadixPrefix(int format)
+{
+    switch (format) {
+    case rfBin:
+        return "0b";
+    case rfOct:
+        return "0o";
+    case rfHex:
+        return "0x";
+    default:
+        return "";
+    }
+}
+
 std::string CommitText(Real48 value, TResultFormat format, int customBase, const TRegionalSettings& regional)
 {
     const TRegionalSettings plain = PlainNumbers(regional);
@@ -66,11 +80,11 @@ std::string CommitText(Real48 value, TResultFormat format, int customBase, const
         return FormatGeneral(value, plain);
     switch (format) {
     case rfBin:
-        return RadixLiteral(*rounded, 2, "0b");
+        return RadixLiteral(*rounded, 2, RadixPrefix(rfBin));
     case rfOct:
-        return RadixLiteral(*rounded, 8, "0o");
+        return RadixLiteral(*rounded, 8, RadixPrefix(rfOct));
     case rfHex:
-        return RadixLiteral(*rounded, 16, "0x");
+        return RadixLiteral(*rounded, 16, RadixPrefix(rfHex));
     case rfCurr:
         return FormatCurrency(value, plain);
     case rfCust:

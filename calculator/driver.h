@@ -17,6 +17,10 @@ struct TResultTexts {
     bool IsEmpty = false; // the text was blank: every box is emptied, the evaluator untouched
 };
 
+// The prefix that reads a whole number back in the format's base ("0b", "0o", "0x"), or the
+// empty text for the other formats and for no format (below 0).
+const char* RadixPrefix(int format);
+
 // The result as the commit step takes it into the expression box: the value of the result
 // box written in the expression language, so that evaluating it gives the same value and the
 // same box texts. The point as decimal separator and no grouping; Bin, Oct and Hex as a
