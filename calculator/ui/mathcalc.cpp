@@ -356,9 +356,7 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
         // Characters typed in a row are inserted together once the queued input is handled:
         // the line edit lays its whole text out again at every insertion.
         if (FPendingKeys.isEmpty())
-            QMetaObject::invokeMethod(
-                this, [this] { Application::Protect([this] { SettleRecalculation(); }); },
-                Qt::QueuedConnection);
+            PostSettleRecalculation();
         FPendingKeys += static_cast<QKeyEvent*>(event)->text();
         return true;
     }

@@ -91,6 +91,7 @@ private:
     // Driver and history (mathcalc_driver.cpp).
     void FormulaEdit1Change();
     void SettleRecalculation();
+    void PostSettleRecalculation();
     static bool IsTypedText(const QKeyEvent& key);
     void InsertPendingKeys();
     void ResultFormatClick();

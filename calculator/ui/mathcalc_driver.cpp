@@ -76,8 +76,13 @@ void TMathCalcDlg::Recalculate()
 // faster than they can be evaluated cost one evaluation of the newest text, not one each.
 void TMathCalcDlg::FormulaEdit1Change()
 {
-    if (std::exchange(FRecalculatePending, true))
-        return;
+    if (!std::exchange(FRecalculatePending, true))
+        PostSettleRecalculation();
+}
+
+// Runs once the input already queued has been handled.
+void TMathCalcDlg::PostSettleRecalculation()
+{
     QMetaObject::invokeMethod(
         this, [this] { Application::Protect([this] { SettleRecalculation(); }); }, Qt::QueuedConnection);
 }
