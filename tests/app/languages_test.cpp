@@ -2,6 +2,7 @@
 // Every window in every language of translations/: a few captions, nothing left in English
 // that has a translation to show, and every caption within its control at the fixed sizes.
 #include "app/startup.h"
+#include "tests/app/apptest.h"
 
 #include "calculator/ui/mathcalc_tables.h"
 #include "platform/application.h"
@@ -34,29 +35,16 @@
 
 namespace {
 
-struct TNoTray : TTrayBackend {
-    bool Available() const override { return false; }
-    void SetVisible(bool) override { }
-    void SetToolTip(const QString&) override { }
-    void SetIcon(const QIcon&) override { }
-    void SetMenu(QMenu*) override { }
-};
-
 const QStringList Contexts
     = { "Application", "TAboutBox", "TCharsForm", "THelpViewer", "TMathCalcDlg", "TOptionsDlg", "TYearForm" };
 
 // Every window of the program, made in the language loaded at the time.
-struct TAllWindows {
-    QTemporaryDir Dir;
-    TGlobals Globals;
+struct TAllWindows : TProgramDir {
     std::unique_ptr<TProgramWindows> Windows;
     std::unique_ptr<TAboutBox> About;
 
     TAllWindows()
     {
-        const QString programFile = Dir.filePath(QStringLiteral("vexa_calc"));
-        QFile(programFile).open(QIODevice::WriteOnly);
-        InitGlobals(Globals, programFile.toStdString());
         Windows = std::make_unique<TProgramWindows>(Globals);
         Windows->Options();
         About = std::make_unique<TAboutBox>(&Windows->MainWindow);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program's start with odd settings and history files, and the real program started once.
 #include "app/startup.h"
+#include "tests/app/apptest.h"
 
 #include "platform/application.h"
 #include "platform/trayicon.h"
@@ -24,14 +25,6 @@
 
 namespace {
 
-struct TNoTray : TTrayBackend {
-    bool Available() const override { return false; }
-    void SetVisible(bool) override { }
-    void SetToolTip(const QString&) override { }
-    void SetIcon(const QIcon&) override { }
-    void SetMenu(QMenu*) override { }
-};
-
 QByteArray Garbage(int size, int seed)
 {
     QByteArray bytes;
@@ -45,16 +38,11 @@ const QByteArray AsDirectory = "<directory>";
 const QByteArray AsFifo = "<fifo>";
 
 // The program started from a fresh directory of its own, with no files beside it.
-struct TFreshStart {
-    QTemporaryDir Dir;
-    TGlobals Globals;
+struct TFreshStart : TProgramDir {
     std::unique_ptr<TProgramWindows> Windows;
 
     TFreshStart()
     {
-        const QString programFile = Dir.filePath(QStringLiteral("vexa_calc"));
-        QFile(programFile).open(QIODevice::WriteOnly);
-        InitGlobals(Globals, programFile.toStdString());
         Windows = std::make_unique<TProgramWindows>(Globals);
         Windows->Show();
     }
