@@ -63,23 +63,31 @@ inline std::size_t EntryCount(const std::string& directory)
     return count;
 }
 
+// Runs body in a child process once setUp succeeded there. Returns body's result, 99 when
+// setUp failed, or -1 when the child did not exit normally.
+inline int RunInChild(const std::function<bool()>& setUp, const std::function<int()>& body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(setUp() ? body() : 99);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 // Runs body in a child process whose files may not grow past limitBytes, as on a full disk.
 // SIGXFSZ is ignored there, so an oversized write fails with EFBIG instead of killing the
 // child. Returns body's result, or -1 when the child did not exit normally. Works for root.
 inline int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<int()>& body)
 {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit { limitBytes, limitBytes };
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            ::_exit(99);
-        ::_exit(body());
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    return RunInChild(
+        [limitBytes] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit { limitBytes, limitBytes };
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        body);
 }
 
 // Runs body in a child process that, when we are root, has become "nobody" (root ignores
@@ -88,14 +96,6 @@ inline int RunWithFileSizeLimit(rlim_t limitBytes, const std::function<int()>& b
 // when the child did not exit normally.
 inline int RunAsOtherUser(const std::function<int()>& body)
 {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(99);
-        ::_exit(body());
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    return RunInChild(
+        [] { return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0); }, body);
 }
