@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Accessible interfaces of our own: a table over a painted grid, and a named combo box.
+// Accessible interfaces of our own: a table over a painted grid, a named combo box, and the
+// text of a TLongLineEdit.
 #include "platform/accessible.h"
+
+#include "platform/longlineedit.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -271,6 +274,104 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// A TLongLineEdit as Qt's own interface describes a line edit, which it cannot do for this
+// one: Qt's interface reads the text only of a line edit that shows it the usual way.
+class TAccessibleLongLineEdit : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+public:
+    explicit TAccessibleLongLineEdit(TLongLineEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+
+    TLongLineEdit* Edit() const { return static_cast<TLongLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value && !Edit()->isReadOnly())
+            Edit()->setText(text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Edit()->isReadOnly();
+        state.readOnly = Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // The text.
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && Edit()->hasSelectedText()) {
+            *start = Edit()->selectionStart();
+            *end = Edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            Edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override
+    {
+        return start > end ? QString() : Edit()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(Edit()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QRect r = Edit()->CharacterRect(offset);
+        return QRect(Edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Edit()->PositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { Edit()->setCursorPosition(start); }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return QString();
+    }
+
+    // Editing it.
+    void deleteText(int start, int end) override
+    {
+        Edit()->setText(Edit()->text().remove(start, end - start));
+    }
+    void insertText(int offset, const QString& text) override
+    {
+        Edit()->setText(Edit()->text().insert(offset, text));
+    }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        Edit()->setText(Edit()->text().replace(start, end - start, text));
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -280,6 +381,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return new TAccessibleGrid(widget, grid);
     if (auto* box = qobject_cast<QComboBox*>(widget))
         return new TAccessibleComboBox(box);
+    if (auto* edit = qobject_cast<TLongLineEdit*>(widget))
+        return new TAccessibleLongLineEdit(edit);
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/gradient.h"
+#include "platform/longlineedit.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -201,7 +202,9 @@ void TMathCalcDlg::CreateControls()
 
     FormulaEdit1 = new QComboBox(this);
     FormulaEdit1->setObjectName(QStringLiteral("FormulaEdit1"));
-    FormulaEdit1->setEditable(true);
+    // Editable, with a line edit whose keys cost no more at the end of a long text than at
+    // its start.
+    FormulaEdit1->setLineEdit(new TLongLineEdit);
     FormulaEdit1->setGeometry(16, 32, 427, 24);
     // The list is the history, kept by our own rules: Enter adds nothing by itself, and no
     // completion rewrites what the user types.
@@ -217,9 +220,9 @@ void TMathCalcDlg::CreateControls()
     FormulaEdit1->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     FormulaEdit1->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Expression"));
     SetEditColours(FormulaEdit1);
-    // Expressions are Latin text with nothing to shape, and the line edit lays out and
-    // measures its whole text at every key and paint: without the shaping engine a key at the
-    // end of 10,000 characters costs a third less.
+    // Expressions are Latin text with nothing to shape: without the shaping engine every
+    // layout of the text (the part in view at each key, the whole of it for the cursor keys)
+    // costs a third less.
     QFont expressionFont = FormulaEdit1->font();
     expressionFont.setStyleStrategy(QFont::PreferNoShaping);
     FormulaEdit1->setFont(expressionFont);

@@ -1,0 +1,477 @@
+// SPDX-License-Identifier: MIT
+// TLongLineEdit: a line edit whose keys and paints cost the same at any length of its text.
+#include "platform/longlineedit.h"
+
+#include "platform/accessible.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The margins QLineEdit keeps between its contents rectangle and the text.
+constexpr int HorizontalMargin = 2;
+
+void SetEcho(QLineEdit* edit, QLineEdit::EchoMode mode)
+{
+    // QLineEdit marks a hidden text as sensitive for input methods; this text is not hidden.
+    const Qt::InputMethodHints hints = edit->inputMethodHints();
+    edit->setEchoMode(mode);
+    edit->setInputMethodHints(hints);
+}
+
+// Lays out a piece of the text on one line, with the characters QLineEdit shows as spaces
+// replaced, so that no font draws boxes for them.
+QTextLine LayOut(QTextLayout& layout, QString text, const QWidget* widget)
+{
+    for (QChar& c : text)
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    layout.setText(text);
+    layout.setFont(widget->font());
+    QTextOption option;
+    option.setTextDirection(widget->layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+}
+
+// A view never starts inside a character made of several code units.
+qsizetype CharacterStart(const QString& text, qsizetype at)
+{
+    while (at > 0 && at < text.size()
+        && (text.at(at).isLowSurrogate() || text.at(at).category() == QChar::Mark_NonSpacing
+            || text.at(at).category() == QChar::Mark_Enclosing
+            || text.at(at).category() == QChar::Mark_SpacingCombining))
+        --at;
+    return at;
+}
+
+qreal Width(const QString& text, qsizetype from, qsizetype to, const QWidget* widget)
+{
+    QTextLayout layout;
+    return LayOut(layout, text.mid(from, to - from), widget).cursorToX(int(to - from));
+}
+
+} // namespace
+
+// For one step, QLineEdit has its whole text to lay out again, as it needs for its own
+// cursor movement, deletion, undo and copying.
+class TLongLineEdit::TFullLayout {
+public:
+    explicit TFullLayout(TLongLineEdit* edit)
+        : FEdit(edit)
+    {
+        SetEcho(edit, QLineEdit::Normal);
+    }
+    ~TFullLayout()
+    {
+        if (FEdit)
+            SetEcho(FEdit, QLineEdit::NoEcho);
+    }
+    TFullLayout(const TFullLayout&) = delete;
+    TFullLayout& operator=(const TFullLayout&) = delete;
+
+private:
+    QPointer<TLongLineEdit> FEdit;
+};
+
+TLongLineEdit::TLongLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    InstallAccessibleInterfaces();
+    SetEcho(this, QLineEdit::NoEcho);
+    // QLineEdit repaints only what its own (empty) layout says has changed.
+    const auto changed = [this] { RestartCaret(); };
+    connect(this, &QLineEdit::textChanged, this, changed);
+    connect(this, &QLineEdit::cursorPositionChanged, this, changed);
+    connect(this, &QLineEdit::selectionChanged, this, changed);
+}
+
+QString TLongLineEdit::ShownText() const
+{
+    QString shown = text();
+    if (!FPreedit.isEmpty())
+        shown.insert(cursorPosition(), FPreedit);
+    return shown;
+}
+
+int TLongLineEdit::ShownCursor() const
+{
+    return cursorPosition() + (FPreedit.isEmpty() ? 0 : FPreeditCursor);
+}
+
+int TLongLineEdit::ShownToText(int shown) const
+{
+    const int cursor = cursorPosition();
+    if (shown <= cursor)
+        return shown;
+    return std::max(cursor, shown - int(FPreedit.size()));
+}
+
+QRect TLongLineEdit::LineRect() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                        .marginsRemoved(textMargins());
+    const int height = fontMetrics().height();
+    return QRect(r.x() + HorizontalMargin, r.y() + (r.height() - height + 1) / 2,
+        r.width() - 2 * HorizontalMargin, height);
+}
+
+// QLineEdit's scrolling, with widths measured over the part in view only: a text that fits
+// starts at the left edge; a cursor right of the view comes to its right edge, one left of
+// it to its left edge; an end of the text left of the right edge, with text cut off on the
+// left, moves to the right edge.
+void TLongLineEdit::ScrollToCursor() const
+{
+    const QString shown = ShownText();
+    const qsizetype end = shown.size();
+    const qsizetype cursor = ShownCursor();
+    const int width = LineRect().width();
+    // No character is narrower than a pixel, so this many reach past the right edge.
+    const qsizetype reach = width;
+
+    // Puts the shown position at x in the view.
+    const auto placeAt = [&](qsizetype position, qreal x) {
+        qsizetype count = std::min(position, reach / 4 + 16);
+        for (;;) {
+            QTextLayout layout;
+            const QTextLine line = LayOut(layout, shown.mid(position - count, count), this);
+            const qreal before = line.cursorToX(int(count));
+            if (before >= x || count == position) {
+                const qreal left = before - x;
+                if (left <= 0) {
+                    FFirst = 0;
+                    FFirstX = 0;
+                    return;
+                }
+                int k = line.xToCursor(left, QTextLine::CursorBetweenCharacters);
+                if (line.cursorToX(k) > left && k > 0)
+                    k = layout.previousCursorPosition(k);
+                FFirst = position - count + k;
+                FFirstX = line.cursorToX(k) - left;
+                return;
+            }
+            count = std::min(position, count * 2);
+        }
+    };
+
+    if (end <= reach && Width(shown, 0, end, this) + 1 <= width) {
+        FFirst = 0;
+        FFirstX = 0;
+        return;
+    }
+    FFirst = CharacterStart(shown, std::min(FFirst, end));
+    if (FFirst == 0)
+        FFirstX = std::min<qreal>(FFirstX, 0);
+    if (cursor < FFirst) {
+        FFirst = CharacterStart(shown, cursor);
+        FFirstX = 0;
+        return;
+    }
+    const qreal cursorX
+        = cursor - FFirst <= reach ? FFirstX + Width(shown, FFirst, cursor, this) : width;
+    if (cursorX >= width) {
+        placeAt(cursor, width - 1);
+        return;
+    }
+    if (cursorX < 0) {
+        FFirst = CharacterStart(shown, cursor);
+        FFirstX = 0;
+        return;
+    }
+    if (FFirst > 0 && end - FFirst <= reach
+        && FFirstX + Width(shown, FFirst, end, this) + 1 < width)
+        placeAt(end, width - 2);
+}
+
+TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
+{
+    ScrollToCursor();
+    const QString shown = ShownText();
+    const QRect r = LineRect();
+    const qsizetype start = CharacterStart(shown, std::max<qsizetype>(FFirst - 1, 0));
+    const qreal left = FFirstX - Width(shown, start, FFirst, this);
+    const qreal needed = r.width() - left;
+    qsizetype count = std::min(shown.size() - start, qsizetype(needed / 4) + 16);
+    for (;;) {
+        const QTextLine line = LayOut(layout, shown.mid(start, count), this);
+        if (line.naturalTextWidth() >= needed || start + count >= shown.size())
+            return { int(start),
+                QPointF(r.left() + left, r.top() - (qRound(line.ascent()) - fontMetrics().ascent())) };
+        count = std::min(shown.size() - start, count * 2);
+    }
+}
+
+int TLongLineEdit::PositionAt(const QPoint& point) const
+{
+    QTextLayout layout;
+    const TView view = LayOutView(layout);
+    const int k = layout.lineAt(0).xToCursor(point.x() - view.Origin.x(), QTextLine::CursorBetweenCharacters);
+    return ShownToText(view.Start + k);
+}
+
+QRect TLongLineEdit::CharacterRect(int position) const
+{
+    QTextLayout layout;
+    const TView view = LayOutView(layout);
+    const int k = (position < cursorPosition() ? position : position + int(FPreedit.size())) - view.Start;
+    if (k < 0 || k >= layout.text().size())
+        return QRect();
+    const QTextLine line = layout.lineAt(0);
+    const qreal left = view.Origin.x() + line.cursorToX(k);
+    return QRectF(left, LineRect().top(), line.cursorToX(k + 1) - line.cursorToX(k), LineRect().height())
+        .toRect();
+}
+
+QRect TLongLineEdit::CaretRect() const
+{
+    QTextLayout layout;
+    const TView view = LayOutView(layout);
+    const int x = qRound(view.Origin.x() + layout.lineAt(0).cursorToX(ShownCursor() - view.Start));
+    return QRect(x, LineRect().top(),
+        std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this)), LineRect().height());
+}
+
+void TLongLineEdit::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                            .marginsRemoved(textMargins()));
+
+    QTextLayout layout;
+    const TView view = LayOutView(layout);
+    const QPalette colours = palette();
+
+    QList<QTextLayout::FormatRange> formats;
+    const int count = int(layout.text().size());
+    const auto add = [&](int from, int to, const QTextCharFormat& format) {
+        from = std::max(from - view.Start, 0);
+        to = std::min(to - view.Start, count);
+        if (from < to)
+            formats.append({ from, to - from, format });
+    };
+    if (hasSelectedText()) {
+        QTextCharFormat selected;
+        selected.setBackground(colours.brush(QPalette::Highlight));
+        selected.setForeground(colours.brush(QPalette::HighlightedText));
+        const int start = selectionStart();
+        const int stop = selectionEnd();
+        const int shift = int(FPreedit.size());
+        add(start + (start > cursorPosition() ? shift : 0), stop + (stop >= cursorPosition() ? shift : 0),
+            selected);
+    }
+    if (!FPreedit.isEmpty()) {
+        QTextCharFormat pending;
+        pending.setFontUnderline(true);
+        add(cursorPosition(), cursorPosition() + int(FPreedit.size()), pending);
+    }
+    painter.setPen(colours.text().color());
+    layout.draw(&painter, view.Origin, formats);
+    if (FCaretOn && hasFocus() && !isReadOnly())
+        layout.drawCursor(&painter, view.Origin, ShownCursor() - view.Start,
+            style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+}
+
+bool TLongLineEdit::event(QEvent* event)
+{
+    // QLineEdit claims its editing keys before shortcuts see them, by the rules of its own
+    // layout; printable keys and Backspace need none.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            && ((!key->text().isEmpty() && key->text().at(0).isPrint()) || key->key() == Qt::Key_Backspace))
+            return QLineEdit::event(event);
+        const TFullLayout full(this);
+        return QLineEdit::event(event);
+    }
+    return QLineEdit::event(event);
+}
+
+void TLongLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain
+        = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain
+        && ((!event->text().isEmpty() && event->text().at(0).isPrint())
+            || event->key() == Qt::Key_Backspace)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const TFullLayout full(this);
+    QLineEdit::keyPressEvent(event);
+}
+
+void TLongLineEdit::SelectTo(int position)
+{
+    if (FAnchor < 0)
+        FAnchor = !hasSelectedText()                  ? cursorPosition()
+            : cursorPosition() == selectionStart() ? selectionEnd()
+                                                   : selectionStart();
+    setSelection(FAnchor, position - FAnchor);
+}
+
+void TLongLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        return;
+    if (event->button() == Qt::LeftButton && FTripleClick.isActive()) {
+        FTripleClick.stop();
+        selectAll();
+        return;
+    }
+    const int position = PositionAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier)) {
+        SelectTo(position);
+        return;
+    }
+    FAnchor = position;
+    setCursorPosition(position);
+}
+
+void TLongLineEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        SelectTo(PositionAt(event->position().toPoint()));
+}
+
+void TLongLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) {
+        if (event->button() == Qt::LeftButton && hasSelectedText())
+            clipboard->setText(selectedText(), QClipboard::Selection);
+        else if (event->button() == Qt::MiddleButton && !isReadOnly()
+            && rect().contains(event->position().toPoint())) {
+            deselect();
+            insert(clipboard->text(QClipboard::Selection));
+        }
+    }
+    if (event->button() == Qt::LeftButton)
+        FAnchor = -1;
+}
+
+void TLongLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The word under the pointer, found in the text around it.
+    constexpr int Around = 256;
+    const int position = PositionAt(event->position().toPoint());
+    const QString all = text();
+    const int from = std::max(0, position - Around);
+    QTextLayout layout;
+    LayOut(layout, all.mid(from, 2 * Around), this);
+    const int next = layout.nextCursorPosition(position - from, QTextLayout::SkipWords);
+    const int start = layout.previousCursorPosition(next, QTextLayout::SkipWords);
+    int stop = layout.nextCursorPosition(start, QTextLayout::SkipWords);
+    while (stop > position - from && all.at(from + stop - 1).isSpace())
+        --stop;
+    setSelection(from + start, stop - start);
+    FAnchor = -1;
+    FTripleClick.start(QApplication::doubleClickInterval(), this);
+}
+
+void TLongLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    const TFullLayout full(this);
+    QLineEdit::contextMenuEvent(event);
+}
+
+void TLongLineEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    setCursorPosition(PositionAt(event->position().toPoint()));
+}
+
+void TLongLineEdit::dropEvent(QDropEvent* event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (isReadOnly() || dropped.isNull()) {
+        event->ignore();
+        return;
+    }
+    setCursorPosition(PositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    insert(dropped);
+    setFocus(Qt::MouseFocusReason);
+}
+
+void TLongLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!isReadOnly()) {
+        FPreedit = event->preeditString();
+        FPreeditCursor = int(FPreedit.size());
+        for (const QInputMethodEvent::Attribute& a : event->attributes())
+            if (a.type == QInputMethodEvent::Cursor)
+                FPreeditCursor = std::clamp(a.start, 0, int(FPreedit.size()));
+    }
+    QLineEdit::inputMethodEvent(event);
+    update();
+}
+
+QVariant TLongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle)
+        return QRectF(CaretRect());
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void TLongLineEdit::RestartCaret()
+{
+    FCaretOn = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && flash >= 2)
+        FCaretTimer.start(flash / 2, this);
+    update();
+}
+
+void TLongLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    RestartCaret();
+}
+
+void TLongLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    FCaretTimer.stop();
+    FCaretOn = false;
+    update();
+}
+
+void TLongLineEdit::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == FCaretTimer.timerId()) {
+        FCaretOn = !FCaretOn;
+        update();
+    } else if (event->timerId() == FTripleClick.timerId()) {
+        FTripleClick.stop();
+    } else {
+        QLineEdit::timerEvent(event);
+    }
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// TLongLineEdit: a line edit whose keys and paints cost the same at any length of its text.
+#pragma once
+
+#include <QBasicTimer>
+#include <QLineEdit>
+#include <QPointF>
+
+class QTextLayout;
+
+// QLineEdit lays out its whole text again at every change, measures it at every paint and
+// draws every glyph, in view or not: at 10,000 characters a key cost over 2 ms. This one
+// keeps QLineEdit's text, cursor, selection, undo, validator and signals, but gives QLineEdit
+// no text to lay out (it runs in NoEcho mode) and lays out only the part in view itself, for
+// painting, for the mouse and for input methods. What QLineEdit would do with its own layout
+// (the cursor keys, Delete, undo, copy, its context menu) runs with the layout restored for
+// that one step, which costs one layout of the whole text, as a plain QLineEdit pays at every
+// key. Only left-aligned text is drawn; text is not dragged out of the box.
+class TLongLineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TLongLineEdit(QWidget* parent = nullptr);
+
+    // The text position nearest the point, in the widget's coordinates.
+    int PositionAt(const QPoint& point) const;
+    // Where the character at the position is drawn, in the widget's coordinates; an empty
+    // rectangle for a position out of view.
+    QRect CharacterRect(int position) const;
+    // The caret's rectangle, in the widget's coordinates.
+    QRect CaretRect() const;
+    // The first position in view.
+    int FirstVisiblePosition() const { return int(FFirst); }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    class TFullLayout;
+
+    // The text as shown: the edit's text with the input method's pending text at the cursor.
+    QString ShownText() const;
+    int ShownCursor() const;
+    // The area the text is drawn in.
+    QRect LineRect() const;
+    // Moves the view so that the cursor is in it, as QLineEdit scrolls.
+    void ScrollToCursor() const;
+    // The shown text laid out for the view, after scrolling to the cursor: from a character
+    // left of FFirst, so that what it reaches into the view is drawn, to past the right edge.
+    struct TView {
+        int Start; // the shown position the layout starts at
+        QPointF Origin; // where its top left is drawn
+    };
+    TView LayOutView(QTextLayout& layout) const;
+    int ShownToText(int shown) const;
+    void SelectTo(int position);
+    void RestartCaret();
+
+    // The view: the first shown character in it, and where it starts, left of the line's
+    // left edge when it is cut.
+    mutable qsizetype FFirst = 0;
+    mutable qreal FFirstX = 0;
+    QString FPreedit;
+    int FPreeditCursor = 0;
+    int FAnchor = -1; // where a mouse selection started
+    bool FCaretOn = false;
+    QBasicTimer FCaretTimer;
+    QBasicTimer FTripleClick;
+};

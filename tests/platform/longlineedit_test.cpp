@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: MIT
+// Tests of TLongLineEdit against QLineEdit: the same keys, clicks and drags give the same
+// text, cursor and selection, a short text is drawn to the same pixels, and a long one shows
+// the part a QLineEdit would show; assistive technology reads its text.
+#include "platform/longlineedit.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
+#include <QWidget>
+
+#include <array>
+
+namespace {
+
+// What the user can see of an edit's editing state; taken before the focus leaves it, which
+// clears the selection.
+struct TState {
+    QString Text;
+    int Cursor;
+    int SelectionStart;
+    QString Selected;
+    bool operator==(const TState&) const = default;
+};
+
+TState StateOf(const QLineEdit* edit)
+{
+    return { edit->text(), edit->cursorPosition(), edit->selectionStart(), edit->selectedText() };
+}
+
+char* toString(const TState& state)
+{
+    return QTest::toString(QStringLiteral("\"%1\" cursor %2 selection %3 \"%4\"")
+                               .arg(state.Text.right(40))
+                               .arg(state.Cursor)
+                               .arg(state.SelectionStart)
+                               .arg(state.Selected));
+}
+
+QString LongText(int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += QStringLiteral("12+sin(3)*");
+    return text.left(length);
+}
+
+// A key given as its sequence, or as a printable character.
+void Press(QWidget* widget, const QString& key)
+{
+    if (key.size() == 1) {
+        QTest::keyClick(widget, key.at(0).toLatin1());
+        return;
+    }
+    const QKeyCombination combination = QKeySequence(key)[0];
+    QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+}
+
+} // namespace
+
+class TLongLineEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        FWindow = new QWidget;
+        FPlain = new QLineEdit(FWindow);
+        FLong = new TLongLineEdit(FWindow);
+        // Whole-pixel advances, so that a view scrolled by whole pixels draws alike.
+        QFont font = FWindow->font();
+        font.setHintingPreference(QFont::PreferFullHinting);
+        for (QLineEdit* edit : Both()) {
+            edit->setFont(font);
+            edit->setFrame(false);
+            edit->setMaxLength(1 << 20);
+        }
+        FPlain->setGeometry(0, 0, 200, 22);
+        FLong->setGeometry(0, 30, 200, 22);
+        FWindow->resize(220, 60);
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowActive(FWindow));
+    }
+    void cleanup()
+    {
+        delete FWindow;
+        QGuiApplication::styleHints()->setCursorFlashTime(1000);
+    }
+
+    void keysAsQLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QStringList>("keys");
+        const QString expression = QStringLiteral("12+sin(30) * 4^2");
+        QTest::newRow("left, delete, type") << expression << 16 << QStringList { "Left", "Left", "Delete", "7" };
+        QTest::newRow("backspace") << expression << 6 << QStringList { "Backspace", "Backspace" };
+        QTest::newRow("word moves and deletes")
+            << expression << 16 << QStringList { "Ctrl+Left", "Ctrl+Left", "Ctrl+Backspace", "Ctrl+Delete" };
+        QTest::newRow("select to start, type over") << expression << 5 << QStringList { "Shift+Home", "9" };
+        QTest::newRow("select a character, delete") << expression << 3 << QStringList { "Shift+Right", "Delete" };
+        QTest::newRow("undo and redo")
+            << expression << 16 << QStringList { "1", "2", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z" };
+        QTest::newRow("select all, type") << expression << 0 << QStringList { "Ctrl+A", "5" };
+        QTest::newRow("end and home") << expression << 4 << QStringList { "End", "1", "Home", "2" };
+        QTest::newRow("long text, left from the end")
+            << LongText(5000) << 5000 << QStringList { "Left", "Left", "Shift+Left", "Delete", "Ctrl+Z" };
+        QTest::newRow("pair of code units")
+            << QStringLiteral("1+\U0001D70B+2") << 4 << QStringList { "Left", "Delete", "Backspace" };
+    }
+    void keysAsQLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QStringList, keys);
+        std::array<TState, 2> states;
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* edit = Both()[i];
+            edit->setText(text);
+            edit->setCursorPosition(cursor);
+            Focus(edit);
+            for (const QString& key : keys)
+                Press(edit, key);
+            states[i] = StateOf(edit);
+        }
+        QCOMPARE(states[1], states[0]);
+    }
+
+    void copiesAndCuts()
+    {
+        FLong->setText(QStringLiteral("12+34"));
+        Focus(FLong);
+        FLong->setSelection(3, 2);
+        Press(FLong, QStringLiteral("Ctrl+C"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("34"));
+        FLong->setSelection(0, 2);
+        Press(FLong, QStringLiteral("Ctrl+X"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+        QCOMPARE(FLong->text(), QStringLiteral("+34"));
+        Press(FLong, QStringLiteral("End"));
+        Press(FLong, QStringLiteral("Ctrl+V"));
+        QCOMPARE(FLong->text(), QStringLiteral("+3412"));
+    }
+
+    // The same pixels as a QLineEdit with the focus and a steady caret: a text that fits, a
+    // selection, the end of a long text, a view moved back by the cursor.
+    void drawsAsQLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QStringList>("keys");
+        const QString expression = QStringLiteral("12+sin(30)*4");
+        QTest::newRow("empty") << QString() << 0 << 0 << QStringList();
+        QTest::newRow("short") << expression << 12 << 0 << QStringList();
+        QTest::newRow("caret inside") << expression << 5 << 0 << QStringList();
+        QTest::newRow("selection") << expression << 3 << 4 << QStringList();
+        QTest::newRow("end of a long text") << LongText(3000) << 3000 << 0 << QStringList();
+        QTest::newRow("selection at the end of a long text") << LongText(3000) << 3000 << -12 << QStringList();
+        QTest::newRow("back to the start and on")
+            << LongText(2000) << 2000 << 0 << QStringList { "Home", "Ctrl+Right", "Ctrl+Right", "Right" };
+        QTest::newRow("middle of a long text")
+            << LongText(2000) << 1000 << 0 << QStringList { "Left", "Left", "Left" };
+        QTest::newRow("end, after deleting the end")
+            << LongText(300) << 300 << 0 << QStringList { "Ctrl+Shift+Left", "Ctrl+Shift+Left", "Delete" };
+    }
+    void drawsAsQLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(int, selectionLength);
+        QFETCH(QStringList, keys);
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        std::array<QImage, 2> images;
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* edit = Both()[i];
+            edit->setText(text);
+            Focus(edit);
+            edit->setCursorPosition(text.size());
+            edit->repaint(); // a QLineEdit moves its view when it paints
+            if (selectionLength)
+                edit->setSelection(cursor, selectionLength);
+            else
+                edit->setCursorPosition(cursor);
+            edit->repaint();
+            for (const QString& key : keys) {
+                Press(edit, key);
+                edit->repaint();
+            }
+            images[i] = edit->grab().toImage();
+        }
+        if (images[0] != images[1]) {
+            images[0].save(QStringLiteral(VEXA_SCREENSHOT_DIR "/longlineedit-plain.png"));
+            images[1].save(QStringLiteral(VEXA_SCREENSHOT_DIR "/longlineedit-drawn.png"));
+        }
+        QCOMPARE(images[1], images[0]);
+    }
+
+    // Clicks, a drag, a click with Shift and a double click reach the same places.
+    void mouseAsQLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << QStringLiteral("12+sin(30)*4 + cos(45)");
+        QTest::newRow("end of a long text") << LongText(4000);
+    }
+    void mouseAsQLineEdit()
+    {
+        QFETCH(QString, text);
+        std::array<QList<TState>, 2> states;
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* edit = Both()[i];
+            edit->setText(text);
+            Focus(edit);
+            edit->repaint();
+            for (int x : { 3, 20, 57, 101, 150, 198 }) {
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, 11));
+                states[i] << StateOf(edit);
+            }
+            QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(150, 11));
+            QTest::mouseMove(edit, QPoint(40, 11));
+            QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(40, 11));
+            states[i] << StateOf(edit);
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, QPoint(190, 11));
+            states[i] << StateOf(edit);
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(101, 11));
+            states[i] << StateOf(edit);
+        }
+        QCOMPARE(states[1], states[0]);
+        QVERIFY(!states[1].at(6).Selected.isEmpty());
+    }
+
+    // Screen readers read the text, the cursor and the selection, as of any line edit, and
+    // hear no password field.
+    void readByAssistiveTechnology()
+    {
+        FLong->setText(QStringLiteral("12+34"));
+        FLong->setSelection(1, 3);
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(FLong);
+        QVERIFY(edit);
+        QCOMPARE(edit->role(), QAccessible::EditableText);
+        QVERIFY(!edit->state().passwordEdit);
+        QCOMPARE(edit->text(QAccessible::Value), QStringLiteral("12+34"));
+        QAccessibleTextInterface* text = edit->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 5);
+        QCOMPARE(text->text(0, 5), QStringLiteral("12+34"));
+        QCOMPARE(text->cursorPosition(), 4);
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 4);
+        QVERIFY(text->characterRect(2).width() > 0);
+        QCOMPARE(text->offsetAtPoint(text->characterRect(2).topLeft() + QPoint(1, 2)), 2);
+        edit->editableTextInterface()->insertText(5, QStringLiteral("*2"));
+        QCOMPARE(FLong->text(), QStringLiteral("12+34*2"));
+    }
+
+private:
+    std::array<QLineEdit*, 2> Both() const { return { FPlain, FLong }; }
+    static void Focus(QLineEdit* edit)
+    {
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+    }
+
+    QWidget* FWindow = nullptr;
+    QLineEdit* FPlain = nullptr;
+    TLongLineEdit* FLong = nullptr;
+};
+
+QTEST_MAIN(TLongLineEditTest)
+#include "longlineedit_test.moc"
