@@ -170,6 +170,33 @@ class Typing(Case):
         self.wait_boxes(['Need ")" or "("'] + ["Error"] * 6)
 
 
+class LongExpression(Case):
+    def test_the_end_stays_in_view_and_clicks_reach_the_character_under_the_pointer(self):
+        term = "12+sin(3)*"
+        text = term * 15 + "2"
+        self.person.type(text)
+        self.wait_expression(text)
+        wait_for("the result of the whole text", lambda: self.boxes()[0] == "35.9904013701598")
+        edit = self.expression.queryText()
+        self.assertEqual(edit.caretOffset, len(text))
+        self.shot("long-expression-end")
+
+        def click_character(offset):
+            box = edit.getCharacterExtents(offset, self.person.atspi.DESKTOP_COORDS)
+            self.assertGreater(box[2], 0, "character %d is in view" % offset)
+            self.person.click_at(box[0] + 1, box[1] + box[3] // 2)
+            wait_for("the caret at %d" % offset, lambda: edit.caretOffset == offset)
+
+        # The end is in view: its characters are where the box says, and a click lands there.
+        click_character(len(text) - 8)
+        self.person.type("9")
+        self.wait_expression(text[:-8] + "9" + text[-8:])
+        self.person.key("Home")
+        wait_for("the caret at the start", lambda: edit.caretOffset == 0)
+        click_character(3)
+        self.shot("long-expression-start")
+
+
 class Commit(Case):
     def test_enter_takes_the_result_and_writes_the_history(self):
         rows = [
