@@ -136,6 +136,9 @@ public:
     {
         if (input.size() > MaxExpressionLength)
             return Invalid;
+        // A search that reads the text without writing: at every key, on the whole text.
+        if (!input.contains(QLatin1Char('\r')) && !input.contains(QLatin1Char('\n')))
+            return Acceptable;
         for (int i = 0; i < input.size(); ++i) {
             if (input[i] != QLatin1Char('\r') && input[i] != QLatin1Char('\n'))
                 continue;
