@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// TLongLineEdit: a line edit whose keys and paints cost the same at any length of its text.
+// TLongLineEdit: a line edit that lays out and draws only the part of its text in view.
 #include "platform/longlineedit.h"
 
 #include "platform/accessible.h"
@@ -128,8 +128,8 @@ QRect TLongLineEdit::LineRect() const
 {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                        .marginsRemoved(textMargins());
+    const QRect r
+        = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
     const int height = fontMetrics().height();
     return QRect(r.x() + HorizontalMargin, r.y() + (r.height() - height + 1) / 2,
         r.width() - 2 * HorizontalMargin, height);
@@ -186,8 +186,7 @@ void TLongLineEdit::ScrollToCursor() const
         FFirstX = 0;
         return;
     }
-    const qreal cursorX
-        = cursor - FFirst <= reach ? FFirstX + Width(shown, FFirst, cursor, this) : width;
+    const qreal cursorX = cursor - FFirst <= reach ? FFirstX + Width(shown, FFirst, cursor, this) : width;
     if (cursorX >= width) {
         placeAt(cursor, width - 1);
         return;
@@ -197,8 +196,7 @@ void TLongLineEdit::ScrollToCursor() const
         FFirstX = 0;
         return;
     }
-    if (FFirst > 0 && end - FFirst <= reach
-        && FFirstX + Width(shown, FFirst, end, this) + 1 < width)
+    if (FFirst > 0 && end - FFirst <= reach && FFirstX + Width(shown, FFirst, end, this) + 1 < width)
         placeAt(end, width - 2);
 }
 
@@ -256,8 +254,8 @@ void TLongLineEdit::paintEvent(QPaintEvent*)
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                            .marginsRemoved(textMargins()));
+    painter.setClipRect(
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins()));
 
     QTextLayout layout;
     const TView view = LayOutView(layout);
@@ -310,8 +308,7 @@ bool TLongLineEdit::event(QEvent* event)
 
 void TLongLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain
-        = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (plain
         && ((!event->text().isEmpty() && event->text().at(0).isPrint())
             || event->key() == Qt::Key_Backspace)) {
@@ -325,7 +322,7 @@ void TLongLineEdit::keyPressEvent(QKeyEvent* event)
 void TLongLineEdit::SelectTo(int position)
 {
     if (FAnchor < 0)
-        FAnchor = !hasSelectedText()                  ? cursorPosition()
+        FAnchor = !hasSelectedText()               ? cursorPosition()
             : cursorPosition() == selectionStart() ? selectionEnd()
                                                    : selectionStart();
     setSelection(FAnchor, position - FAnchor);
@@ -367,8 +364,7 @@ void TLongLineEdit::mouseReleaseEvent(QMouseEvent* event)
             insert(clipboard->text(QClipboard::Selection));
         }
     }
-    if (event->button() == Qt::LeftButton)
-        FAnchor = -1;
+    FAnchor = -1;
 }
 
 void TLongLineEdit::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// TLongLineEdit: a line edit whose keys and paints cost the same at any length of its text.
+// TLongLineEdit: a line edit that lays out and draws only the part of its text in view.
 #pragma once
 
 #include <QBasicTimer>

@@ -96,12 +96,14 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QStringList>("keys");
         const QString expression = QStringLiteral("12+sin(30) * 4^2");
-        QTest::newRow("left, delete, type") << expression << 16 << QStringList { "Left", "Left", "Delete", "7" };
+        QTest::newRow("left, delete, type")
+            << expression << 16 << QStringList { "Left", "Left", "Delete", "7" };
         QTest::newRow("backspace") << expression << 6 << QStringList { "Backspace", "Backspace" };
         QTest::newRow("word moves and deletes")
             << expression << 16 << QStringList { "Ctrl+Left", "Ctrl+Left", "Ctrl+Backspace", "Ctrl+Delete" };
         QTest::newRow("select to start, type over") << expression << 5 << QStringList { "Shift+Home", "9" };
-        QTest::newRow("select a character, delete") << expression << 3 << QStringList { "Shift+Right", "Delete" };
+        QTest::newRow("select a character, delete")
+            << expression << 3 << QStringList { "Shift+Right", "Delete" };
         QTest::newRow("undo and redo")
             << expression << 16 << QStringList { "1", "2", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z" };
         QTest::newRow("select all, type") << expression << 0 << QStringList { "Ctrl+A", "5" };
@@ -159,7 +161,8 @@ private slots:
         QTest::newRow("caret inside") << expression << 5 << 0 << QStringList();
         QTest::newRow("selection") << expression << 3 << 4 << QStringList();
         QTest::newRow("end of a long text") << LongText(3000) << 3000 << 0 << QStringList();
-        QTest::newRow("selection at the end of a long text") << LongText(3000) << 3000 << -12 << QStringList();
+        QTest::newRow("selection at the end of a long text")
+            << LongText(3000) << 3000 << -12 << QStringList();
         QTest::newRow("back to the start and on")
             << LongText(2000) << 2000 << 0 << QStringList { "Home", "Ctrl+Right", "Ctrl+Right", "Right" };
         QTest::newRow("middle of a long text")
