@@ -5,6 +5,7 @@
 
 #include "platform/longlineedit.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -372,6 +373,45 @@ public:
     }
 };
 
+constexpr char ClickOnToggleProperty[] = "vexaClickOnToggle";
+
+// A checkable button as Qt's own interface describes it, but toggled by a click.
+class TAccessibleClickedButton : public QAccessibleWidget {
+public:
+    explicit TAccessibleClickedButton(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::CheckBox)
+    {
+    }
+
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && text.isEmpty() ? QString(Button()->text()).remove(QLatin1Char('&'))
+                                                        : text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        state.pressed = Button()->isDown();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList { pressAction(), toggleAction() } + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction() && action != toggleAction())
+            QAccessibleWidget::doAction(action);
+        else if (Button()->isEnabled())
+            Button()->animateClick();
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -383,10 +423,22 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return new TAccessibleComboBox(box);
     if (auto* edit = qobject_cast<TLongLineEdit*>(widget))
         return new TAccessibleLongLineEdit(edit);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        button && button->property(ClickOnToggleProperty).toBool())
+        return new TAccessibleClickedButton(button);
     return nullptr;
 }
 
 } // namespace
+
+void ClickOnToggle(QAbstractButton* button)
+{
+    button->setProperty(ClickOnToggleProperty, true);
+    // Qt may have made its own interface already, when the button got its name.
+    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(button);
+    if (existing && !dynamic_cast<TAccessibleClickedButton*>(existing))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
 
 void InstallAccessibleInterfaces()
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What assistive technology reads of the controls that Qt's own interfaces describe poorly:
-// painted grids as tables with cells, and combo boxes under their own names.
+// painted grids as tables with cells, combo boxes under their own names, and buttons that
+// toggle by a click.
 #pragma once
 
 #include <QPoint>
@@ -22,6 +23,12 @@ public:
     // The current (selected) cell, or -1, -1.
     virtual QPoint GridCurrentCell() const = 0;
 };
+
+class QAbstractButton;
+
+// Marks a checkable button whose handlers listen to its clicks: assistive technology's toggle
+// action clicks it, where Qt's own interface would only check it and run none of them.
+void ClickOnToggle(QAbstractButton* button);
 
 // Installs, once, the factory that gives every TAccessibleGridSource widget its table and
 // every combo box an interface that keeps its accessible name: on Linux Qt's own one

@@ -4,6 +4,7 @@
 #include "calculator/ui/mathcalc.h"
 #include "calculator/ui/mathcalc_tables.h"
 
+#include "platform/accessible.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/gradient.h"
@@ -185,6 +186,7 @@ void TMathCalcDlg::CreateControls()
     SizeButtons->setExclusive(true);
     for (auto* button : { MiniCalcBtn, MidiCalcBtn, MaxiCalcBtn }) {
         button->setCheckable(true);
+        ClickOnToggle(button);
         SizeButtons->addButton(button);
     }
     MidiCalcBtn->setChecked(true);
@@ -352,6 +354,7 @@ void TMathCalcDlg::CreateControls()
         BigCalculatorBtn->setFont(font);
     }
     BigCalculatorBtn->setCheckable(true);
+    ClickOnToggle(BigCalculatorBtn);
     BigCalculatorBtn->setFocusPolicy(Qt::NoFocus);
     BigCalculatorBtn->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Additional Panel"));
     BigCalculatorBtn->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Additional Panel"));

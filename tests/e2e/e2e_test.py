@@ -336,6 +336,15 @@ class Sizes(Case):
                     self.shot("size-maximal")
 
 
+    def test_a_screen_readers_toggle_action_chooses_the_size(self):
+        button = self.person.find("Minimal Size", "check box", self.main)
+        actions = button.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        self.assertIn("Toggle", names)
+        actions.doAction(names.index("Toggle"))
+        wait_for("the minimal size", lambda: self.size() == (588, 66))
+        self.assertTrue(button.getState().contains(self.person.atspi.STATE_CHECKED))
+
 class NextStart(Case):
     def test_the_next_start_remembers_mode_place_and_history(self):
         self.type_expression("1+2")

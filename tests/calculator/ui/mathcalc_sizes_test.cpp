@@ -6,6 +6,7 @@
 #include "tools/charmap.h"
 #include "tools/mainyear.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -116,6 +117,34 @@ private slots:
         QVERIFY(!Big()->isChecked());
         QCOMPARE(Window->size(), QSize(588, 244));
         QVERIFY(ReadFile("vexa_calc.ini").contains("CalculatorSize=1"));
+    }
+
+    // Assistive technology's press and toggle actions choose a mode as a click does: the
+    // toggle action once only checked the button, leaving the window as it was.
+    void ActionsOfAssistiveTechnologyClick_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+        QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+    }
+    void ActionsOfAssistiveTechnologyClick()
+    {
+        QFETCH(QString, action);
+        const auto act = [&](const char* name) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Find<QToolButton>(name));
+            QVERIFY(button && button->actionInterface());
+            QCOMPARE(button->role(), QAccessible::CheckBox);
+            QVERIFY(button->actionInterface()->actionNames().contains(action));
+            button->actionInterface()->doAction(action);
+        };
+        act("MiniCalcBtn");
+        QTRY_COMPARE(Window->size(), QSize(588, 66));
+        QCOMPARE(SavedSize(), 0);
+        act("MaxiCalcBtn");
+        QTRY_COMPARE(Window->size(), QSize(715, 244));
+        act("BigCalculatorBtn");
+        QTRY_COMPARE(Window->size(), QSize(588, 244));
+        QVERIFY(QAccessible::queryAccessibleInterface(Find<QToolButton>("MaxiCalcBtn"))->state().checked);
     }
 
     // Ctrl+1, 2, 3 choose the modes and Ctrl+P the keypad, from the expression box; the hints name the keys.
