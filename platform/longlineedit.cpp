@@ -144,8 +144,9 @@ void TLongLineEdit::ScrollToCursor() const
     const QString shown = ShownText();
     const qsizetype end = shown.size();
     const qsizetype cursor = ShownCursor();
-    const int width = LineRect().width();
-    // No character is narrower than a pixel, so this many reach past the right edge.
+    const int width = std::max(1, LineRect().width());
+    // Taking no character as narrower than a pixel, this many reach past the right edge;
+    // zero-width characters at most scroll the view a little early.
     const qsizetype reach = width;
 
     // Puts the shown position at x in the view.
@@ -208,7 +209,7 @@ TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
     const qsizetype start = CharacterStart(shown, std::max<qsizetype>(FFirst - 1, 0));
     const qreal left = FFirstX - Width(shown, start, FFirst, this);
     const qreal needed = r.width() - left;
-    qsizetype count = std::min(shown.size() - start, qsizetype(needed / 4) + 16);
+    qsizetype count = std::min(shown.size() - start, qsizetype(std::max<qreal>(needed, 0) / 4) + 16);
     for (;;) {
         const QTextLine line = LayOut(layout, shown.mid(start, count), this);
         if (line.naturalTextWidth() >= needed || start + count >= shown.size())

@@ -8,6 +8,7 @@
 #include <QAccessibleInterface>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QRandomGenerator>
 #include <QStyleHints>
 #include <QTest>
 #include <QWidget>
@@ -234,6 +235,37 @@ private slots:
         }
         QCOMPARE(states[1], states[0]);
         QVERIFY(!states[1].at(6).Selected.isEmpty());
+    }
+
+    // A long run of random keys and clicks, the same for both, with the view scrolling both
+    // ways: after every step the two agree.
+    void randomEditsAsQLineEdit()
+    {
+        const QStringList keys { "1", "+", "(", "s", " ", "Backspace", "Delete", "Left", "Right",
+            "Home", "End", "Shift+Left", "Shift+Right", "Ctrl+Left", "Ctrl+Right", "Ctrl+Z",
+            "Shift+Home", "Shift+End" };
+        std::array<QList<TState>, 2> states;
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* edit = Both()[i];
+            QRandomGenerator random(20261222);
+            edit->setText(LongText(300));
+            Focus(edit);
+            edit->repaint();
+            for (int step = 0; step < 600; ++step) {
+                const int what = int(random.bounded(keys.size() + 2));
+                if (what < keys.size()) {
+                    Press(edit, keys.at(what));
+                } else {
+                    const QPoint at(int(random.bounded(200)), 11);
+                    QTest::mouseClick(edit, Qt::LeftButton,
+                        what == keys.size() ? Qt::NoModifier : Qt::ShiftModifier, at);
+                }
+                edit->repaint();
+                states[i] << StateOf(edit);
+            }
+        }
+        for (int step = 0; step < states[0].size(); ++step)
+            QCOMPARE(states[1].at(step), states[0].at(step));
     }
 
     // Screen readers read the text, the cursor and the selection, as of any line edit, and
