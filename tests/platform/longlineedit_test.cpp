@@ -241,9 +241,9 @@ private slots:
     // ways: after every step the two agree.
     void randomEditsAsQLineEdit()
     {
-        const QStringList keys { "1", "+", "(", "s", " ", "Backspace", "Delete", "Left", "Right",
-            "Home", "End", "Shift+Left", "Shift+Right", "Ctrl+Left", "Ctrl+Right", "Ctrl+Z",
-            "Shift+Home", "Shift+End" };
+        const QStringList keys { "1", "+", "(", "s", " ", "Backspace", "Delete", "Left", "Right", "Home",
+            "End", "Shift+Left", "Shift+Right", "Ctrl+Left", "Ctrl+Right", "Ctrl+Z", "Shift+Home",
+            "Shift+End" };
         std::array<QList<TState>, 2> states;
         for (int i = 0; i < 2; ++i) {
             QLineEdit* edit = Both()[i];
@@ -257,8 +257,8 @@ private slots:
                     Press(edit, keys.at(what));
                 } else {
                     const QPoint at(int(random.bounded(200)), 11);
-                    QTest::mouseClick(edit, Qt::LeftButton,
-                        what == keys.size() ? Qt::NoModifier : Qt::ShiftModifier, at);
+                    QTest::mouseClick(
+                        edit, Qt::LeftButton, what == keys.size() ? Qt::NoModifier : Qt::ShiftModifier, at);
                 }
                 edit->repaint();
                 states[i] << StateOf(edit);
