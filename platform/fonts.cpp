@@ -4,7 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -44,15 +44,22 @@ QFont::StyleHint Kind(TLayoutFont layoutFont)
     return QFont::SansSerif;
 }
 
-// Asking the font database costs about 1.6 M instructions a call, and every control asks
-// for its font: the answer is kept per family for the run.
+// The installed families, read once for the run: asking the font database whether it has a
+// family also has fontconfig rewrite the name by its alias rules first, close to 1 M
+// instructions a name. A family offered by several foundries is listed as "Family [Foundry]".
 bool IsInstalled(const QString& family)
 {
-    static QHash<QString, bool> known;
-    auto found = known.constFind(family);
-    if (found == known.constEnd())
-        found = known.insert(family, QFontDatabase::hasFamily(family));
-    return *found;
+    static const QSet<QString> installed = [] {
+        QSet<QString> names;
+        for (QString name : QFontDatabase::families()) {
+            const qsizetype foundry = name.indexOf(QLatin1String(" ["));
+            if (foundry > 0)
+                name.truncate(foundry);
+            names.insert(name.toCaseFolded());
+        }
+        return names;
+    }();
+    return installed.contains(family.toCaseFolded());
 }
 
 } // namespace
