@@ -64,13 +64,9 @@ install(FILES ${vexa_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 if(VEXA_GUI)
   # The PNG icons are the very pixels the program draws for its windows, rendered by a
-  # small tool on the offscreen platform, so no display is needed to build.
+  # small tool (vexa_rendericons, in platform/) on the offscreen platform, so no display is
+  # needed to build.
   set(VEXA_ICON_SIZES 16 22 24 32 48 64 128 256)
-  add_executable(vexa_rendericons ${vexa_data}/rendericons.cpp)
-  vexa_qt_target(vexa_rendericons)
-  target_link_libraries(vexa_rendericons PRIVATE vexa::platform vexa::options)
-  # A build tool, kept out of bin/, which holds what is shipped.
-  set_target_properties(vexa_rendericons PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/buildtools)
   set(vexa_icons)
   foreach(size IN LISTS VEXA_ICON_SIZES)
     list(APPEND vexa_icons ${vexa_stage}/icons/vexa_calc-${size}.png)

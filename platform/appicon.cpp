@@ -2,18 +2,11 @@
 // The program icon: a calculator with a display and a key grid, drawn at any size.
 #include "platform/appicon.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QPixmap>
-#include <QPixmapCache>
-#include <QStyle>
-#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -162,51 +155,4 @@ QImage RenderAppIcon(int size)
         }
     }
     return image;
-}
-
-namespace {
-
-// Draws each size when it is first asked for and keeps it in the pixmap cache: building
-// all sizes up front costs close to a millisecond per window at start-up, and a scaled
-// screen asks for sizes no fixed list holds.
-class TAppIconEngine : public QIconEngine {
-public:
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
-    {
-        const int side = std::max(1, std::min(size.width(), size.height()));
-        const QString key = QStringLiteral("vexa_appicon_%1_%2").arg(side).arg(int(mode));
-        QPixmap pixmap;
-        if (QPixmapCache::find(key, &pixmap))
-            return pixmap;
-        pixmap = QPixmap::fromImage(RenderAppIcon(side));
-        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            QStyleOption option;
-            option.palette = QApplication::palette();
-            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
-        }
-        QPixmapCache::insert(key, pixmap);
-        return pixmap;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
-
-    // The sizes a window manager is handed for the title bar and the task switcher.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return { QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128) };
-    }
-
-    QIconEngine* clone() const override { return new TAppIconEngine; }
-    QString key() const override { return QStringLiteral("TAppIconEngine"); }
-};
-
-} // namespace
-
-QIcon AppIcon()
-{
-    return QIcon(new TAppIconEngine);
 }

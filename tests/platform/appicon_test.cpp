@@ -36,11 +36,19 @@ private slots:
         }
     }
 
+    // The window sizes come from the pixels the build drew into the program, the others are
+    // drawn when asked for: both are what RenderAppIcon draws now.
     void IconHandsOutTheRenderedPixels()
     {
         const QIcon icon = AppIcon();
         QVERIFY(!icon.isNull());
-        for (int size : { 16, 32, 48, 256 }) {
+        QList<QSize> windowSizes;
+        for (int size : WindowIconSizes)
+            windowSizes << QSize(size, size);
+        QCOMPARE(icon.availableSizes(), windowSizes);
+        QList<int> sizes(WindowIconSizes.begin(), WindowIconSizes.end());
+        sizes << 22 << 256;
+        for (int size : sizes) {
             const QImage expected = RenderAppIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QCOMPARE(
                 icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
