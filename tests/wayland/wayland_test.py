@@ -142,9 +142,13 @@ class Case(unittest.TestCase):
 
             def clicked():
                 # Clicked again while it has not come: a click can land while weston is still
-                # tidying up after the last program, which then takes the keyboard away.
+                # tidying up after the last program, which then takes the keyboard away. The
+                # X server's focus goes back to weston's window first: without it weston
+                # gives no window the keyboard, and without a window manager no click
+                # brings it back.
                 if ready():
                     return True
+                self.session.xdotool("windowfocus", "--sync", self.session.output)
                 self.click_main_window()
                 return False
             wait_for("%r to have the keyboard after a click" % title, clicked, interval=1)
@@ -238,8 +242,7 @@ class Case(unittest.TestCase):
                 self.stop_program()
 
     def start_in_mode(self, mode, size):
-        """The stored mode, applied at start by the mode's own handler. (The accessibility
-        bus's Toggle on a mode button checks it without the click that runs the handler.)"""
+        """The stored mode, applied at start by the mode's own handler."""
         self.start(settings={"CalculatorSize": mode})
         wait_for("the window at %r" % (size,), lambda: self.person.size(self.main) == size)
 
