@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -60,6 +61,14 @@ qsizetype CharacterStart(const QString& text, qsizetype at)
             || text.at(at).category() == QChar::Mark_SpacingCombining))
         --at;
     return at;
+}
+
+// A printable key or Backspace, which QLineEdit handles without its layout.
+bool TypesOrErases(const QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return (!key->text().isEmpty() && key->text().at(0).isPrint()) || key->key() == Qt::Key_Backspace;
 }
 
 qreal Width(const QString& text, qsizetype from, qsizetype to, const QWidget* widget)
@@ -296,23 +305,15 @@ bool TLongLineEdit::event(QEvent* event)
 {
     // QLineEdit claims its editing keys before shortcuts see them, by the rules of its own
     // layout; printable keys and Backspace need none.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            && ((!key->text().isEmpty() && key->text().at(0).isPrint()) || key->key() == Qt::Key_Backspace))
-            return QLineEdit::event(event);
-        const TFullLayout full(this);
+    if (event->type() != QEvent::ShortcutOverride || TypesOrErases(static_cast<QKeyEvent*>(event)))
         return QLineEdit::event(event);
-    }
+    const TFullLayout full(this);
     return QLineEdit::event(event);
 }
 
 void TLongLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plain
-        && ((!event->text().isEmpty() && event->text().at(0).isPrint())
-            || event->key() == Qt::Key_Backspace)) {
+    if (TypesOrErases(event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
