@@ -63,7 +63,8 @@ qsizetype CharacterStart(const QString& text, qsizetype at)
     return at;
 }
 
-// A printable key or Backspace, which QLineEdit handles without its layout.
+// A printable key or Backspace, which QLineEdit handles without its layout. (Which keys it
+// claims before shortcuts see them does not hang on its layout or its echo mode.)
 bool TypesOrErases(const QKeyEvent* key)
 {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -148,12 +149,11 @@ QRect TLongLineEdit::LineRect() const
 // starts at the left edge; a cursor right of the view comes to its right edge, one left of
 // it to its left edge; an end of the text left of the right edge, with text cut off on the
 // left, moves to the right edge.
-void TLongLineEdit::ScrollToCursor() const
+void TLongLineEdit::ScrollToCursor(const QString& shown, int lineWidth) const
 {
-    const QString shown = ShownText();
     const qsizetype end = shown.size();
     const qsizetype cursor = ShownCursor();
-    const int width = std::max(1, LineRect().width());
+    const int width = std::max(1, lineWidth);
     // Taking no character as narrower than a pixel, this many reach past the right edge;
     // zero-width characters at most scroll the view a little early.
     const qsizetype reach = width;
@@ -212,9 +212,9 @@ void TLongLineEdit::ScrollToCursor() const
 
 TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
 {
-    ScrollToCursor();
     const QString shown = ShownText();
     const QRect r = LineRect();
+    ScrollToCursor(shown, r.width());
     const qsizetype start = CharacterStart(shown, std::max<qsizetype>(FFirst - 1, 0));
     const qreal left = FFirstX - Width(shown, start, FFirst, this);
     const qreal needed = r.width() - left;
@@ -245,8 +245,8 @@ QRect TLongLineEdit::CharacterRect(int position) const
         return QRect();
     const QTextLine line = layout.lineAt(0);
     const qreal left = view.Origin.x() + line.cursorToX(k);
-    return QRectF(left, LineRect().top(), line.cursorToX(k + 1) - line.cursorToX(k), LineRect().height())
-        .toRect();
+    const QRect r = LineRect();
+    return QRectF(left, r.top(), line.cursorToX(k + 1) - line.cursorToX(k), r.height()).toRect();
 }
 
 QRect TLongLineEdit::CaretRect() const
@@ -254,8 +254,9 @@ QRect TLongLineEdit::CaretRect() const
     QTextLayout layout;
     const TView view = LayOutView(layout);
     const int x = qRound(view.Origin.x() + layout.lineAt(0).cursorToX(ShownCursor() - view.Start));
-    return QRect(x, LineRect().top(),
-        std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this)), LineRect().height());
+    const QRect r = LineRect();
+    return QRect(
+        x, r.top(), std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this)), r.height());
 }
 
 void TLongLineEdit::paintEvent(QPaintEvent*)
@@ -299,16 +300,6 @@ void TLongLineEdit::paintEvent(QPaintEvent*)
     if (FCaretOn && hasFocus() && !isReadOnly())
         layout.drawCursor(&painter, view.Origin, ShownCursor() - view.Start,
             style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
-}
-
-bool TLongLineEdit::event(QEvent* event)
-{
-    // QLineEdit claims its editing keys before shortcuts see them, by the rules of its own
-    // layout; printable keys and Backspace need none.
-    if (event->type() != QEvent::ShortcutOverride || TypesOrErases(static_cast<QKeyEvent*>(event)))
-        return QLineEdit::event(event);
-    const TFullLayout full(this);
-    return QLineEdit::event(event);
 }
 
 void TLongLineEdit::keyPressEvent(QKeyEvent* event)

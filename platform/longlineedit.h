@@ -33,7 +33,6 @@ public:
     int FirstVisiblePosition() const { return int(FFirst); }
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -58,7 +57,7 @@ private:
     // The area the text is drawn in.
     QRect LineRect() const;
     // Moves the view so that the cursor is in it, as QLineEdit scrolls.
-    void ScrollToCursor() const;
+    void ScrollToCursor(const QString& shown, int lineWidth) const;
     // The shown text laid out for the view, after scrolling to the cursor: from a character
     // left of FFirst, so that what it reaches into the view is drawn, to past the right edge.
     struct TView {

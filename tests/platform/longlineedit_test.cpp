@@ -6,8 +6,10 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QStyleHints>
 #include <QTest>
@@ -130,6 +132,26 @@ private slots:
             states[i] = StateOf(edit);
         }
         QCOMPARE(states[1], states[0]);
+    }
+
+    // The keys it claims before the window's shortcuts see them are a QLineEdit's.
+    void claimsTheKeysQLineEditClaims()
+    {
+        FPlain->setText(QStringLiteral("12+34"));
+        FLong->setText(QStringLiteral("12+34"));
+        for (const char* key :
+            { "Ctrl+C", "Ctrl+X", "Ctrl+V", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+A", "Left", "Home", "Delete",
+                "Ctrl+Left", "Shift+Left", "Ctrl+Backspace", "Alt+O", "Ctrl+1", "F1", "Escape" }) {
+            const QKeyCombination combination = QKeySequence(QString::fromLatin1(key))[0];
+            std::array<bool, 2> claimed;
+            for (int i = 0; i < 2; ++i) {
+                QKeyEvent event(QEvent::ShortcutOverride, combination.key(), combination.keyboardModifiers());
+                event.ignore();
+                QApplication::sendEvent(Both()[i], &event);
+                claimed[i] = event.isAccepted();
+            }
+            QVERIFY2(claimed[1] == claimed[0], key);
+        }
     }
 
     void copiesAndCuts()
