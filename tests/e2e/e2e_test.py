@@ -196,6 +196,44 @@ class LongExpression(Case):
         click_character(3)
         self.shot("long-expression-start")
 
+    def test_drag_double_click_shift_click_and_middle_click_paste(self):
+        text = "12+sin(3)*4"
+        self.person.type(text)
+        self.wait_expression(text)
+        edit = self.expression.queryText()
+
+        def at(offset):
+            box = edit.getCharacterExtents(offset, self.person.atspi.DESKTOP_COORDS)
+            return box[0] + 1, box[1] + box[3] // 2
+
+        def selection():
+            return edit.getSelection(0)[:2] if edit.getNSelections() else None
+
+        # A drag from "s" to "4" selects "sin(3)*"; the selection is the X primary selection.
+        (x0, y), (x1, _) = at(3), at(10)
+        self.desktop_mouse("mousemove", x0, y, "mousedown", "1", "mousemove", x1, y, "mouseup", "1")
+        wait_for("the drag's selection", lambda: selection() == (3, 10))
+        wait_for("the primary selection", lambda: self.primary() == "sin(3)*")
+        # Shift and a click on "+" extends it from where the drag began.
+        self.desktop_mouse("mousemove", *at(2), "keydown", "shift", "click", "1", "keyup", "shift")
+        wait_for("the extended selection", lambda: selection() == (2, 3))
+        # A double click selects the word under the pointer.
+        self.desktop_mouse("mousemove", *at(4), "click", "--repeat", "2", "--delay", "80", "1")
+        wait_for("the word selected", lambda: selection() == (3, 6))
+        self.shot("long-expression-word")
+        # The middle button pastes the primary selection where it is clicked.
+        self.person.key("End")
+        self.desktop_mouse("mousemove", *at(10), "click", "2")
+        self.wait_expression("12+sin(3)*sin4")
+
+    def desktop_mouse(self, *args):
+        self.person.desktop.xdotool(*[str(a) for a in args])
+
+    def primary(self):
+        out = subprocess.run(["xclip", "-o", "-selection", "primary"], env=DESKTOP.env,
+                             capture_output=True, timeout=10)
+        return out.stdout.decode() if out.returncode == 0 else None
+
 
 class Commit(Case):
     def test_enter_takes_the_result_and_writes_the_history(self):
