@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -383,8 +384,15 @@ void TLongLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TLongLineEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    const TFullLayout full(this);
-    QLineEdit::contextMenuEvent(event);
+    // The menu's commands run after this returns, while it is open: QLineEdit has its whole
+    // text to lay out until the menu is gone.
+    SetEcho(this, QLineEdit::Normal);
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Queued: a chosen command runs after the menu hides.
+    connect(
+        menu, &QMenu::aboutToHide, this, [this] { SetEcho(this, QLineEdit::NoEcho); }, Qt::QueuedConnection);
+    menu->popup(event->globalPos());
 }
 
 void TLongLineEdit::dragMoveEvent(QDragMoveEvent* event)

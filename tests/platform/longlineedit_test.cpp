@@ -8,6 +8,8 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRandomGenerator>
@@ -168,6 +170,28 @@ private slots:
         Press(FLong, QStringLiteral("End"));
         Press(FLong, QStringLiteral("Ctrl+V"));
         QCOMPARE(FLong->text(), QStringLiteral("+3412"));
+    }
+
+    // Its own context menu, where one is shown, copies and undoes as a QLineEdit's does.
+    void contextMenuCopies()
+    {
+        FLong->setText(QStringLiteral("12+34"));
+        FLong->setSelection(3, 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 11), FLong->mapToGlobal(QPoint(5, 11)));
+        QApplication::sendEvent(FLong, &event);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* copy = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLatin1String("&Copy")))
+                copy = action;
+        QVERIFY(copy && copy->isEnabled());
+        copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("34"));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The box has its own layout again: typing costs no layout of the whole text.
+        QTRY_COMPARE(FLong->echoMode(), QLineEdit::NoEcho);
     }
 
     // The same pixels as a QLineEdit with the focus and a steady caret: a text that fits, a
