@@ -395,6 +395,12 @@ void TLongLineEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
+void TLongLineEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    // QLineEdit's own would place the drop cursor by its (empty) layout.
+    dragMoveEvent(event);
+}
+
 void TLongLineEdit::dragMoveEvent(QDragMoveEvent* event)
 {
     if (isReadOnly() || !event->mimeData()->hasText()) {

@@ -8,6 +8,9 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QTextCharFormat>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QGuiApplication>
@@ -312,6 +315,62 @@ private slots:
         }
         for (int step = 0; step < states[0].size(); ++step)
             QCOMPARE(states[1].at(step), states[0].at(step));
+    }
+
+    // An input method's pending text is drawn underlined at the cursor, and its commit lands
+    // there, as in a QLineEdit.
+    void inputMethodAsQLineEdit()
+    {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        std::array<QImage, 2> pending;
+        std::array<TState, 2> states;
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* edit = Both()[i];
+            edit->setText(QStringLiteral("12+34"));
+            Focus(edit);
+            edit->setCursorPosition(3);
+            QInputMethodEvent compose(QStringLiteral("sin"),
+                { { QInputMethodEvent::TextFormat, 0, 3,
+                      [] {
+                          QTextCharFormat format;
+                          format.setFontUnderline(true);
+                          return format;
+                      }() },
+                    { QInputMethodEvent::Cursor, 3, 1, QVariant() } });
+            QApplication::sendEvent(edit, &compose);
+            edit->repaint();
+            pending[i] = edit->grab().toImage();
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("sin"));
+            QApplication::sendEvent(edit, &commit);
+            states[i] = StateOf(edit);
+        }
+        QCOMPARE(pending[1], pending[0]);
+        QCOMPARE(states[1], states[0]);
+        QCOMPARE(states[1].Text, QStringLiteral("12+sin34"));
+    }
+
+    // Text dropped on the box lands where it is dropped, as in a QLineEdit.
+    void dropAsQLineEdit()
+    {
+        std::array<TState, 2> states;
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* edit = Both()[i];
+            edit->setText(LongText(400));
+            edit->repaint();
+            QMimeData data;
+            data.setText(QStringLiteral("99"));
+            const QPointF at(101, 11);
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QVERIFY2(drop.isAccepted(), i ? "long" : "plain");
+            states[i] = StateOf(edit);
+        }
+        QCOMPARE(states[1], states[0]);
     }
 
     // Screen readers read the text, the cursor and the selection, as of any line edit, and
