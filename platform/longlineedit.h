@@ -12,10 +12,11 @@ class QTextLayout;
 // draws every glyph, in view or not: at 10,000 characters a key cost over 2 ms. This one
 // keeps QLineEdit's text, cursor, selection, undo, validator and signals, but gives QLineEdit
 // no text to lay out (it runs in NoEcho mode) and lays out only the part in view itself, for
-// painting, for the mouse and for input methods. What QLineEdit would do with its own layout
-// (the cursor keys, Delete, undo, copy, its context menu) runs with the layout restored for
-// that one step, which costs one layout of the whole text, as a plain QLineEdit pays at every
-// key. Only left-aligned text is drawn; text is not dragged out of the box.
+// painting, for the mouse, for drops and for input methods. What QLineEdit would do with its
+// own layout (the cursor keys, Delete, undo, copy) runs with the layout restored for that one
+// step, which costs one layout of the whole text, as a plain QLineEdit pays at every key; its
+// context menu keeps the layout while it is open. Only left-aligned text is drawn; text is not
+// dragged out of the box.
 class TLongLineEdit : public QLineEdit {
     Q_OBJECT
 
