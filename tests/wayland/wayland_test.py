@@ -193,14 +193,19 @@ class Case(unittest.TestCase):
         """Types the text and, while the expression box reads otherwise, selects it all and
         types it again, as a person would: on a loaded machine the first keys can go astray
         before the compositor has handed the window the keyboard."""
+        read = [None]
+
+        def reads():
+            read[0] = self.expression()
+            return read[0] == text
         for attempt in range(attempts):
             self.type(text)
             try:
-                return wait_for("the expression box to read %r" % text,
-                                lambda: self.expression() == text, deadline=DEADLINE / attempts)
+                return wait_for("the expression box to read %r" % text, reads,
+                                deadline=DEADLINE / attempts)
             except Timeout:
                 if attempt == attempts - 1:
-                    raise
+                    raise Timeout("the expression box reads %r, not %r" % (read[0], text))
                 self.keys("ctrl+a", "BackSpace")
 
     def wait_expression(self, expected):
