@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Accessible interfaces of our own: a table over a painted grid, a named combo box, and the
-// text of a TLongLineEdit.
+// text of a TLongLineEdit; the focus events of a grid's current cell.
 #include "platform/accessible.h"
 
 #include "platform/longlineedit.h"
@@ -438,6 +438,22 @@ void ClickOnToggle(QAbstractButton* button)
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(button);
     if (existing && !dynamic_cast<TAccessibleClickedButton*>(existing))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+void NotifyCurrentCell(QWidget* widget, const TAccessibleGridSource& grid)
+{
+    const QPoint current = grid.GridCurrentCell();
+    if (!QAccessible::isActive() || !widget->hasFocus() || current.x() < 0)
+        return;
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    event.setChild(current.y() * grid.GridColumns() + current.x());
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifyCurrentCellLater(QWidget* widget, const TAccessibleGridSource& grid)
+{
+    QMetaObject::invokeMethod(
+        widget, [widget, &grid] { NotifyCurrentCell(widget, grid); }, Qt::QueuedConnection);
 }
 
 void InstallAccessibleInterfaces()

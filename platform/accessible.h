@@ -25,6 +25,15 @@ public:
 };
 
 class QAbstractButton;
+class QWidget;
+
+// Tells assistive technology that the grid's current cell has the focus, as Qt's item views
+// do when their current item moves: called when the current cell moves and when the grid
+// takes the focus. Nothing is sent while the grid does not have the focus.
+void NotifyCurrentCell(QWidget* widget, const TAccessibleGridSource& grid);
+// The same once the focus change under way is told: Qt tells of the grid itself taking the
+// focus after the grid's focusInEvent, and a screen reader keeps what it heard last.
+void NotifyCurrentCellLater(QWidget* widget, const TAccessibleGridSource& grid);
 
 // Marks a checkable button whose handlers listen to its clicks: assistive technology's toggle
 // action clicks it, where Qt's own interface would only check it and run none of them.

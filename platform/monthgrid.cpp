@@ -74,6 +74,7 @@ void TMonthGrid::Encode(int year, int month, int day)
         throw EDateEncodeError();
     FDate = date;
     UpdateAccessibleText();
+    NotifyCurrentCell(this, *this);
     update();
 }
 
@@ -82,6 +83,7 @@ void TMonthGrid::SetStartOfWeek(int startOfWeek)
     if (startOfWeek < 0 || startOfWeek > 6 || startOfWeek == FStartOfWeek)
         return;
     FStartOfWeek = startOfWeek;
+    NotifyCurrentCell(this, *this);
     update();
 }
 
@@ -217,6 +219,12 @@ void TMonthGrid::mouseReleaseEvent(QMouseEvent* event)
     const bool pressedOnDays = std::exchange(FPressedOnDays, false);
     if (pressedOnDays && CellAt(event->position().toPoint()).y() >= 1)
         emit Clicked();
+}
+
+void TMonthGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    NotifyCurrentCellLater(this, *this);
 }
 
 void TMonthGrid::keyPressEvent(QKeyEvent* event)

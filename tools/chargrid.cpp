@@ -75,6 +75,7 @@ void TStringGrid::MoveTo(int col, int row)
     FCurrent = { col, row };
     FSelection = { FCurrent, FCurrent };
     UpdateAccessibleText();
+    NotifyCurrentCell(this, *this);
     update();
 }
 
@@ -157,6 +158,12 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         FDragging = false;
     QWidget::mouseReleaseEvent(event);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    NotifyCurrentCellLater(this, *this);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event)

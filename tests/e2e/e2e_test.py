@@ -1010,6 +1010,40 @@ class Accessible(Case):
                 self.assertEqual((cell.name, cell.getRoleName()), (name, role))
         self.shot("charmap-tables")
 
+    def test_the_current_cell_is_heard_taking_the_focus(self):
+        """A screen reader hears the cell that becomes current take the focus, by its name:
+        on a click into the character table, on the keys that move on in it, on opening the
+        calendar and on the keys that move on in a month."""
+        def heard():
+            last = self.person.last_focused()
+            return last is not None and (last.getRoleName(), last.name)
+
+        def hear(name):
+            wait_for("the cell %r to take the focus" % name,
+                     lambda: heard() == ("table cell", name))
+
+        self.person.click(self.button("Chars Map"))
+        chars = self.person.window("Chars Map")
+        table = self.person.find("Character table", "table", chars).queryTable()
+        self.person.click(table.getAccessibleAt(5, 2))
+        hear("A")
+        self.person.key("Right")
+        hear("B")
+        self.person.key("Down")
+        hear("R")
+        self.person.close_window(self.person.x_window("Chars Map"))
+        self.person.gone("Chars Map")
+
+        self.person.click(self.button("Calendar"))
+        calendar = self.person.window("Vexa Calendar")
+        # The calendar opens with the focus in January, on today's day of the month.
+        hear(str(datetime.date.today().day))
+        self.person.key("Home")
+        hear("1")
+        self.person.key("Down")
+        hear("8")
+        self.shot("calendar-cell-focus")
+
 
 def main():
     global BIN_DIR, SCREENSHOT_DIR

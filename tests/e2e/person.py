@@ -81,6 +81,11 @@ class Person(harness.Person):
                 pass
         return showing
 
+    def last_focused(self):
+        """What a screen reader last heard take the focus, or None."""
+        _LISTENER.pump()
+        return _LISTENER.focused[-1] if _LISTENER.focused else None
+
     def focus_moves(self, *keys):
         """Presses the keys one at a time and gives what took the focus after each."""
         taken = []
