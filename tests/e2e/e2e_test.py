@@ -1035,7 +1035,7 @@ class Accessible(Case):
         self.person.gone("Chars Map")
 
         self.person.click(self.button("Calendar"))
-        calendar = self.person.window("Vexa Calendar")
+        self.person.window("Vexa Calendar")
         # The calendar opens with the focus in January, on today's day of the month.
         hear(str(datetime.date.today().day))
         self.person.key("Home")
