@@ -3,6 +3,7 @@
 #include "platform/fontcombobox.h"
 
 #include "platform/accessible.h"
+#include "platform/fonts.h"
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
@@ -24,12 +25,10 @@ TFontComboBox::TFontComboBox(QWidget* parent)
 void TFontComboBox::Fill()
 {
     QStringList families;
-    for (QString family : QFontDatabase::families()) {
-        if (QFontDatabase::isPrivateFamily(family))
+    for (const QString& listed : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(listed))
             continue;
-        const qsizetype foundry = family.indexOf(QLatin1String(" ["));
-        if (foundry > 0 && family.endsWith(QLatin1Char(']')))
-            family.truncate(foundry);
+        const QString family = FamilyName(listed);
         if (!families.contains(family))
             families << family;
     }

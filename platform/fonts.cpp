@@ -46,23 +46,27 @@ QFont::StyleHint Kind(TLayoutFont layoutFont)
 
 // The installed families, read once for the run: asking the font database whether it has a
 // family also has fontconfig rewrite the name by its alias rules first, close to 1 M
-// instructions a name. A family offered by several foundries is listed as "Family [Foundry]".
+// instructions a name.
 bool IsInstalled(const QString& family)
 {
     static const QSet<QString> installed = [] {
         QSet<QString> names;
-        for (QString name : QFontDatabase::families()) {
-            const qsizetype foundry = name.indexOf(QLatin1String(" ["));
-            if (foundry > 0)
-                name.truncate(foundry);
-            names.insert(name.toCaseFolded());
-        }
+        for (const QString& name : QFontDatabase::families())
+            names.insert(FamilyName(name).toCaseFolded());
         return names;
     }();
     return installed.contains(family.toCaseFolded());
 }
 
 } // namespace
+
+QString FamilyName(QString listed)
+{
+    const qsizetype foundry = listed.indexOf(QLatin1String(" ["));
+    if (foundry > 0 && listed.endsWith(QLatin1Char(']')))
+        listed.truncate(foundry);
+    return listed;
+}
 
 QFont StandInFont(TLayoutFont layoutFont, int pixelSize)
 {

@@ -16,6 +16,10 @@ enum TLayoutFont {
 // An installed family of the same kind, at the layout's character height in pixels.
 QFont StandInFont(TLayoutFont layoutFont, int pixelSize);
 
+// A name QFontDatabase::families() lists, without the foundry it appends, as "Family
+// [Foundry]", to a family several foundries offer.
+QString FamilyName(QString listed);
+
 // The font made smaller, one pixel at a time, until the text fits the width and its line
 // the height.
 QFont FitFont(QFont font, const QString& text, int width, int height = std::numeric_limits<int>::max());
