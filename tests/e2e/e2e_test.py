@@ -182,9 +182,7 @@ class LongExpression(Case):
         self.shot("long-expression-end")
 
         def click_character(offset):
-            box = edit.getCharacterExtents(offset, self.person.atspi.DESKTOP_COORDS)
-            self.assertGreater(box[2], 0, "character %d is in view" % offset)
-            self.person.click_at(box[0] + 1, box[1] + box[3] // 2)
+            self.person.click_at(*self.on_character(edit, offset))
             wait_for("the caret at %d" % offset, lambda: edit.caretOffset == offset)
 
         # The end is in view: its characters are where the box says, and a click lands there.
@@ -203,8 +201,7 @@ class LongExpression(Case):
         edit = self.expression.queryText()
 
         def at(offset):
-            box = edit.getCharacterExtents(offset, self.person.atspi.DESKTOP_COORDS)
-            return box[0] + 1, box[1] + box[3] // 2
+            return self.on_character(edit, offset)
 
         def selection():
             return edit.getSelection(0)[:2] if edit.getNSelections() else None
@@ -213,7 +210,7 @@ class LongExpression(Case):
         (x0, y), (x1, _) = at(3), at(10)
         self.desktop_mouse("mousemove", x0, y, "mousedown", "1", "mousemove", x1, y, "mouseup", "1")
         wait_for("the drag's selection", lambda: selection() == (3, 10))
-        wait_for("the primary selection", lambda: self.primary() == "sin(3)*")
+        wait_for("the primary selection", lambda: self.person.clipboard("primary") == "sin(3)*")
         # Shift and a click on "+" extends it from where the drag began.
         self.desktop_mouse("mousemove", *at(2), "keydown", "shift", "click", "1", "keyup", "shift")
         wait_for("the extended selection", lambda: selection() == (2, 3))
@@ -226,13 +223,14 @@ class LongExpression(Case):
         self.desktop_mouse("mousemove", *at(10), "click", "2")
         self.wait_expression("12+sin(3)*sin4")
 
+    def on_character(self, edit, offset):
+        """A point on the character at the offset, where the box says it is drawn."""
+        box = edit.getCharacterExtents(offset, self.person.atspi.DESKTOP_COORDS)
+        self.assertGreater(box[2], 0, "character %d is in view" % offset)
+        return box[0] + 1, box[1] + box[3] // 2
+
     def desktop_mouse(self, *args):
         self.person.desktop.xdotool(*[str(a) for a in args])
-
-    def primary(self):
-        out = subprocess.run(["xclip", "-o", "-selection", "primary"], env=DESKTOP.env,
-                             capture_output=True, timeout=10)
-        return out.stdout.decode() if out.returncode == 0 else None
 
 
 class Commit(Case):
@@ -373,7 +371,6 @@ class Sizes(Case):
                 elif size == (715, 244) and mode == 2:
                     self.shot("size-maximal")
 
-
     def test_a_screen_readers_toggle_action_chooses_the_size(self):
         button = self.person.find("Minimal Size", "check box", self.main)
         actions = button.queryAction()
@@ -382,6 +379,7 @@ class Sizes(Case):
         actions.doAction(names.index("Toggle"))
         wait_for("the minimal size", lambda: self.size() == (588, 66))
         self.assertTrue(button.getState().contains(self.person.atspi.STATE_CHECKED))
+
 
 class NextStart(Case):
     def test_the_next_start_remembers_mode_place_and_history(self):

@@ -120,8 +120,9 @@ class Person(harness.Person):
     def type(self, text):
         self.desktop.xdotool("type", "--delay", "15", "--", text)
 
-    def clipboard(self):
-        out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env,
+    def clipboard(self, selection="clipboard"):
+        """The text on the clipboard, or on the X "primary" selection, or None."""
+        out = subprocess.run(["xclip", "-o", "-selection", selection], env=self.desktop.env,
                              capture_output=True, timeout=10)
         return out.stdout.decode() if out.returncode == 0 else None
 

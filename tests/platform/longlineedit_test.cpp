@@ -8,16 +8,16 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
-#include <QMimeData>
-#include <QTextCharFormat>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QWidget>
 
 #include <array>
