@@ -142,13 +142,9 @@ class Case(unittest.TestCase):
 
             def clicked():
                 # Clicked again while it has not come: a click can land while weston is still
-                # tidying up after the last program, which then takes the keyboard away. The
-                # X server's focus goes back to weston's window first: without it weston
-                # gives no window the keyboard, and without a window manager no click
-                # brings it back.
+                # tidying up after the last program, which then takes the keyboard away.
                 if ready():
                     return True
-                self.session.xdotool("windowfocus", "--sync", self.session.output)
                 self.click_main_window()
                 return False
             wait_for("%r to have the keyboard after a click" % title, clicked, interval=1)
@@ -188,25 +184,6 @@ class Case(unittest.TestCase):
     def type(self, text, into=MAIN_NAME):
         self.has_keyboard(into)
         self.session.xdotool("type", "--delay", "20", text)
-
-    def type_until(self, text, attempts=3):
-        """Types the text and, while the expression box reads otherwise, selects it all and
-        types it again, as a person would: on a loaded machine the first keys can go astray
-        before the compositor has handed the window the keyboard."""
-        read = [None]
-
-        def reads():
-            read[0] = self.expression()
-            return read[0] == text
-        for attempt in range(attempts):
-            self.type(text)
-            try:
-                return wait_for("the expression box to read %r" % text, reads,
-                                deadline=DEADLINE / attempts)
-            except Timeout:
-                if attempt == attempts - 1:
-                    raise Timeout("the expression box reads %r, not %r" % (read[0], text))
-                self.keys("ctrl+a", "BackSpace")
 
     def wait_expression(self, expected):
         wait_for("the expression box to read %r" % expected, lambda: self.expression() == expected)
@@ -461,7 +438,7 @@ class XWayland(Case):
 
     def test_typing_and_clipboard(self):
         self.start_in_mode(2, (715, 244))
-        self.type_until("7*6")
+        self.type("7*6")
         self.wait_boxes(["42", "101010", "52", "42", "2A", "$42.00", "1A"])
         self.press("Copy")
         wait_for("the result on the clipboard", lambda: self.x(
