@@ -367,15 +367,20 @@ private slots:
         composed.setGeometry(0, 60, 200, 22);
         composed.show();
         FWindow->resize(220, 90);
+        // Both views scroll from the start to their cursor, which lies past the right edge.
         composed.setText(QString(text).insert(cursor, pending));
+        composed.setCursorPosition(0);
+        composed.repaint();
         composed.setCursorPosition(cursor + 1); // the input method's cursor after its "s"
-        FLong->setText(text);
+        composed.repaint();
         Focus(FLong);
+        FLong->setText(text);
+        FLong->setCursorPosition(0);
+        FLong->repaint();
         FLong->setCursorPosition(cursor);
         QInputMethodEvent compose(pending, { { QInputMethodEvent::Cursor, 1, 1, QVariant() } });
         QApplication::sendEvent(FLong, &compose);
         FLong->repaint();
-        composed.repaint();
         QVERIFY(FLong->FirstVisiblePosition() > 0);
         QCOMPARE(FLong->FirstVisiblePosition(), composed.FirstVisiblePosition());
         QCOMPARE(FLong->CaretRect(), composed.CaretRect());
