@@ -138,7 +138,9 @@ bool LinkTemporary(int fd, const std::string& target, std::string& tempName)
     return false;
 }
 
-// Gives the new file the old one's mode (and owner, where we are root), then its contents.
+// Gives the new file the old one's permission bits (and owner, where we are root), then its
+// contents. The set-ID and sticky bits stay behind, as a write in place clears set-ID too:
+// new contents never inherit what was granted to the old ones.
 bool FillTemporary(int fd, const struct stat* old, std::string_view contents)
 {
     bool ok = true;
@@ -147,8 +149,7 @@ bool FillTemporary(int fd, const struct stat* old, std::string_view contents)
         // replace a file of root's later. Where the file system refuses (no owners, root
         // squashed), the new file stays ours, which is no reason to fail the write.
         if (::geteuid() == 0 && ::fchown(fd, old->st_uid, old->st_gid) != 0) { }
-        // After the owner, whose change clears the set-user-ID and set-group-ID bits.
-        ok = ::fchmod(fd, old->st_mode & 07777) == 0;
+        ok = ::fchmod(fd, old->st_mode & 0777) == 0;
     }
     return ok && WriteAll(fd, contents) && ::fsync(fd) == 0;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/matherror.h"
 #include "engine/vexaparser.h"
+#include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -146,5 +147,41 @@ INSTANTIATE_TEST_SUITE_P(Rules, HistoryChangeTest,
         THistoryCase { "LoweredCapacitySameAsNewest", { "a", "b", "c" }, "c", 2, false, true },
         THistoryCase { "EmptyTextOnEmptyList", {}, "", 3, false, false }),
     [](const testing::TestParamInfo<THistoryCase>& info) { return std::string(info.param.Name); });
+
+// A commit of the text the history already ends with appends nothing, so it leaves nothing
+// unsaved: the next save of that copy keeps what another copy saved meanwhile and adds no
+// second entry of its own.
+TEST(CalcStateHistory, RepeatedCommitLeavesNothingToSave)
+{
+    TTempDir dir;
+    const std::string file = dir / "vexa_calc.hst";
+    WriteBytes(file, "old\r\n");
+    TVexaParser parser;
+    TCalcState a, b;
+    const auto commit = [&](TCalcState& state, const std::string& typed) {
+        state.Recalculate(typed, parser, rfDec, 32, TRegionalSettings::Us());
+        return state.Commit(typed, state.Results().Result, rfDec, 32);
+    };
+    const auto save = [&](TCalcState& state) {
+        THistory list = state.History();
+        const bool saved = SaveHistory(list, state.HistorySync(), file, 32);
+        state.SetHistory(list);
+        return saved;
+    };
+    for (TCalcState* state : { &a, &b }) {
+        THistory list;
+        ASSERT_TRUE(LoadHistory(list, state->HistorySync(), file, 32));
+        state->SetHistory(list);
+    }
+    EXPECT_TRUE(commit(a, "1+1").History.Appended);
+    ASSERT_TRUE(save(a));
+    EXPECT_FALSE(commit(a, "1+1").History.Appended);
+    EXPECT_EQ(a.HistorySync().Unsaved, 0u);
+    EXPECT_TRUE(commit(b, "2*3").History.Appended);
+    ASSERT_TRUE(save(b));
+    ASSERT_TRUE(save(a));
+    EXPECT_EQ(ReadBytes(file), "old\r\n1+1\r\n2*3\r\n");
+    EXPECT_EQ(a.History(), (THistory { "old", "1+1", "2*3" }));
+}
 
 } // namespace

@@ -100,6 +100,16 @@ TEST(FormatGeneral, DigitsOutsideTwelveToEighteenTakeTheNearerBound)
     EXPECT_EQ(FormatGeneral(R(MaxReal48), us, 40), "1.70141183460314489E38");
 }
 
+// With twelve digits a 13-digit integer ending in 5 fits in 40 bits and lies halfway at the
+// cut: it rounds away from zero as every half does.
+TEST(FormatGeneral, TwelveDigitsHalfLeftOfTheUnitsRoundsAwayFromZero)
+{
+    const auto us = TRegionalSettings::Us();
+    EXPECT_EQ(FormatGeneral(R(1000000000005.0L), us, 12), "1.00000000001E12");
+    EXPECT_EQ(FormatGeneral(R(-1000000000015.0L), us, 12), "-1.00000000002E12");
+    EXPECT_EQ(FormatGeneral(R(1000000000004.0L), us, 12), "1E12");
+}
+
 // The value as 0.Digits * 10^Exponent without trailing zeros, read back from a formatted text.
 struct TDigits {
     bool Negative = false;

@@ -281,4 +281,21 @@ TEST(HistoryFile, AFilePastTheCapIsReadFromItsEnd)
     EXPECT_TRUE(history[0] == whole) << "compared without printing 64 MiB";
 }
 
+// The last line may lack its line end; when the part read holds no line end at all, it is
+// all one line the cap cuts into, and no entry.
+TEST(HistoryFile, APastTheCapTailWithoutALineEnd)
+{
+    TTempDir dir;
+    const std::string file = dir / "big.hst";
+    WriteBytes(file, std::string(MaxHistoryFileBytes, 'x') + "\nnew1\nnew2");
+    THistory history;
+    THistorySync sync;
+    ASSERT_TRUE(LoadHistory(history, sync, file, 32));
+    EXPECT_EQ(history, (THistory { "new1", "new2" }));
+
+    WriteBytes(file, "old\r\n" + std::string(MaxHistoryFileBytes + 1, 'y'));
+    ASSERT_TRUE(LoadHistory(history, sync, file, 32));
+    EXPECT_TRUE(history.empty()) << "the cut line is no entry; compared without printing 64 MiB";
+}
+
 } // namespace

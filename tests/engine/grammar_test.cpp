@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, GrammarTest,
         TOutcomeRow { "ProductJustTooLarge", "1.5E19*1E19", Error(peOverflow) },
         // ln x + ln y comes out exactly ln C here: the limit itself is already too large.
         TOutcomeRow { "ProductAtTheLimit", "15000007532754239488*6666663312110911488", Error(peOverflow) },
+        // Each product and quotient is rounded to Real48 before the next step: the exact
+        // 3 * (1/3) is 1 - 2^-41 and the extended 1/3 has 24 bits more than the Real48 one.
+        TOutcomeRow { "ProductRoundedBeforeTheNextStep", "1/3*3-1", "0" },
+        TOutcomeRow {
+            "QuotientRoundedBeforeTheNextStep", "1/3-0.3", "0.03333333333330301684327423572540283203125" },
         TOutcomeRow { "SumTooLarge", "1E38+1E38", Error(peOverflow) },
         TOutcomeRow { "SumNearTheLimit", "5E37+4E37", "89999999999946213997582142147162800128" },
         TOutcomeRow { "DifferenceVanishes", "3E-39-2.95E-39", Error(peOverflow) },

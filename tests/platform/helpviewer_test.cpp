@@ -122,14 +122,16 @@ void THelpViewerTest::initTestCase()
     FFixture = FDir.filePath(QStringLiteral("vexa_calc.hlp"));
     QVERIFY(WriteFileBytes(FFixture, FixtureDocument().toUtf8()));
 
-    // FDir/outside.png, and in FDir/help/ the document, a good picture, a link to it, a link
-    // out, a FIFO and a picture padded past the size cap.
+    // FDir/outside.png, FDir/help2/x.png, and in FDir/help/ the document, a good picture, a link to it, a
+    // link out, a FIFO and a picture padded past the size cap.
     QImage picture(12, 7, QImage::Format_RGB32);
     picture.fill(Qt::red);
     const QString help = FDir.filePath(QStringLiteral("help"));
     QVERIFY(QDir().mkpath(help));
     QVERIFY(picture.save(FDir.filePath(QStringLiteral("outside.png"))));
     QVERIFY(picture.save(help + "/good.png"));
+    QVERIFY(QDir().mkpath(help + "2"));
+    QVERIFY(picture.save(help + "2/x.png"));
     QVERIFY(QFile::link(help + "/good.png", help + "/alias.png"));
     QVERIFY(QFile::link(FDir.filePath(QStringLiteral("outside.png")), help + "/linkout.png"));
     QCOMPARE(::mkfifo(QFile::encodeName(help + "/fifo.png").constData(), 0600), 0);
@@ -265,6 +267,7 @@ void THelpViewerTest::LoadsOnlyRegularFilesFromItsOwnDirectory_data()
     QTest::newRow("link out of the directory") << "linkout.png" << false;
     QTest::newRow("over the size cap") << "big.png" << false;
     QTest::newRow("dot-dot out of the directory") << "../outside.png" << false;
+    QTest::newRow("sibling directory sharing the name's start") << "../help2/x.png" << false;
     QTest::newRow("absolute path outside")
         << QUrl::fromLocalFile(FDir.filePath("outside.png")).toString() << false;
     QTest::newRow("remote") << "http://127.0.0.1:9/remote.png" << false;

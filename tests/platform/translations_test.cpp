@@ -97,6 +97,12 @@ private slots:
                                         << ""
                                         << "de_DE.UTF-8"
                                         << "ja";
+        // The first variable set decides, though no file has its language.
+        QTest::newRow("LANGUAGE without a file") << "fi"
+                                                 << ""
+                                                 << ""
+                                                 << "de_DE.UTF-8"
+                                                 << "";
         QTest::newRow("list, first known wins") << "eo:xx_YY:pl_PL"
                                                 << ""
                                                 << ""

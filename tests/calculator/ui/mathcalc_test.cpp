@@ -264,8 +264,10 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, taken);
         TRegionalSettings comma = TRegionalSettings::Us();
-        comma.DecimalSeparator = ",";
-        comma.ThousandSeparator = ".";
+        // New strings moved in: GCC 12 at -O3 takes a literal assigned over the old text for
+        // an overlapping copy.
+        comma.DecimalSeparator = std::string(1, ',');
+        comma.ThousandSeparator = std::string(1, '.');
         Window->SetRegionalSettings(comma);
         Click(format.toLatin1().constData());
         Type(expression);
@@ -445,6 +447,12 @@ private slots:
         Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("6*7"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("42"));
+        // The keypad's Up with Num Lock off carries the keypad modifier, and fetches alike.
+        Type(QStringLiteral("1"));
+        QTest::keyClick(Formula(), Qt::Key_Up, Qt::KeypadModifier);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("5*5"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("25"));
         // The drop-down list's rows are 16 pixels high, not the font's line height.
         QCOMPARE(Formula()->view()->sizeHintForRow(0), 16);
     }

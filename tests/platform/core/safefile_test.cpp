@@ -32,6 +32,21 @@ TEST_F(SafeFileTest, WriteReplacesTheFileKeepsItsModeAndLeavesNothingBehind)
     EXPECT_EQ(EntryCount(Dir.Path()), 1u);
 }
 
+// Only the permission bits carry over: the set-ID and sticky bits granted the old contents.
+TEST_F(SafeFileTest, WriteKeepsThePermissionBitsOnly)
+{
+    const std::string file = Dir / "a.ini";
+    WriteBytes(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), 07777), 0);
+    struct stat st { };
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    ASSERT_EQ(st.st_mode & 07777, 07777u) << "the file system keeps no set-ID bits";
+
+    ASSERT_TRUE(WriteFileAtomically(file, "new"));
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0777u);
+}
+
 TEST_F(SafeFileTest, WriteThroughALinkReplacesTheLinkedFile)
 {
     const std::string real = Dir / "real.ini";
@@ -152,6 +167,31 @@ TEST_F(SafeFileTest, StaleTemporariesOfDeadProcessesAreRemoved)
     RemoveStaleTemporaries(Dir / "a.ini");
     for (std::size_t i = 0; i < std::size(names); ++i)
         EXPECT_EQ(FileIsMissing(Dir / names[i]), i < 2) << names[i];
+}
+
+// Another user's leftover stays though the directory would let us remove it. As root the
+// files are root's and the cleaning runs in a child that has become "nobody".
+TEST_F(SafeFileTest, StaleTemporariesOfAnotherUserStay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of another user needs root to make";
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    const std::string theirs = Dir / (".a.ini." + std::to_string(dead) + "-0.tmp");
+    const std::string ours = Dir / (".a.ini." + std::to_string(dead) + "-1.tmp");
+    WriteBytes(theirs, "x");
+    WriteBytes(ours, "x");
+    ASSERT_EQ(::chown(ours.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(Dir.Path().c_str(), 0777), 0);
+    EXPECT_EQ(RunAsOtherUser([&] {
+        RemoveStaleTemporaries(Dir / "a.ini");
+        return 0;
+    }),
+        0);
+    EXPECT_FALSE(FileIsMissing(theirs));
+    EXPECT_TRUE(FileIsMissing(ours));
 }
 
 // Each fault is one a root user meets too, since root ignores permission bits.
