@@ -1024,7 +1024,8 @@ class Accessible(Case):
         self.person.click(self.button("Calendar"))
         self.person.window("Vexa Calendar")
         wait_for("today's cell to take the focus",
-                 lambda: heard() in (("table cell", before), ("table cell", str(datetime.date.today().day))))
+                 lambda: heard() in ((atspi.ROLE_TABLE_CELL, before),
+                                    (atspi.ROLE_TABLE_CELL, str(datetime.date.today().day))))
         self.person.key("Home")
         hear("1")
         self.person.key("Down")
