@@ -139,32 +139,39 @@ TEST_P(MergeHistoryTest, Merges)
     EXPECT_EQ(MergeHistory(row.List, row.Sync, row.OnDisk, row.Capacity), row.Merged);
 }
 
+// The file is the base: this copy adds only its own unsaved entries to it.
 INSTANTIATE_TEST_SUITE_P(Copies, MergeHistoryTest,
-    testing::Values(TMergeCase { "FileAsWeLeftIt", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "a", "b" }, 32,
-                        { "a", "b", "c" } },
-        TMergeCase { "OtherCopyAddedGoesBeforeOurs", { "a", "b", "c" }, { { "a", "b" }, 1 },
+    testing::Values(TMergeCase { "FileAsWeLeftIt", { "a", "b", "c" }, { { "a", "b" }, 1, {} }, { "a", "b" },
+                        32, { "a", "b", "c" } },
+        TMergeCase { "OtherCopyAddedGoesBeforeOurs", { "a", "b", "c" }, { { "a", "b" }, 1, {} },
             { "a", "b", "x", "y" }, 32, { "a", "b", "x", "y", "c" } },
-        TMergeCase { "OtherCopyDroppedItsOldest", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "b", "x", "y" },
-            3, { "x", "y", "c" } },
-        TMergeCase { "OtherCopyReplacedEverything", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "x", "y", "z" },
-            4, { "x", "y", "z", "c" } },
+        TMergeCase { "OtherCopyDroppedItsOldest", { "a", "b", "c" }, { { "a", "b" }, 1, {} },
+            { "b", "x", "y" }, 3, { "x", "y", "c" } },
+        TMergeCase { "OtherCopyReplacedEverything", { "a", "b", "c" }, { { "a", "b" }, 1, {} },
+            { "x", "y", "z" }, 4, { "x", "y", "z", "c" } },
+        TMergeCase { "EntryRemovedByHandStaysRemoved", { "a", "b", "c", "d", "e" },
+            { { "a", "b", "c", "d" }, 1, {} }, { "a", "c", "d" }, 99, { "a", "c", "d", "e" } },
+        TMergeCase { "OtherCopysCommitAfterWhatWeSaw", { "x", "a1", "a2" }, { { "x", "a1" }, 1, {} },
+            { "x", "b1" }, 99, { "x", "b1", "a2" } },
         TMergeCase {
-            "SameCommitInBothIsKeptOnce", { "a", "b" }, { { "a" }, 1 }, { "a", "b" }, 32, { "a", "b" } },
-        TMergeCase { "RepeatedEntriesAreNewToo", { "a", "b" }, { { "a", "b" }, 0 }, { "a", "b", "a", "b" },
-            32, { "a", "b", "a", "b" } },
-        TMergeCase { "NeverReadTakesTheWholeFile", { "c" }, { {}, 1 }, { "a", "b" }, 32, { "a", "b", "c" } },
-        TMergeCase { "FileRemovedKeepsOurList", { "a", "b" }, { { "a" }, 1 }, {}, 32, { "a", "b" } },
+            "SameCommitInBothIsKeptOnce", { "a", "b" }, { { "a" }, 1, {} }, { "a", "b" }, 32, { "a", "b" } },
+        TMergeCase { "RepeatedEntriesAreNewToo", { "a", "b" }, { { "a", "b" }, 0, {} },
+            { "a", "b", "a", "b" }, 32, { "a", "b", "a", "b" } },
+        TMergeCase {
+            "NeverReadTakesTheWholeFile", { "c" }, { {}, 1, {} }, { "a", "b" }, 32, { "a", "b", "c" } },
+        TMergeCase { "FileRemovedKeepsOnlyOurNewEntries", { "a", "b" }, { { "a" }, 1, {} }, {}, 32, { "b" } },
         // Each addition drops one entry at most, so a capacity lowered in the run keeps the length.
-        TMergeCase { "LoweredCapacityKeepsTheLength", { "b", "c", "d" }, { { "a", "b", "c" }, 1 },
-            { "a", "b", "c", "x" }, 2, { "c", "x", "d" } },
-        TMergeCase { "MoreUnsavedThanTheListHolds", { "b", "c" }, { {}, 3 }, {}, 2, { "b", "c" } }),
+        TMergeCase { "LoweredCapacityKeepsTheLength", { "b", "c", "d" }, { { "a", "b", "c" }, 1, {} },
+            { "a", "b", "c", "x" }, 2, { "b", "c", "x", "d" } },
+        TMergeCase { "MoreUnsavedThanTheListHolds", { "b", "c" }, { {}, 3, {} }, {}, 2, { "b", "c" } },
+        TMergeCase { "UnsavedEntryAsTheFileGivesItBack", { "1\n2" }, { {}, 1, {} }, {}, 32, { "1 2" } }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HistoryFile, SavedFileLoadsBackUnchanged)
 {
     TTempDir dir;
     THistory entries = { "1+1", "", "\xC3\xA9", "max(1,2)" };
-    THistorySync sync { {}, entries.size() };
+    THistorySync sync { {}, entries.size(), {} };
     ASSERT_TRUE(SaveHistory(entries, sync, dir / "vexa_calc.hst", 32));
     EXPECT_EQ(ReadBytes(dir / "vexa_calc.hst"), "1+1\r\n\r\n\xC3\xA9\r\nmax(1,2)\r\n");
     EXPECT_EQ(sync.Seen, entries);
@@ -180,7 +187,7 @@ TEST(HistoryFile, SaveMakesAMissingDirectory)
 {
     TTempDir dir;
     THistory history = { "a" };
-    THistorySync sync { {}, 1 };
+    THistorySync sync { {}, 1, {} };
     ASSERT_TRUE(SaveHistory(history, sync, dir / "config/vexa_calc/vexa_calc.hst", 32));
     EXPECT_EQ(ReadBytes(dir / "config/vexa_calc/vexa_calc.hst"), "a\r\n");
 }
@@ -227,7 +234,7 @@ TEST(HistoryFile, FailedSaveKeepsThePreviousFileAndTheUnsavedEntries)
     TTempDir dir;
     WriteBytes(dir / "plain", "x");
     THistory history = { "a" };
-    THistorySync sync { {}, 1 };
+    THistorySync sync { {}, 1, {} };
     // The parent path is a regular file: no temporary file can be made, as root too.
     EXPECT_FALSE(SaveHistory(history, sync, dir / "plain" + "/vexa_calc.hst", 32));
     fs::create_directory(dir / "dir.hst");
@@ -244,17 +251,18 @@ TEST(HistoryFile, SaveNeverReplacesAFileItCannotRead)
     TTempDir dir;
     ASSERT_EQ(::mkfifo((dir / "fifo.hst").c_str(), 0600), 0);
     THistory history = { "a" };
-    THistorySync sync { {}, 1 };
+    THistorySync sync { {}, 1, {} };
     EXPECT_FALSE(SaveHistory(history, sync, dir / "fifo.hst", 32));
     EXPECT_TRUE(fs::is_fifo(dir / "fifo.hst"));
 
     const std::string writeOnly = dir / "writeonly.hst";
     WriteBytes(writeOnly, "entry\r\n");
     ASSERT_EQ(::chmod(writeOnly.c_str(), 0222), 0);
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+    // The directory is the other user's, as a data directory must be.
+    ASSERT_TRUE(::geteuid() != 0 || ::chown(dir.Path().c_str(), 65534, 65534) == 0);
     const int result = RunAsOtherUser([&] {
         THistory list = { "a" };
-        THistorySync childSync { {}, 1 };
+        THistorySync childSync { {}, 1, {} };
         return SaveHistory(list, childSync, writeOnly, 32) ? 1 : 0;
     });
     EXPECT_EQ(result, 0);

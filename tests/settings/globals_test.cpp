@@ -104,10 +104,18 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest,
             "CustomBaseDollar", "[Environ]\nCustomBase=$10\n", With([](TValues& v) { v.CustomBase = 16; }) },
         TLoadCase {
             "KeyInAnotherCase", "[environ]\ncustomBASE=8\n", With([](TValues& v) { v.CustomBase = 8; }) },
-        TLoadCase { "MaxHistorySizeKeepsTheLowByte", "[Environ]\nMaxHistorySize=300\n",
-            With([](TValues& v) { v.MaxHistorySize = 44; }) },
+        // Outside the byte the capacity is its largest value: the low byte (44, 0, 255) would
+        // delete stored entries at the next commit.
+        TLoadCase { "MaxHistorySizeAboveAByteIs255", "[Environ]\nMaxHistorySize=300\n",
+            With([](TValues& v) { v.MaxHistorySize = 255; }) },
+        TLoadCase { "MaxHistorySizeWithALowByteOfZeroIs255", "[Environ]\nMaxHistorySize=256\n",
+            With([](TValues& v) { v.MaxHistorySize = 255; }) },
+        TLoadCase { "MaxHistorySizeNegativeIs255", "[Environ]\nMaxHistorySize=-2\n",
+            With([](TValues& v) { v.MaxHistorySize = 255; }) },
+        TLoadCase { "MaxHistorySizeWithinTheByteKept", "[Environ]\nMaxHistorySize=255\n",
+            With([](TValues& v) { v.MaxHistorySize = 255; }) },
         // The options dialog's smallest capacity: a smaller one would empty the stored history.
-        TLoadCase { "MaxHistorySizeWithALowByteOfZeroIsTwo", "[Environ]\nMaxHistorySize=256\n",
+        TLoadCase { "MaxHistorySizeZeroIsTwo", "[Environ]\nMaxHistorySize=0\n",
             With([](TValues& v) { v.MaxHistorySize = 2; }) },
         TLoadCase { "MaxHistorySizeOneIsTwo", "[Environ]\nMaxHistorySize=1\n",
             With([](TValues& v) { v.MaxHistorySize = 2; }) },

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -135,23 +138,76 @@ TEST_F(SafeFileTest, TailReadTakesTheEndOfALargerFile)
     EXPECT_FALSE(cut);
 }
 
-// A save killed before its rename leaves a named temporary file; only those of processes
-// that are gone are removed, and only ours of this file.
-TEST_F(SafeFileTest, StaleTemporariesOfDeadProcessesAreRemoved)
+// A save killed before its rename leaves a named temporary file. A writer holds a lock on
+// its temporary until the rename, which is what tells a live one: a process id says nothing
+// across PID namespaces (a live writer's looks dead from another namespace, and a dead one's
+// may belong to a live process). Only unlocked temporaries of this file that are ours go.
+TEST_F(SafeFileTest, OnlyUnheldTemporariesOfOursAreRemoved)
 {
     const pid_t dead = ::fork();
     if (dead == 0)
         ::_exit(0);
     ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
     const std::string gone = std::to_string(dead);
-    const std::string names[] = { ".a.ini." + gone + "-0.tmp", ".a.ini." + gone + "-17.tmp", ".a.ini.1-0.tmp",
-        ".a.ini." + std::to_string(::getpid()) + "-0.tmp", ".b.ini." + gone + "-0.tmp",
-        ".a.ini." + gone + "-x.tmp", "a.ini" };
-    for (const auto& name : names)
-        WriteBytes(Dir / name, "x");
+    const std::string live = std::to_string(::getppid());
+    struct TName {
+        std::string Name;
+        bool Held;
+        bool Removed;
+    };
+    const TName names[] = { { ".a.ini." + gone + "-0.tmp", false, true },
+        { ".a.ini." + live + "-17.tmp", false, true }, // a live pid, though no writer of ours
+        { ".a.ini." + gone + "-1.tmp", true, false }, // a writer in another PID namespace
+        { ".a.ini." + std::to_string(::getpid()) + "-0.tmp", true, false },
+        { ".b.ini." + gone + "-0.tmp", false, false }, { ".a.ini." + gone + "-x.tmp", false, false },
+        { "a.ini", false, false } };
+    std::vector<int> holders;
+    for (const auto& name : names) {
+        WriteBytes(Dir / name.Name, "x");
+        if (name.Held) {
+            holders.push_back(::open((Dir / name.Name).c_str(), O_RDONLY));
+            ASSERT_EQ(::flock(holders.back(), LOCK_EX), 0);
+        }
+    }
+    const std::string link = ".a.ini." + gone + "-2.tmp";
+    ASSERT_EQ(::symlink("a.ini", (Dir / link).c_str()), 0);
     RemoveStaleTemporaries(Dir / "a.ini");
-    for (std::size_t i = 0; i < std::size(names); ++i)
-        EXPECT_EQ(FileIsMissing(Dir / names[i]), i < 2) << names[i];
+    for (const auto& name : names)
+        EXPECT_EQ(FileIsMissing(Dir / name.Name), name.Removed) << name.Name;
+    EXPECT_FALSE(FileIsMissing(Dir / link));
+    for (const int fd : holders)
+        ::close(fd);
+
+    // Another user's leftover stays, however stale.
+    if (::geteuid() == 0) {
+        const std::string theirs = Dir / (".a.ini." + gone + "-3.tmp");
+        WriteBytes(theirs, "x");
+        ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+        RemoveStaleTemporaries(Dir / "a.ini");
+        EXPECT_FALSE(FileIsMissing(theirs));
+    }
+}
+
+// The lock beside the file: a second holder waits for it, and past the wait it is not held.
+TEST_F(SafeFileTest, ALockHeldElsewhereIsNotTakenWithinTheWait)
+{
+    const std::string file = Dir / "a.ini";
+    {
+        const TFileLock first(file);
+        ASSERT_TRUE(first.Held());
+        // flock locks belong to an open file, so another process shows the conflict plainly.
+        const int result = RunInChild([] { return true; },
+            [&] {
+                const TFileLock second(file, std::chrono::milliseconds(50));
+                return second.Held() ? 1 : 0;
+            });
+        EXPECT_EQ(result, 0);
+    }
+    const int result = RunInChild(
+        [] { return true; }, [&] { return TFileLock(file, std::chrono::milliseconds(50)).Held() ? 1 : 0; });
+    EXPECT_EQ(result, 1);
+    // The data file itself is never what is locked, nor made by the lock.
+    EXPECT_TRUE(FileIsMissing(file));
 }
 
 // Each fault is one a root user meets too, since root ignores permission bits.
