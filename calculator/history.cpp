@@ -127,10 +127,12 @@ std::string FormatHistory(const THistory& history)
         const std::size_t start = text.size();
         text += entry;
         // The box never lets a line break in; this keeps the file one entry per line
-        // even if a caller did.
-        for (std::size_t i = text.find_first_of("\r\n", start); i != std::string::npos;
-             i = text.find_first_of("\r\n", i + 1))
-            text[i] = ' ';
+        // even if a caller did. (Two searches for one character each are far quicker
+        // than one for either.)
+        if (entry.find('\r') != std::string::npos || entry.find('\n') != std::string::npos)
+            std::replace_if(
+                text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                [](char c) { return c == '\r' || c == '\n'; }, ' ');
         text += "\r\n";
     }
     return text;
@@ -145,6 +147,19 @@ std::string AsWritten(const std::string& entry)
     std::replace_if(
         line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return DecodeHistoryLine(line);
+}
+
+// The file's text of entries that hold no line break, as every merged one does.
+std::string JoinLines(const THistory& history)
+{
+    std::size_t length = 0;
+    for (const auto& entry : history)
+        length += entry.size() + 2;
+    std::string text;
+    text.reserve(length);
+    for (const auto& entry : history)
+        text.append(entry).append("\r\n");
+    return text;
 }
 
 // Adds this copy's unsaved entries to the base, as the file will give them back.
@@ -208,12 +223,18 @@ bool LoadHistory(THistory& history, THistorySync& sync, const std::string& fileN
 bool SaveHistory(THistory& history, THistorySync& sync, const std::string& fileName, std::size_t capacity,
     bool* listChanged)
 {
-    // The per-user directory may not exist yet when no settings were saved this run.
+    std::optional<TFileLock> lock;
+    lock.emplace(fileName);
+    // The per-user directory may not exist yet when no settings were saved this run; the
+    // lock file cannot be made then.
     const auto slash = fileName.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !EnsureDirectory(fileName.substr(0, slash)))
-        return false;
-    const TFileLock lock(fileName);
-    if (!lock.Held())
+    if (!lock->Held() && slash != std::string::npos && slash > 0
+        && FileIsMissing(fileName.substr(0, slash))) {
+        if (!EnsureDirectory(fileName.substr(0, slash)))
+            return false;
+        lock.emplace(fileName);
+    }
+    if (!lock->Held())
         return false;
     // Read with the list's own length as the capacity, so that a capacity lowered during
     // the run shortens the list only at the next start, as it does without another copy.
@@ -233,7 +254,7 @@ bool SaveHistory(THistory& history, THistorySync& sync, const std::string& fileN
     }
     AddUnsaved(merged, history, sync.Unsaved, capacity);
     TFileStamp written;
-    if (!WriteFileAtomically(fileName, FormatHistory(merged), &written)) {
+    if (!WriteFileAtomically(fileName, JoinLines(merged), &written)) {
         sync.Stamp.reset();
         return false;
     }

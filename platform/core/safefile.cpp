@@ -64,7 +64,7 @@ std::optional<std::string> ResolveTrustedLinks(const std::string& path)
     std::size_t pos = 0;
     while (pos < rest.size()) {
         const std::size_t end = std::min(rest.find('/', pos), rest.size());
-        const std::string part = rest.substr(pos, end - pos);
+        const std::string_view part(rest.data() + pos, end - pos);
         pos = end + 1;
         if (part.empty() || part == ".")
             continue;
@@ -72,9 +72,11 @@ std::optional<std::string> ResolveTrustedLinks(const std::string& path)
             done.erase(std::min(done.find_last_of('/'), done.size()));
             continue;
         }
-        std::string next = done + "/" + part;
+        const std::size_t mark = done.size();
+        done += '/';
+        done += part;
         struct stat st { };
-        if (!missing && ::lstat(next.c_str(), &st) != 0) {
+        if (!missing && ::lstat(done.c_str(), &st) != 0) {
             if (errno != ENOENT)
                 return std::nullopt;
             missing = true;
@@ -83,17 +85,16 @@ std::optional<std::string> ResolveTrustedLinks(const std::string& path)
             if (!TrustedLinkOwner(st.st_uid) || ++links > MaxLinkDepth)
                 return std::nullopt;
             char buffer[PATH_MAX];
-            const ssize_t length = ::readlink(next.c_str(), buffer, sizeof buffer);
+            const ssize_t length = ::readlink(done.c_str(), buffer, sizeof buffer);
             if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
                 return std::nullopt;
-            const std::string target(buffer, static_cast<std::size_t>(length));
-            rest = target + "/" + (pos < rest.size() ? rest.substr(pos) : std::string());
+            std::string next(buffer, static_cast<std::size_t>(length));
+            if (pos < rest.size())
+                next.append("/").append(rest, pos);
+            rest = std::move(next);
             pos = 0;
-            if (target.front() == '/')
-                done.clear();
-            continue;
+            done.resize(buffer[0] == '/' ? 0 : mark);
         }
-        done = std::move(next);
     }
     return done.empty() ? std::string("/") : done;
 }

@@ -10,9 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -287,6 +291,125 @@ TEST(HistoryFile, AFilePastTheCapIsReadFromItsEnd)
     ASSERT_TRUE(LoadHistory(history, sync, file, 32));
     ASSERT_EQ(history.size(), 1u);
     EXPECT_TRUE(history[0] == whole) << "compared without printing 64 MiB";
+}
+
+// Copies of the program sharing one file, driven by a seeded random mix of commits, saves
+// and hand edits of the file. After every save the file holds what a person expects: what
+// it held, then the saving copy's unsaved commits, the oldest dropped past the capacity;
+// so every commit is in the file once, and nothing a person removed comes back. The
+// expectation is worked out on a plain list, never by the code under test.
+TEST(HistoryFile, CopiesInAnyInterleavingKeepEveryCommitOnce)
+{
+    constexpr std::size_t Capacity = 12;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        std::mt19937 random(seed);
+        TTempDir dir;
+        const std::string file = dir / "vexa_calc.hst";
+        const std::size_t copies = 2 + seed % 4;
+        struct TCopy {
+            THistory List;
+            THistorySync Sync;
+            std::vector<std::string> Pending;
+        };
+        std::vector<TCopy> copy(copies);
+        THistory expected; // the file as a person reads it
+        int serial = 0;
+        for (int step = 0; step < 80; ++step) {
+            TCopy& c = copy[random() % copies];
+            const unsigned action = random() % 10;
+            if (action < 5) {
+                // A new expression, or now and then the copy's newest again (not added).
+                const bool repeat = !c.List.empty() && random() % 4 == 0;
+                const std::string text = repeat ? c.List.back() : "e" + std::to_string(++serial);
+                if (AddToHistory(c.List, text, Capacity).Appended) {
+                    ++c.Sync.Unsaved;
+                    c.Pending.push_back(text);
+                }
+            } else if (action < 9) {
+                ASSERT_TRUE(SaveHistory(c.List, c.Sync, file, Capacity)) << "seed " << seed;
+                for (const auto& text : c.Pending) {
+                    if (expected.empty() || expected.back() != text)
+                        expected.push_back(text);
+                    if (expected.size() > Capacity)
+                        expected.erase(expected.begin());
+                }
+                c.Pending.clear();
+                ASSERT_EQ(ParseHistory(ReadBytes(file), 255), expected)
+                    << "seed " << seed << " step " << step;
+                ASSERT_EQ(c.List, expected) << "seed " << seed;
+            } else if (!expected.empty()) {
+                // A person deletes one line in an editor, which rewrites the file in place.
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(random() % expected.size()));
+                WriteBytes(file, FormatHistory(expected));
+                expected = ParseHistory(FormatHistory(expected), 255);
+            }
+        }
+        std::set<std::string> once(expected.begin(), expected.end());
+        EXPECT_EQ(once.size(), expected.size()) << "seed " << seed;
+    }
+}
+
+// Copies in processes of their own, saving at once after each commit as AutoSave does: the
+// lock keeps any save from overwriting one that ran in between.
+TEST(HistoryFile, CopiesSavingAtTheSameTimeLoseNothing)
+{
+    TTempDir dir;
+    const std::string file = dir / "vexa_calc.hst";
+    constexpr int Copies = 3;
+    constexpr int Commits = 40;
+    std::vector<pid_t> children;
+    for (int k = 0; k < Copies; ++k) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            THistory list;
+            THistorySync sync;
+            LoadHistory(list, sync, file, 255);
+            for (int i = 0; i < Commits; ++i) {
+                AddToHistory(list, std::to_string(k) + ":" + std::to_string(i), 255);
+                ++sync.Unsaved;
+                if (!SaveHistory(list, sync, file, 255))
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const THistory saved = ParseHistory(ReadBytes(file), 255);
+    EXPECT_EQ(saved.size(), std::size_t(Copies * Commits));
+    EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).size(), saved.size());
+}
+
+// A save that cannot take the lock in time writes nothing and keeps its commits for the
+// next save, which writes them all.
+TEST(HistoryFile, ASaveThatCannotTakeTheLockKeepsItsCommits)
+{
+    TTempDir dir;
+    const std::string file = dir / "vexa_calc.hst";
+    WriteBytes(file, "old\r\n");
+    THistory list;
+    THistorySync sync;
+    ASSERT_TRUE(LoadHistory(list, sync, file, 32));
+    AddToHistory(list, "new", 32);
+    ++sync.Unsaved;
+    {
+        const TFileLock other(file);
+        ASSERT_TRUE(other.Held());
+        const int result = RunInChild([] { return true; },
+            [&] {
+                THistory childList = list;
+                THistorySync childSync = sync;
+                return SaveHistory(childList, childSync, file, 32) ? 1 : childSync.Unsaved == 1 ? 0 : 2;
+            });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(ReadBytes(file), "old\r\n");
+    }
+    ASSERT_TRUE(SaveHistory(list, sync, file, 32));
+    EXPECT_EQ(ReadBytes(file), "old\r\nnew\r\n");
 }
 
 } // namespace
