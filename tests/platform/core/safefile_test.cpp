@@ -188,6 +188,55 @@ TEST_F(SafeFileTest, OnlyUnheldTemporariesOfOursAreRemoved)
     }
 }
 
+// The directory that holds a data file is vetted as the file is: no other user may be able
+// to swap what is in it. Refused is refused for reading and writing, and nothing is made.
+TEST_F(SafeFileTest, ADataDirectoryOthersCouldChangeIsRefused)
+{
+    const std::string shared = Dir / "shared";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+    WriteBytes(shared + "/a.ini", "x");
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    EXPECT_FALSE(ReadRegularFile(shared + "/a.ini", 100));
+    EXPECT_FALSE(WriteFileAtomically(shared + "/a.ini", "y"));
+    EXPECT_FALSE(EnsureDirectory(shared));
+    ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
+    EXPECT_EQ(ReadRegularFile(shared + "/a.ini", 100), "x");
+
+    // A directory of another user: the test's own, seen by "nobody" when we are root; the
+    // root directory for a plain user.
+    WriteBytes(Dir / "theirs.ini", "x");
+    ASSERT_EQ(::chmod((Dir / "theirs.ini").c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(Dir.Path().c_str(), 0755), 0);
+    const bool root = ::geteuid() == 0;
+    const int result = RunAsOtherUser([&] {
+        if (root)
+            return EnsureDirectory(Dir.Path()) || ReadRegularFile(Dir / "theirs.ini", 9) ? 1 : 0;
+        return EnsureDirectory("/") ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// As root, with ~/.config another user's link into a root-only directory, nothing may be
+// made there: a link on the way must be the user's or root's.
+TEST_F(SafeFileTest, ALinkOfAnotherUserOnTheWayIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a link of another user";
+    const std::string target = Dir / "rootonly";
+    ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+    const std::string link = Dir / "config";
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(EnsureDirectory(link + "/vexa_calc"));
+    EXPECT_FALSE(WriteFileAtomically(link + "/a.ini", "x"));
+    EXPECT_EQ(EntryCount(target), 0u);
+    // The same link of ours (or root's) leads the way.
+    ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
+    EXPECT_TRUE(EnsureDirectory(link + "/vexa_calc"));
+    EXPECT_TRUE(WriteFileAtomically(link + "/vexa_calc/a.ini", "x"));
+    EXPECT_EQ(ReadBytes(target + "/vexa_calc/a.ini"), "x");
+}
+
 // The lock beside the file: a second holder waits for it, and past the wait it is not held.
 TEST_F(SafeFileTest, ALockHeldElsewhereIsNotTakenWithinTheWait)
 {
