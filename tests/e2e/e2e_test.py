@@ -908,6 +908,60 @@ class TwoCopies(Case):
         self.assertEqual(self.settings_now(), dict(DEFAULT_SETTINGS, MinToTray=0, CalculatorSize=2))
 
 
+class ThreeCopies(Case):
+    """Three copies on one data directory, committing different expressions at full speed
+    and at the same time: the saves meet, and every commit ends up in the history file
+    exactly once, each copy's in the order it made them."""
+
+    settings = {"MaxHistorySize": 99}
+    ROUNDS = 30
+
+    def setUp(self):
+        Case.setUp(self)
+        self.copies = [(self.program, self.wid)]
+        for _ in range(2):
+            program = Program(DESKTOP, BIN_DIR, beside=self.program)
+            self.addCleanup(program.stop)
+            person = Person(DESKTOP, program)
+            person.window(MAIN_NAME)
+            self.copies.append((program, person.focus_main()))
+
+    def tearDown(self):
+        for program, _ in self.copies:
+            self.assertTrue(program.alive(), "a copy ended:\n" + program.stderr())
+
+    def test_every_commit_is_kept_once(self):
+        # The keyboard has one focus, so keys typed in turn reach one copy at a time and
+        # their saves never meet; here the server delivers each copy's keys to its window
+        # (xdotool --window) from three senders at once. Numbers only: no key needs Shift.
+        expected, senders = [], []
+        for number, (_, wid) in enumerate(self.copies, 1):
+            own = ["%d%03d" % (number, round_) for round_ in range(self.ROUNDS)]
+            keys = []
+            for typed in own:
+                keys += ["ctrl+a"] + list(typed) + ["Return"]
+            senders.append(subprocess.Popen(
+                ["xdotool", "key", "--window", str(wid), "--delay", "0"] + keys, env=DESKTOP.env))
+            expected += own
+        for sender in senders:
+            self.assertEqual(sender.wait(timeout=60), 0)
+
+        def entries():
+            return (self.program.read("vexa_calc.hst") or b"").decode().split("\r\n")[:-1]
+        try:
+            wait_for("all %d commits in the history file" % len(expected),
+                     lambda: sorted(set(entries())) == sorted(expected))
+        except AssertionError:
+            self.fail("missing %r, unexpected %r" % (sorted(set(expected) - set(entries())),
+                                                     sorted(set(entries()) - set(expected))))
+        self.shot("three-copies")
+        saved = entries()
+        self.assertEqual(len(saved), len(expected), "an entry written twice")
+        for number in range(1, len(self.copies) + 1):
+            self.assertEqual([e for e in saved if e[0] == str(number)],
+                             [e for e in expected if e[0] == str(number)])
+
+
 class TakenBack(Case):
     """What Enter takes reads back as the same value, in every format and locale."""
 
