@@ -246,8 +246,7 @@ bool SaveHistory(THistory& history, THistorySync& sync, const std::string& fileN
         merged = std::move(sync.Seen);
         sync.Stamp.reset();
     } else {
-        TFileStamp stamp;
-        auto onDisk = ReadHistoryFile(fileName, readCapacity, &stamp);
+        auto onDisk = ReadHistoryFile(fileName, readCapacity, nullptr);
         if (!onDisk)
             return false;
         merged = std::move(*onDisk);

@@ -758,7 +758,7 @@ class Links(Case):
     def tearDown(self):
         pass  # each row checks its own program
 
-    def commit_through(self, make_target):
+    def commit_through(self, make_target, refused):
         elsewhere = tempfile.mkdtemp(prefix="elsewhere-", dir=DESKTOP.root)
         target = os.path.join(elsewhere, "history")
         make_target(target)
@@ -776,13 +776,21 @@ class Links(Case):
         self.started()
         self.type_expression("1+2")
         self.person.key("Return")
+        if refused:
+            # The first history save of a run that fails says so, once.
+            box = self.person.window("Vexa Calculator", "alert")
+            shown = os.path.join(os.path.realpath(self.program.dir), "vexa_calc.hst")
+            self.person.find("Unable to write to %s." % shown, "label", box)
+            self.person.click(self.person.find("OK", "push button", box))
+            self.person.gone("Vexa Calculator", "alert")
         # The history is saved before the result replaces the expression.
         self.wait_expression("3")
         self.assertTrue(self.program.alive(), "the program ended:\n" + self.program.stderr())
         # Still the same link, and no file of ours beside it or beside the target.
         self.assertEqual(os.readlink(link), target)
         self.assertEqual([n for n in os.listdir(self.program.dir) if "hst" in n], ["vexa_calc.hst"])
-        self.assertEqual(os.listdir(elsewhere), ["history"])
+        # (But for the lock that saves of the file take beside it, which stays.)
+        self.assertEqual([n for n in os.listdir(elsewhere) if n != ".history.lock"], ["history"])
         return target, before, content
 
     def test_only_the_users_own_regular_file_is_written_through(self):
@@ -811,7 +819,7 @@ class Links(Case):
             with self.subTest(target=what):
                 if needs_root and os.geteuid() != 0:
                     self.skipTest("only root makes another user's file or a device node")
-                target, before, content = self.commit_through(make_target)
+                target, before, content = self.commit_through(make_target, expected is None)
                 after = os.lstat(target)
                 self.assertEqual((after.st_mode, after.st_uid, after.st_rdev),
                                  (before.st_mode, before.st_uid, before.st_rdev))

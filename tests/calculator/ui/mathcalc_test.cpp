@@ -561,6 +561,18 @@ private slots:
         QCOMPARE(int(Messages().size()), 1);
     }
 
+    // What no save could write yet goes when the window closes.
+    void UnsavedCommitsAreSavedAtClose()
+    {
+        const QString file = QString::fromStdString(File("vexa_calc.hst"));
+        QVERIFY(QDir().mkdir(file));
+        Type(QStringLiteral("1+1"));
+        Enter();
+        QVERIFY(QDir().rmdir(file));
+        Window->close();
+        QCOMPARE(ReadFile("vexa_calc.hst"), QByteArray("1+1\r\n"));
+    }
+
     void LoweredCapacityKeepsTheLengthUntilRestart()
     {
         QByteArray file;
