@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <cstdlib>
 #include <string>
@@ -82,13 +83,31 @@ void CheckMerge(
 // knows unchanged, read or not) adds its own entries to that.
 void CheckLockedSave(std::string_view bytes, const THistory& committed, std::size_t capacity)
 {
-    static const std::string directory = [] {
-        std::string pattern = "/tmp/fuzz_history.XXXXXX";
-        return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }();
-    if (directory.empty())
+    // In memory where there is such a file system: every run syncs three writes. Removed
+    // with its files when the process ends.
+    struct TScratch {
+        std::string Path;
+        TScratch()
+        {
+            for (const char* base : { "/dev/shm", "/tmp" }) {
+                std::string pattern = std::string(base) + "/fuzz_history.XXXXXX";
+                if (::mkdtemp(pattern.data()) != nullptr) {
+                    Path = pattern;
+                    return;
+                }
+            }
+        }
+        ~TScratch()
+        {
+            std::error_code ignored;
+            if (!Path.empty())
+                std::filesystem::remove_all(Path, ignored);
+        }
+    };
+    static const TScratch scratch;
+    if (scratch.Path.empty())
         return;
-    const std::string file = directory + "/vexa_calc.hst";
+    const std::string file = scratch.Path + "/vexa_calc.hst";
     WriteBack(file, std::string(bytes));
     THistory a;
     THistorySync syncA;
