@@ -47,7 +47,7 @@ QString ContextAnchor(int context)
 // rather than cut. A FIFO or a device is never opened, so it cannot hang the program.
 std::optional<QByteArray> ReadHelpBytes(const QString& fileName)
 {
-    const auto bytes = ReadRegularFile(QFile::encodeName(fileName).toStdString(), MaxHelpFileBytes + 1);
+    const auto bytes = ReadDocumentFile(QFile::encodeName(fileName).toStdString(), MaxHelpFileBytes + 1);
     if (!bytes || bytes->size() > MaxHelpFileBytes)
         return std::nullopt;
     return QByteArray(bytes->data(), qsizetype(bytes->size()));

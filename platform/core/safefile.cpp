@@ -131,10 +131,12 @@ struct TTarget {
 // The file the link rule lets fileName stand for: fileName itself when it is no link (or
 // nothing stands there), else the end of a chain of our own links that is a regular file of
 // ours. nullopt for every other link, a dangling one included, which a write would otherwise
-// replace by a plain file.
-std::optional<TTarget> DataFileTarget(const std::string& fileName)
+// replace by a plain file. A data file's directory is vetted first; a document the program
+// only reads (vetDirectory false) may lie in a directory of root's, as an installed one does.
+std::optional<TTarget> DataFileTarget(const std::string& fileName, bool vetDirectory = true)
 {
-    if (fileName.empty() || fileName.back() == '/' || !VettedDirectory(DirectoryPart(fileName)))
+    if (fileName.empty() || fileName.back() == '/'
+        || (vetDirectory && !VettedDirectory(DirectoryPart(fileName))))
         return std::nullopt;
     TTarget target { fileName, false };
     for (int depth = 0; depth <= MaxLinkDepth; ++depth) {
@@ -247,9 +249,9 @@ bool FillTemporary(int fd, const struct stat* old, std::string_view contents)
 }
 
 // Opens fileName for reading under the link rule, never a FIFO or device; -1 otherwise.
-int OpenRegularFile(const std::string& fileName, struct stat& st)
+int OpenRegularFile(const std::string& fileName, struct stat& st, bool vetDirectory = true)
 {
-    const auto target = fileName.empty() ? std::nullopt : DataFileTarget(fileName);
+    const auto target = fileName.empty() ? std::nullopt : DataFileTarget(fileName, vetDirectory);
     if (!target)
         return -1;
     // The first check keeps us from opening a device at all (opening some has side effects);
@@ -400,8 +402,14 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view contents,
 
 std::optional<std::string> ReadRegularFile(const std::string& fileName, std::size_t maxBytes)
 {
+    return ReadDocumentFile(fileName, maxBytes, true);
+}
+
+std::optional<std::string> ReadDocumentFile(
+    const std::string& fileName, std::size_t maxBytes, bool vetDirectory)
+{
     struct stat st { };
-    const int fd = OpenRegularFile(fileName, st);
+    const int fd = OpenRegularFile(fileName, st, vetDirectory);
     if (fd < 0)
         return std::nullopt;
     std::string bytes;

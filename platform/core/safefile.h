@@ -45,6 +45,11 @@ bool WriteFileAtomically(
 // std::nullopt when it cannot be read.
 std::optional<std::string> ReadRegularFile(const std::string& fileName, std::size_t maxBytes);
 
+// As above for a file the program only reads, such as its help: with vetDirectory false its
+// directory need not be the user's (an installed program's is root's); links are ruled alike.
+std::optional<std::string> ReadDocumentFile(
+    const std::string& fileName, std::size_t maxBytes, bool vetDirectory = false);
+
 // As above, but of a larger file the last maxBytes; *cut tells whether anything was left
 // out before them. *stamp, where given, gets the stamp of the file read.
 std::optional<std::string> ReadRegularFileTail(

@@ -210,9 +210,12 @@ TEST_F(SafeFileTest, ADataDirectoryOthersCouldChangeIsRefused)
     const bool root = ::geteuid() == 0;
     const int result = RunAsOtherUser([&] {
         if (root)
-            return EnsureDirectory(Dir.Path()) || ReadRegularFile(Dir / "theirs.ini", 9) ? 1 : 0;
+            return EnsureDirectory(Dir.Path()) || ReadRegularFile(Dir / "theirs.ini", 9) ? 1
+                : ReadDocumentFile(Dir / "theirs.ini", 9) == "x"                         ? 0
+                                                                                         : 2;
         return EnsureDirectory("/") ? 1 : 0;
     });
+    // A document the program only reads, such as an installed help file, may lie there.
     EXPECT_EQ(result, 0);
 }
 
