@@ -320,7 +320,11 @@ TEST(HistoryFile, CopiesInAnyInterleavingKeepEveryCommitOnce)
             if (action < 5) {
                 // A new expression, or now and then the copy's newest again (not added).
                 const bool repeat = !c.List.empty() && random() % 4 == 0;
-                const std::string text = repeat ? c.List.back() : "e" + std::to_string(++serial);
+                // Appended piece by piece: GCC 12 at -O3 takes "e" + number for an overlapping copy.
+                std::string text = "e";
+                text += std::to_string(++serial);
+                if (repeat)
+                    text = c.List.back();
                 if (AddToHistory(c.List, text, Capacity).Appended) {
                     ++c.Sync.Unsaved;
                     c.Pending.push_back(text);
