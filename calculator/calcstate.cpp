@@ -28,7 +28,9 @@ const TResultTexts& TCalcState::Recalculate(const std::string& typed, TVexaParse
     TResultTexts texts = CalculateResults(typed, parser, format, customBase, regional);
     FErrorPosition.reset();
     // Position 0 means the text was rejected before any scanning: no character to name.
-    if (texts.IsError && ParserPosition() > 0 && SameCharacters(typed, parser.Expression()))
+    // A text with a NUL never reached the evaluator, whose position is then an older text's.
+    if (texts.IsError && ParserPosition() > 0 && typed.find('\0') == std::string::npos
+        && SameCharacters(typed, parser.Expression()))
         FErrorPosition = ParserPosition();
     FResults = std::move(texts);
     return FResults;

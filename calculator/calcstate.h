@@ -48,6 +48,11 @@ public:
     // What this copy last read from or wrote to the history file, so that a save keeps
     // what another running copy added.
     THistorySync& HistorySync() { return FHistorySync; }
+    // ::SaveHistory on the list; *listChanged tells whether it took entries of another copy.
+    bool SaveHistory(const std::string& fileName, std::size_t capacity, bool* listChanged)
+    {
+        return ::SaveHistory(FHistory, FHistorySync, fileName, capacity, listChanged);
+    }
 
 private:
     THistory FHistory;

@@ -102,6 +102,13 @@ TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TRes
         texts.IsEmpty = true;
         return texts;
     }
+    // The evaluator would take a NUL for the end of the text and evaluate what precedes it.
+    if (text.find('\0') != std::string::npos) {
+        texts.Result = NulCharacterMessage;
+        texts.IsError = true;
+        SetSmallBoxes(texts, ErrorText);
+        return texts;
+    }
     parser.SetActive(false);
     parser.SetExpression(ConvertRadixLiterals(text)); // untrimmed: the evaluator reports what it sees
     parser.SetActive(true); // a floating-point failure leaves from here

@@ -118,39 +118,73 @@ THistory ParseHistoryTail(std::string_view bytes, std::size_t capacity)
 
 std::string FormatHistory(const THistory& history)
 {
+    std::size_t length = 0;
+    for (const auto& entry : history)
+        length += entry.size() + 2;
     std::string text;
+    text.reserve(length);
     for (const auto& entry : history) {
+        const std::size_t start = text.size();
+        text += entry;
         // The box never lets a line break in; this keeps the file one entry per line
-        // even if a caller did.
-        for (const char c : entry)
-            text += c == '\r' || c == '\n' ? ' ' : c;
+        // even if a caller did. (Two searches for one character each are far quicker
+        // than one for either.)
+        if (entry.find('\r') != std::string::npos || entry.find('\n') != std::string::npos)
+            std::replace_if(
+                text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                [](char c) { return c == '\r' || c == '\n'; }, ' ');
         text += "\r\n";
     }
     return text;
 }
 
-THistory AddedSince(const THistory& seen, const THistory& now)
+namespace {
+
+// An entry as the file gives it back once written: one line, valid UTF-8.
+std::string AsWritten(const std::string& entry)
 {
-    for (std::size_t kept = std::min(seen.size(), now.size()); kept > 0; --kept) {
-        if (std::equal(seen.end() - static_cast<std::ptrdiff_t>(kept), seen.end(), now.begin()))
-            return THistory(now.begin() + static_cast<std::ptrdiff_t>(kept), now.end());
-    }
-    return now;
+    std::string line = entry;
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return DecodeHistoryLine(line);
 }
+
+// The file's text of entries that hold no line break, as every merged one does.
+std::string JoinLines(const THistory& history)
+{
+    std::size_t length = 0;
+    for (const auto& entry : history)
+        length += entry.size() + 2;
+    std::string text;
+    text.reserve(length);
+    for (const auto& entry : history)
+        text.append(entry).append("\r\n");
+    return text;
+}
+
+// Adds this copy's unsaved entries to the base, as the file will give them back.
+void AddUnsaved(THistory& base, const THistory& list, std::size_t unsaved, std::size_t capacity)
+{
+    for (auto entry = list.end() - static_cast<std::ptrdiff_t>(std::min(unsaved, list.size()));
+         entry != list.end(); ++entry)
+        AddToHistory(base, AsWritten(*entry), capacity);
+}
+
+// The entries a read of text written from list gives: the list but for an empty first
+// entry, which reading skips as it skips a repeat (an empty list counts as ending with it).
+void DropLeadingEmpty(THistory& list)
+{
+    if (!list.empty() && list.front().empty())
+        list.erase(list.begin());
+}
+
+} // namespace
 
 THistory MergeHistory(
     const THistory& list, const THistorySync& sync, const THistory& onDisk, std::size_t capacity)
 {
-    const std::size_t unsaved = std::min(sync.Unsaved, list.size());
-    const auto ownStart = list.end() - static_cast<std::ptrdiff_t>(unsaved);
-    // A capacity lowered during the run shortens the list only at the next start, as it
-    // does where no other copy writes.
-    const std::size_t limit = std::max(capacity, list.size());
-    THistory merged(list.begin(), ownStart);
-    for (const auto& entry : AddedSince(sync.Seen, onDisk))
-        AddToHistory(merged, entry, limit);
-    for (auto entry = ownStart; entry != list.end(); ++entry)
-        AddToHistory(merged, *entry, limit);
+    THistory merged = onDisk;
+    AddUnsaved(merged, list, sync.Unsaved, capacity);
     return merged;
 }
 
@@ -158,11 +192,11 @@ namespace {
 
 // The file's entries; nullopt when something stands there that cannot be read, an empty
 // list when nothing does.
-std::optional<THistory> ReadHistoryFile(const std::string& fileName, std::size_t capacity)
+std::optional<THistory> ReadHistoryFile(const std::string& fileName, std::size_t capacity, TFileStamp* stamp)
 {
     // One byte more than the cap tells whether the cap fell on a line start.
     bool cut = false;
-    const auto bytes = ReadRegularFileTail(fileName, MaxHistoryFileBytes + 1, &cut);
+    const auto bytes = ReadRegularFileTail(fileName, MaxHistoryFileBytes + 1, &cut, stamp);
     if (!bytes)
         return FileIsMissing(fileName) ? std::optional(THistory()) : std::nullopt;
     // Only the newest entries are kept anyway, so of a larger file the end is read.
@@ -175,29 +209,60 @@ bool LoadHistory(THistory& history, THistorySync& sync, const std::string& fileN
 {
     if (FileIsMissing(fileName))
         return false;
-    auto entries = ReadHistoryFile(fileName, capacity);
+    TFileStamp stamp;
+    auto entries = ReadHistoryFile(fileName, capacity, &stamp);
     if (!entries)
         return false;
     history = std::move(*entries);
-    sync = { history, 0 };
+    // A file cut to the capacity is not what a read with a larger one would give.
+    const bool whole = history.size() < capacity;
+    sync = { history, 0, whole ? std::optional(stamp) : std::nullopt };
     return true;
 }
 
-bool SaveHistory(THistory& history, THistorySync& sync, const std::string& fileName, std::size_t capacity)
+bool SaveHistory(THistory& history, THistorySync& sync, const std::string& fileName, std::size_t capacity,
+    bool* listChanged)
 {
-    // The per-user directory may not exist yet when no settings were saved this run.
+    std::optional<TFileLock> lock;
+    lock.emplace(fileName);
+    // The per-user directory may not exist yet when no settings were saved this run; the
+    // lock file cannot be made then.
     const auto slash = fileName.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !EnsureDirectory(fileName.substr(0, slash)))
+    if (!lock->Held() && slash != std::string::npos && slash > 0
+        && FileIsMissing(fileName.substr(0, slash))) {
+        if (!EnsureDirectory(fileName.substr(0, slash)))
+            return false;
+        lock.emplace(fileName);
+    }
+    if (!lock->Held())
         return false;
     // Read with the list's own length as the capacity, so that a capacity lowered during
     // the run shortens the list only at the next start, as it does without another copy.
-    const auto onDisk = ReadHistoryFile(fileName, std::max(capacity, history.size()));
-    if (!onDisk)
+    const std::size_t readCapacity = std::max(capacity, history.size());
+    THistory merged;
+    if (sync.Stamp && sync.Seen.size() <= readCapacity && RegularFileStamp(fileName) == sync.Stamp) {
+        // The file is the one this copy wrote or read last: its entries are known. Taken
+        // over rather than copied; a failed write below forgets the stamp instead.
+        merged = std::move(sync.Seen);
+        sync.Stamp.reset();
+    } else {
+        auto onDisk = ReadHistoryFile(fileName, readCapacity, nullptr);
+        if (!onDisk)
+            return false;
+        merged = std::move(*onDisk);
+    }
+    AddUnsaved(merged, history, sync.Unsaved, capacity);
+    TFileStamp written;
+    if (!WriteFileAtomically(fileName, JoinLines(merged), &written)) {
+        sync.Stamp.reset();
         return false;
-    THistory merged = MergeHistory(history, sync, *onDisk, capacity);
-    if (!WriteFileAtomically(fileName, FormatHistory(merged)))
-        return false;
-    history = merged;
-    sync = { std::move(merged), 0 };
+    }
+    const bool changed = merged != history;
+    if (changed)
+        history = merged;
+    if (listChanged != nullptr)
+        *listChanged = changed;
+    DropLeadingEmpty(merged);
+    sync = { std::move(merged), 0, written };
     return true;
 }

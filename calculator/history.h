@@ -2,7 +2,10 @@
 // The expression history: the rules of adding and loading entries, and the file format.
 #pragma once
 
+#include "platform/core/safefile.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,18 +47,17 @@ std::string FormatHistory(const THistory& history);
 struct THistorySync {
     // The file's entries as this copy last read or wrote them.
     THistory Seen;
-    // How many of the list's newest entries this copy committed since.
+    // How many of the list's newest entries this copy committed since it last saved.
     std::size_t Unsaved = 0;
+    // The stamp of the file Seen was read from or written to: while the file still has it,
+    // a save need not read the file again.
+    std::optional<TFileStamp> Stamp;
 };
 
-// The entries another copy added to the file: those of now after the longest end of seen
-// that now begins with (a copy keeps what it read, drops the oldest past its capacity and
-// appends), all of now when none of seen is left in it.
-THistory AddedSince(const THistory& seen, const THistory& now);
-
-// The list a save writes when the file now holds onDisk: the list without its unsaved
-// entries, then what other copies added since sync.Seen, then this copy's unsaved entries,
-// each added by the duplicate rule and capacity (the list's own length where that is more).
+// The list a save writes when the file now holds onDisk: the file is the base, and this
+// copy's unsaved entries (the newest sync.Unsaved of the list) are added to it one by one
+// by the duplicate rule and the capacity. So what another copy added is kept once, and
+// what a person removed from the file stays removed.
 THistory MergeHistory(
     const THistory& list, const THistorySync& sync, const THistory& onDisk, std::size_t capacity);
 
@@ -66,12 +68,16 @@ THistory MergeHistory(
 // whole line in it.
 bool LoadHistory(THistory& history, THistorySync& sync, const std::string& fileName, std::size_t capacity);
 
-// Reads the file afresh, merges (MergeHistory) and writes the result to a temporary file
-// beside the old one that is renamed over, so a failed write keeps the previous file
-// whole; a missing directory is created first. Something at the name that cannot be read
-// is never replaced. On success the list and sync hold what was written; on failure both
-// stay, and the unsaved entries go with the next save. Returns false on failure, silently.
-bool SaveHistory(THistory& history, THistorySync& sync, const std::string& fileName, std::size_t capacity);
+// Under the file's lock (TFileLock, waiting at most SaveLockTimeout for another copy's
+// save), takes the file as it is now (read afresh unless it is the very file this copy read
+// or wrote last), merges (MergeHistory) and writes the result to a temporary file beside
+// the old one that is renamed over, so a failed write keeps the previous file whole; a
+// missing directory is created first. Something at the name that cannot be read is never
+// replaced. On success the list and sync hold what was written, and *listChanged tells
+// whether the list got other entries than it had; on failure the list stays and the
+// unsaved entries go with the next save. Returns false on failure, silently.
+bool SaveHistory(THistory& history, THistorySync& sync, const std::string& fileName, std::size_t capacity,
+    bool* listChanged = nullptr);
 
 // A line as UTF-8: unchanged when it already is valid UTF-8, otherwise each byte mapped
 // from Windows-1252 (the five bytes that code page leaves unassigned map to U+0081 etc.).

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target for the history file: any bytes load, every entry is one line of valid
 // UTF-8, the rules hold, what is saved loads back the same, the end of a file reads as the
-// end of its entries, and a merge of two copies' lists loses nothing it should keep.
+// end of its entries, a merge keeps the file's entries and adds this copy's commits, and the
+// locked save on a real file writes that merge, whether it reads the file again or not.
 #include "calculator/history.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <cstdlib>
 #include <string>
@@ -25,6 +28,14 @@ bool IsUtf8(const std::string& text)
     return DecodeHistoryLine(text) == text;
 }
 
+void WriteBack(const std::string& file, const std::string& bytes)
+{
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    Check(out != nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+}
+
 bool EndsWith(const THistory& whole, THistory::const_iterator begin, THistory::const_iterator end)
 {
     const auto length = static_cast<std::size_t>(end - begin);
@@ -42,40 +53,89 @@ void CheckTail(std::string_view bytes, std::size_t from)
         Check(EndsWith(whole, tail.begin() + 1, tail.end()));
 }
 
-// The list splits into what this copy saw, what another copy added and what this copy
-// committed since; the other copy may have dropped some of its oldest.
-void CheckMerge(const THistory& history, const std::uint8_t* cuts, std::size_t capacity)
+// The list splits into what this copy saw and what it committed since; the file now holds
+// the entries of the bytes, whatever another copy or a person made of it.
+void CheckMerge(
+    const THistory& history, const THistory& onDisk, const std::uint8_t* cuts, std::size_t capacity)
 {
     const std::size_t seenEnd = std::min<std::size_t>(cuts[0], history.size());
-    const std::size_t otherEnd = std::min<std::size_t>(seenEnd + cuts[1], history.size());
-    const std::size_t dropped = std::min<std::size_t>(cuts[2], seenEnd);
     const auto begin = history.begin();
     const THistory seen(begin, begin + static_cast<std::ptrdiff_t>(seenEnd));
-    THistory onDisk(
-        begin + static_cast<std::ptrdiff_t>(dropped), begin + static_cast<std::ptrdiff_t>(otherEnd));
     THistory list = seen;
-    THistorySync sync { seen, 0 };
-    for (auto entry = begin + static_cast<std::ptrdiff_t>(otherEnd); entry != history.end(); ++entry)
+    THistorySync sync { seen, 0, std::nullopt };
+    for (auto entry = begin + static_cast<std::ptrdiff_t>(seenEnd); entry != history.end(); ++entry)
         sync.Unsaved += AddToHistory(list, *entry, capacity).Appended ? 1 : 0;
 
-    // What is new is never taken from what this copy saw.
-    const THistory added = AddedSince(seen, onDisk);
-    Check(EndsWith(onDisk, added.begin(), added.end()));
-    Check(added.size() <= otherEnd - seenEnd);
-    Check(AddedSince(seen, seen).empty());
-
     const THistory merged = MergeHistory(list, sync, onDisk, capacity);
-    Check(merged.size() <= std::max(capacity, list.size()));
-    // This copy's own commits come last; the first may have met an equal entry of the other's.
     const std::size_t own = std::min(sync.Unsaved, list.size());
-    if (own > 1)
-        Check(EndsWith(merged, list.end() - static_cast<std::ptrdiff_t>(own) + 1, list.end()));
-    // Nothing is lost that the capacity leaves room for, but for an entry equal to the one
-    // before it where the three parts meet.
-    const std::size_t base = list.size() - own;
-    Check(merged.size() <= std::max(base + added.size() + own, list.size()));
-    if (capacity >= base + added.size() + own)
-        Check(merged.size() + 2 >= base + added.size() + own);
+    Check(merged.size() <= std::max(capacity, onDisk.size()));
+    // This copy's own commits come last; the first may have met an equal entry of the file's.
+    const std::size_t last = std::min(own, merged.size());
+    if (last > 1)
+        Check(EndsWith(merged, list.end() - static_cast<std::ptrdiff_t>(last) + 1, list.end()));
+    // Nothing of the file is lost that the capacity leaves room for.
+    if (capacity >= onDisk.size() + own)
+        Check(merged.size() + 1 >= onDisk.size() + own);
+}
+
+// The save itself, under its lock, on a real file: the file ends up holding the merge of
+// what it held with the unsaved entries, and a second copy's save right after (the file it
+// knows unchanged, read or not) adds its own entries to that.
+void CheckLockedSave(std::string_view bytes, const THistory& committed, std::size_t capacity)
+{
+    // In memory where there is such a file system: every run syncs three writes. Removed
+    // with its files when the process ends.
+    struct TScratch {
+        std::string Path;
+        TScratch()
+        {
+            for (const char* base : { "/dev/shm", "/tmp" }) {
+                std::string pattern = std::string(base) + "/fuzz_history.XXXXXX";
+                if (::mkdtemp(pattern.data()) != nullptr) {
+                    Path = pattern;
+                    return;
+                }
+            }
+        }
+        ~TScratch()
+        {
+            std::error_code ignored;
+            if (!Path.empty())
+                std::filesystem::remove_all(Path, ignored);
+        }
+    };
+    static const TScratch scratch;
+    if (scratch.Path.empty())
+        return;
+    const std::string file = scratch.Path + "/vexa_calc.hst";
+    WriteBack(file, std::string(bytes));
+    THistory a;
+    THistorySync syncA;
+    Check(LoadHistory(a, syncA, file, std::max<std::size_t>(capacity, 1)));
+    for (const auto& entry : committed)
+        syncA.Unsaved += AddToHistory(a, entry, capacity).Appended ? 1 : 0;
+    const THistory expected
+        = MergeHistory(a, syncA, ParseHistory(bytes, std::max(capacity, a.size())), capacity);
+    Check(SaveHistory(a, syncA, file, capacity));
+    Check(a == expected);
+    THistory readBack;
+    THistorySync syncRead;
+    LoadHistory(readBack, syncRead, file, SIZE_MAX);
+    Check(readBack == syncA.Seen);
+
+    // Again, from the same copy (the file it wrote is unchanged, so it is not read) and from
+    // a copy that reads it: the same file.
+    THistory b = readBack;
+    THistorySync syncB { readBack, 0, std::nullopt };
+    AddToHistory(a, "1+1", capacity);
+    syncA.Unsaved = 1;
+    AddToHistory(b, "1+1", capacity);
+    syncB.Unsaved = 1;
+    Check(SaveHistory(a, syncA, file, capacity));
+    const THistory fast = syncA.Seen;
+    WriteBack(file, FormatHistory(readBack));
+    Check(SaveHistory(b, syncB, file, capacity));
+    Check(fast == syncB.Seen);
 }
 
 } // namespace
@@ -109,7 +169,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(grown.size() <= std::max<std::size_t>(history.size(), capacity));
 
     CheckTail(bytes, bytes.empty() ? 0 : data[0] % bytes.size());
-    if (size > 4)
-        CheckMerge(ParseHistory(bytes.substr(3), SIZE_MAX), data + 1, capacity);
+    if (size > 4) {
+        const THistory entries = ParseHistory(bytes.substr(3), SIZE_MAX);
+        const std::size_t split = std::min<std::size_t>(data[2], entries.size());
+        const THistory onDisk(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(split));
+        const THistory committed(entries.begin() + static_cast<std::ptrdiff_t>(split), entries.end());
+        CheckMerge(entries, onDisk, data + 1, capacity);
+        CheckLockedSave(FormatHistory(onDisk), committed, capacity);
+    }
     return 0;
 }

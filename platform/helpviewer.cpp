@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QPointer>
@@ -46,7 +47,7 @@ QString ContextAnchor(int context)
 // rather than cut. A FIFO or a device is never opened, so it cannot hang the program.
 std::optional<QByteArray> ReadHelpBytes(const QString& fileName)
 {
-    const auto bytes = ReadRegularFile(QFile::encodeName(fileName).toStdString(), MaxHelpFileBytes + 1);
+    const auto bytes = ReadDocumentFile(QFile::encodeName(fileName).toStdString(), MaxHelpFileBytes + 1);
     if (!bytes || bytes->size() > MaxHelpFileBytes)
         return std::nullopt;
     return QByteArray(bytes->data(), qsizetype(bytes->size()));
@@ -76,23 +77,34 @@ bool ReadHelpFile(const QString& fileName, QString& text, QString& problem)
 // The browser loads the document, its pictures and style sheets only from the document's
 // own directory (and the directories below it): regular files, each at most
 // MaxHelpFileBytes, whose real path after every link and ".." lies in that directory.
-// Nothing remote, no device, no FIFO: a refused resource shows as nothing.
+// Nothing remote, no device, no FIFO: a refused resource shows as nothing. It gets a
+// placeholder of its kind (a transparent pixel, an empty style sheet): for an empty result
+// Qt would open the name itself, relative to the working directory, and block on a FIFO.
 class THelpBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
 
     void SetDocumentFile(const QString& fileName) { FDirectory = QFileInfo(fileName).canonicalPath(); }
 
-    QVariant loadResource(int, const QUrl& name) override
+    QVariant loadResource(int type, const QUrl& name) override
     {
         const QUrl url = source().resolved(name);
         if (url.isLocalFile() && !FDirectory.isEmpty()) {
             const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
             if (path.startsWith(FDirectory + QLatin1Char('/')))
                 if (const auto bytes = ReadHelpBytes(path))
-                    return *bytes;
+                    if (type != QTextDocument::ImageResource || !QImage::fromData(*bytes).isNull())
+                        return *bytes;
         }
-        // A value, though an empty one: for a null one the document would read the file itself.
+        // A value, never an empty one: for a null value the document reads the file itself,
+        // and for a picture that decodes to nothing the image handler does.
+        if (type == QTextDocument::ImageResource) {
+            QImage pixel(1, 1, QImage::Format_ARGB32);
+            pixel.fill(Qt::transparent);
+            return pixel;
+        }
+        if (type == QTextDocument::StyleSheetResource)
+            return QString();
         return QByteArray();
     }
 

@@ -29,6 +29,15 @@ std::array<std::int32_t, 7> SettingValues(const TGlobals& globals)
         globals.MinToTray ? 1 : 0, globals.AlwaysRecalc ? 1 : 0, globals.CalculatorSize };
 }
 
+} // namespace
+
+bool SettingsPending(const TGlobals& globals)
+{
+    return globals.StoredValues && *globals.StoredValues != SettingValues(globals);
+}
+
+namespace {
+
 std::string WithSeparator(std::string directory)
 {
     if (directory.empty() || directory.back() != '/')
@@ -98,8 +107,8 @@ void LoadSettings(TGlobals& globals)
     };
     globals.CustomBase = readByte("CustomBase", defaults.CustomBase);
     globals.WeekStart = readByte("WeekStart", defaults.WeekStart);
-    globals.MaxHistorySize
-        = static_cast<std::uint8_t>(FlooredHistorySize(readByte("MaxHistorySize", defaults.MaxHistorySize)));
+    globals.MaxHistorySize = static_cast<std::uint8_t>(
+        StoredHistorySize(ini.ReadInteger(SettingsSection, "MaxHistorySize", defaults.MaxHistorySize)));
     globals.AutoSave = readBool("AutoSave", defaults.AutoSave);
     globals.MinToTray = readBool("MinToTray", defaults.MinToTray);
     globals.AlwaysRecalc = readBool("AlwaysRecalc", defaults.AlwaysRecalc);
@@ -111,6 +120,11 @@ void SaveSettings(TGlobals& globals)
 {
     const std::string fileName = globals.SettingsFileName();
     if (!EnsureDirectory(globals.DataDir))
+        throw ESettingsWriteError(fileName);
+    // Another copy's save in between would otherwise be lost; past the wait, nothing is
+    // written and the changed values stay pending for the next save.
+    const TFileLock lock(fileName);
+    if (!lock.Held())
         throw ESettingsWriteError(fileName);
     // Whatever stands there that we cannot read whole (a FIFO, a file we may not read, one
     // past the size cap, a link to another user's file) is left alone: rewriting it would

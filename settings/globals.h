@@ -10,8 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-// "Unable to write to <file>": a settings file that could not be replaced. The previous
-// file is left whole and the values in memory stay as they are.
+// "Unable to write to <file>": a settings file that could not be replaced (and, in the same
+// words, the first history file of a run that could not be). The previous file is left
+// whole and the values in memory stay as they are.
 class ESettingsWriteError : public std::runtime_error {
 public:
     explicit ESettingsWriteError(const std::string& fileName)
@@ -63,8 +64,9 @@ void InitGlobals(TGlobals& globals, const std::string& programFile);
 void InitGlobals(TGlobals& globals, const std::string& programFile, const TUserDirs& userDirs);
 
 // Reads the seven settings from SettingsFileName(); never fails, never hangs. A
-// MaxHistorySize below the options dialog's smallest capacity (2) counts as that, so that
-// no hand-edited value empties the stored history. Removes the leftovers of earlier runs'
+// MaxHistorySize below the options dialog's smallest capacity (2) counts as that, and one
+// outside 0..255 as 255 (StoredHistorySize), so that no hand-edited value empties the
+// stored history. Removes the leftovers of earlier runs'
 // interrupted saves of the settings and the history.
 void LoadSettings(TGlobals& globals);
 
@@ -72,4 +74,8 @@ void LoadSettings(TGlobals& globals);
 // read of SettingsFileName() (every setting before the first load, and every one the file
 // lacks), creating DataDir when missing. A file that would get its own bytes again is not
 // touched. Throws ESettingsWriteError when the file cannot be replaced.
+// A running copy waits for another's save of the file (SaveLockTimeout) and then throws too.
 void SaveSettings(TGlobals& globals);
+
+// Whether a setting differs from what the file held when last read or written: a save failed.
+bool SettingsPending(const TGlobals& globals);

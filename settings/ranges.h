@@ -35,3 +35,13 @@ constexpr int FlooredHistorySize(int historySize)
 {
     return std::max(historySize, MinHistorySize);
 }
+
+// The capacity a number read from the settings file gives. The other byte settings keep the
+// number's low 8 bits, but for the capacity that would turn 256 into 0 and 300 into 44 and
+// delete stored entries at the next commit: a number outside the byte counts as its largest
+// value, which deletes nothing the user did not ask to lose.
+constexpr int StoredHistorySize(int stored)
+{
+    constexpr int LargestByte = 255;
+    return FlooredHistorySize(stored < 0 || stored > LargestByte ? LargestByte : stored);
+}

@@ -89,6 +89,7 @@ if command -v valgrind >/dev/null; then
   }
   echo "Instructions per step (callgrind, window_costs):"
   echo "  one Enter with 99 entries, no durable write  $(counted enter)   (goal: at most 100000)"
+  echo "  one Enter with 99 entries, AutoSave on (two fsyncs)  $(counted save)   (goal: at most 60000)"
   echo "  a key at the end of 10,000 characters, with its evaluation and paint  $(counted key)"
 fi
 echo

@@ -3,6 +3,7 @@
 // of a 10,000-character expression, and the answer to a key after a burst of keys.
 //   window_costs                 wall-clock figures, medians over many keys
 //   window_costs --count enter   one counted pass for callgrind (callgrind.sh): 20 Enters
+//   window_costs --count save    the same with AutoSave on: each Enter saves the history
 //   window_costs --count key     one counted pass: 20 keys at the end of the long text
 #include "calculator/ui/mathcalc.h"
 #include "settings/globals.h"
@@ -79,7 +80,8 @@ int main(int argc, char** argv)
 
     TMathCalcDlg window(globals);
     window.SetRegionalSettings(TRegionalSettings::Us());
-    globals.AutoSave = false;
+    const bool saves = count != nullptr && std::strcmp(count, "save") == 0;
+    globals.AutoSave = saves;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 2;
@@ -107,7 +109,7 @@ int main(int argc, char** argv)
     };
 
     if (count) {
-        const bool isEnter = std::strcmp(count, "enter") == 0;
+        const bool isEnter = saves || std::strcmp(count, "enter") == 0;
         if (isEnter) {
             typeNew();
             enter(); // warm-up

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // vexa_eval: evaluates expressions exactly as the calculator's expression box does.
 #include "calculator/driver.h"
+#include "calculator/messages.h"
 #include "engine/matherror.h"
 #include "settings/ranges.h"
 #include "version.h"
@@ -24,7 +25,7 @@ constexpr int ExitUsage = 2;
 constexpr int ExitIoError = 3;
 
 // Printed for a line of standard input that holds a NUL character, which no expression can.
-constexpr std::string_view NulMessage = "NUL character in expression";
+constexpr std::string_view NulMessage = NulCharacterMessage;
 // Printed for a line of standard input longer than the 64 MiB that vexa_eval keeps.
 constexpr std::string_view LongLineMessage = "Line too long";
 

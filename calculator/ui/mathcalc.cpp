@@ -320,6 +320,12 @@ void TMathCalcDlg::closeEvent(QCloseEvent* event)
         if (window)
             window->hide();
     RxTrayIcon1->SetActive(false);
+    // What a save could not write (another copy held the file past the wait, the disk was
+    // full) goes now; everything else was saved when it changed.
+    if (FGlobals.AutoSave && FState->HistorySync().Unsaved > 0)
+        SaveHistory(FGlobals.HistoryFileName());
+    if (SettingsPending(FGlobals))
+        Application::Protect([this] { SaveSettings(FGlobals); });
     event->accept();
     // Closing the main window ends the program, also while it is hidden in the tray,
     // where Qt's rule of quitting when the last visible window closes never fires.

@@ -144,6 +144,8 @@ private:
     std::unique_ptr<TCalcState> FState;
     // An edit waits for its evaluation until the queued input is handled.
     bool FRecalculatePending = false;
+    // The history's saves are silent but for the first that fails in a run.
+    bool FHistorySaveFailureShown = false;
     // Characters typed into the expression box that wait to be inserted together.
     QString FPendingKeys;
     // The application's notifications, installed by the creation step.

@@ -253,13 +253,16 @@ void TMathCalcDlg::LoadHistory(const std::string& fileName)
     ShowHistory();
 }
 
-// The save merges in what another running copy added, which then shows in the list too.
+// The save merges in what another running copy added, which then shows in the list too. The
+// first failed save of a run says so once; the unsaved entries go with the next save.
 void TMathCalcDlg::SaveHistory(const std::string& fileName)
 {
-    THistory saved = FState->History();
-    if (!::SaveHistory(saved, FState->HistorySync(), fileName, FGlobals.MaxHistorySize)
-        || saved == FState->History())
+    bool changed = false;
+    if (!FState->SaveHistory(fileName, FGlobals.MaxHistorySize, &changed)) {
+        if (!std::exchange(FHistorySaveFailureShown, true))
+            Application::ShowException(ESettingsWriteError(fileName));
         return;
-    FState->SetHistory(std::move(saved));
-    ShowHistory();
+    }
+    if (changed)
+        ShowHistory();
 }

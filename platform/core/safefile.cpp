@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +40,89 @@ std::string BaseName(const std::string& fileName)
     return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
 }
 
+// Whether a link may lead the way to a data directory: root's are the system's own.
+bool TrustedLinkOwner(uid_t owner)
+{
+    return owner == ::geteuid() || owner == 0;
+}
+
+// The path with every link on the way resolved, each of them the user's or root's; nullopt
+// for any other link, a link that cannot be read and a chain longer than the kernel follows.
+// From the first component that does not exist on, the rest is kept as written.
+std::optional<std::string> ResolveTrustedLinks(const std::string& path)
+{
+    std::string rest = path;
+    if (rest.empty() || rest.front() != '/') {
+        char cwd[PATH_MAX];
+        if (::getcwd(cwd, sizeof cwd) == nullptr)
+            return std::nullopt;
+        rest = std::string(cwd) + "/" + rest;
+    }
+    std::string done; // resolved so far, without a trailing separator; empty for the root
+    bool missing = false;
+    int links = 0;
+    std::size_t pos = 0;
+    while (pos < rest.size()) {
+        const std::size_t end = std::min(rest.find('/', pos), rest.size());
+        const std::string_view part(rest.data() + pos, end - pos);
+        pos = end + 1;
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            done.erase(std::min(done.find_last_of('/'), done.size()));
+            continue;
+        }
+        const std::size_t mark = done.size();
+        done += '/';
+        done += part;
+        struct stat st { };
+        if (!missing && ::lstat(done.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return std::nullopt;
+            missing = true;
+        }
+        if (!missing && S_ISLNK(st.st_mode)) {
+            if (!TrustedLinkOwner(st.st_uid) || ++links > MaxLinkDepth)
+                return std::nullopt;
+            char buffer[PATH_MAX];
+            const ssize_t length = ::readlink(done.c_str(), buffer, sizeof buffer);
+            if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+                return std::nullopt;
+            std::string next(buffer, static_cast<std::size_t>(length));
+            if (pos < rest.size())
+                next.append("/").append(rest, pos);
+            rest = std::move(next);
+            pos = 0;
+            done.resize(buffer[0] == '/' ? 0 : mark);
+        }
+    }
+    return done.empty() ? std::string("/") : done;
+}
+
+// A directory that may hold data files: reached by trusted links only, and, where it exists,
+// the user's own and writable by nobody else, so that no other user can swap a file in it.
+// The resolved path, or nullopt.
+std::optional<std::string> VettedDirectory(const std::string& directory)
+{
+    auto resolved = ResolveTrustedLinks(directory);
+    if (!resolved)
+        return std::nullopt;
+    struct stat st { };
+    if (::lstat(resolved->c_str(), &st) != 0)
+        return errno == ENOENT ? resolved : std::nullopt;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return std::nullopt;
+    return resolved;
+}
+
+TFileStamp StampOf(const struct stat& st)
+{
+    constexpr std::int64_t NsPerSecond = 1000000000;
+    return { static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+        static_cast<std::int64_t>(st.st_size), st.st_mtim.tv_sec * NsPerSecond + st.st_mtim.tv_nsec,
+        st.st_ctim.tv_sec * NsPerSecond + st.st_ctim.tv_nsec };
+}
+
 struct TTarget {
     std::string Path;
     bool Linked = false;
@@ -48,9 +131,13 @@ struct TTarget {
 // The file the link rule lets fileName stand for: fileName itself when it is no link (or
 // nothing stands there), else the end of a chain of our own links that is a regular file of
 // ours. nullopt for every other link, a dangling one included, which a write would otherwise
-// replace by a plain file.
-std::optional<TTarget> DataFileTarget(const std::string& fileName)
+// replace by a plain file. A data file's directory is vetted first; a document the program
+// only reads (vetDirectory false) may lie in a directory of root's, as an installed one does.
+std::optional<TTarget> DataFileTarget(const std::string& fileName, bool vetDirectory = true)
 {
+    if (fileName.empty() || fileName.back() == '/'
+        || (vetDirectory && !VettedDirectory(DirectoryPart(fileName))))
+        return std::nullopt;
     TTarget target { fileName, false };
     for (int depth = 0; depth <= MaxLinkDepth; ++depth) {
         struct stat st { };
@@ -101,8 +188,8 @@ bool WriteAll(int fd, std::string_view contents)
     return true;
 }
 
-// A name beside target for a temporary file; the process id lets a later start tell a
-// leftover of a killed writer from the file of one still running.
+// A name beside target for a temporary file: the process id and a counter keep writers
+// apart (a clash, as between PID namespaces, only costs another try).
 std::string TemporaryName(const std::string& target)
 {
     static std::atomic<unsigned> counter { 0 };
@@ -110,14 +197,22 @@ std::string TemporaryName(const std::string& target)
         + std::to_string(counter++) + ".tmp";
 }
 
-// Opens a fresh named file beside target with O_EXCL; the mode passes through the umask.
+// Opens a fresh named file beside target with O_EXCL, and locks it; the mode passes through
+// the umask. A cleanup may remove the name in the instant before the lock: then the file
+// has no link left, and another name is taken.
 int CreateTemporary(const std::string& target, std::string& tempName)
 {
     for (int attempt = 0; attempt < MaxTemporaryNameTries; ++attempt) {
         tempName = TemporaryName(target);
-        const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        const int fd = ::open(tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
             return fd;
+        if (fd < 0)
+            continue;
+        struct stat st { };
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        CloseKeepingErrno(fd);
     }
     return -1;
 }
@@ -155,9 +250,9 @@ bool FillTemporary(int fd, const struct stat* old, std::string_view contents)
 }
 
 // Opens fileName for reading under the link rule, never a FIFO or device; -1 otherwise.
-int OpenRegularFile(const std::string& fileName, struct stat& st)
+int OpenRegularFile(const std::string& fileName, struct stat& st, bool vetDirectory = true)
 {
-    const auto target = fileName.empty() ? std::nullopt : DataFileTarget(fileName);
+    const auto target = fileName.empty() ? std::nullopt : DataFileTarget(fileName, vetDirectory);
     if (!target)
         return -1;
     // The first check keeps us from opening a device at all (opening some has side effects);
@@ -194,8 +289,8 @@ bool ReadUpTo(int fd, std::size_t maxBytes, std::string& bytes)
     return true;
 }
 
-// The process id in a temporary name ".<base>.<pid>-<n>.tmp", or 0 when name is none.
-pid_t TemporaryOwner(std::string_view name, std::string_view base)
+// Whether name is that of one of our temporaries of base: ".<base>.<pid>-<n>.tmp".
+bool IsTemporaryName(std::string_view name, std::string_view base)
 {
     // Appended piece by piece: GCC 12 at -O3 takes the concatenation for an overlapping copy.
     std::string prefix(1, '.');
@@ -204,23 +299,43 @@ pid_t TemporaryOwner(std::string_view name, std::string_view base)
     constexpr std::string_view suffix = ".tmp";
     if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix
         || name.substr(name.size() - suffix.size()) != suffix)
-        return 0;
+        return false;
     name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
     const auto dash = name.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size() || dash > 9)
-        return 0;
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size())
+        return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (i != dash && (name[i] < '0' || name[i] > '9'))
-            return 0;
+            return false;
     }
-    pid_t pid = 0;
-    std::from_chars(name.data(), name.data() + dash, pid);
-    return pid;
+    return true;
+}
+
+// Removes one temporary when nobody holds it: it is opened without following a link or
+// blocking, locked without waiting, and unlinked only while the name still stands for it.
+void RemoveIfUnheld(int dirFd, const char* name)
+{
+    struct stat st { };
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+        || st.st_uid != ::geteuid())
+        return;
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    struct stat opened { };
+    if (::fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        struct stat now { };
+        if (::fstatat(dirFd, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino
+            && now.st_dev == st.st_dev)
+            ::unlinkat(dirFd, name, 0);
+    }
+    ::close(fd);
 }
 
 } // namespace
 
-bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
+bool WriteFileAtomically(const std::string& fileName, std::string_view contents, TFileStamp* written)
 {
     const auto target = fileName.empty() ? std::nullopt : DataFileTarget(fileName);
     if (!target)
@@ -231,19 +346,23 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
         && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target->Path.c_str(), W_OK, AT_EACCESS) != 0))
         return false;
 
+    // The temporary stays locked until it has been renamed: that is how a later cleanup, in
+    // any PID namespace, tells it from a leftover.
     std::string tempName;
-    bool ok = false;
     int fd = -1;
 #ifdef O_TMPFILE
-    // An unnamed file leaves nothing behind when the process dies before the rename.
+    // An unnamed file leaves nothing behind when the process dies before the rename; it is
+    // locked before it has a name, so no cleanup ever finds it unheld.
     fd = ::open(DirectoryPart(target->Path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd >= 0) {
-        if (!FillTemporary(fd, exists ? &old : nullptr, contents)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !FillTemporary(fd, exists ? &old : nullptr, contents)) {
             CloseKeepingErrno(fd);
             return false;
         }
-        ok = LinkTemporary(fd, target->Path, tempName);
-        ok = CloseKeepingErrno(fd) == 0 && ok;
+        if (!LinkTemporary(fd, target->Path, tempName)) {
+            ::close(fd);
+            fd = -1;
+        }
     }
 #endif
     if (tempName.empty()) {
@@ -251,16 +370,27 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
         fd = CreateTemporary(target->Path, tempName);
         if (fd < 0)
             return false;
-        ok = FillTemporary(fd, exists ? &old : nullptr, contents);
-        ok = CloseKeepingErrno(fd) == 0 && ok;
+        if (!FillTemporary(fd, exists ? &old : nullptr, contents)) {
+            const int saved = errno;
+            ::unlink(tempName.c_str());
+            ::close(fd);
+            errno = saved;
+            return false;
+        }
     }
-    ok = ok && ::rename(tempName.c_str(), target->Path.c_str()) == 0;
-    if (!ok) {
+    if (::rename(tempName.c_str(), target->Path.c_str()) != 0) {
         const int saved = errno;
         ::unlink(tempName.c_str());
+        ::close(fd);
         errno = saved;
         return false;
     }
+    // After the rename, which changes the file's status time.
+    struct stat st { };
+    if (written != nullptr && ::fstat(fd, &st) == 0)
+        *written = StampOf(st);
+    // The contents were flushed by the fsync; closing can no longer lose them.
+    ::close(fd);
     // The rename is only durable once the directory entry is on disk; the new contents are
     // already whole either way, so a failure here does not make the write a failure.
     const int dirFd = ::open(DirectoryPart(target->Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -273,8 +403,14 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view contents)
 
 std::optional<std::string> ReadRegularFile(const std::string& fileName, std::size_t maxBytes)
 {
+    return ReadDocumentFile(fileName, maxBytes, true);
+}
+
+std::optional<std::string> ReadDocumentFile(
+    const std::string& fileName, std::size_t maxBytes, bool vetDirectory)
+{
     struct stat st { };
-    const int fd = OpenRegularFile(fileName, st);
+    const int fd = OpenRegularFile(fileName, st, vetDirectory);
     if (fd < 0)
         return std::nullopt;
     std::string bytes;
@@ -288,12 +424,15 @@ std::optional<std::string> ReadRegularFile(const std::string& fileName, std::siz
     return bytes;
 }
 
-std::optional<std::string> ReadRegularFileTail(const std::string& fileName, std::size_t maxBytes, bool* cut)
+std::optional<std::string> ReadRegularFileTail(
+    const std::string& fileName, std::size_t maxBytes, bool* cut, TFileStamp* stamp)
 {
     struct stat st { };
     const int fd = OpenRegularFile(fileName, st);
     if (fd < 0)
         return std::nullopt;
+    if (stamp != nullptr)
+        *stamp = StampOf(st);
     const auto size = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
     const bool skips = size > maxBytes;
     if (skips && ::lseek(fd, static_cast<off_t>(size - maxBytes), SEEK_SET) < 0) {
@@ -312,10 +451,24 @@ std::optional<std::string> ReadRegularFileTail(const std::string& fileName, std:
     return bytes;
 }
 
-bool EnsureDirectory(const std::string& directory)
+std::optional<TFileStamp> RegularFileStamp(const std::string& fileName)
 {
-    if (directory.empty())
+    const auto target = DataFileTarget(fileName);
+    struct stat st { };
+    if (!target || ::stat(target->Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return StampOf(st);
+}
+
+bool EnsureDirectory(const std::string& requested)
+{
+    if (requested.empty())
         return false;
+    // The directories are made where the trusted links lead, never through another's link.
+    const auto resolved = ResolveTrustedLinks(requested);
+    if (!resolved)
+        return false;
+    const std::string& directory = *resolved;
     // Each prefix ending before a separator is a parent to make; the whole path comes last.
     for (std::size_t pos = 1; pos <= directory.size(); ++pos) {
         if (pos < directory.size() && directory[pos] != '/')
@@ -327,7 +480,7 @@ bool EnsureDirectory(const std::string& directory)
         if (::mkdir(prefix.c_str(), 0700) != 0 && (::stat(prefix.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
             return false;
     }
-    return true;
+    return VettedDirectory(directory).has_value();
 }
 
 bool FileIsMissing(const std::string& fileName)
@@ -341,22 +494,61 @@ void RemoveStaleTemporaries(const std::string& fileName)
     const auto target = fileName.empty() ? std::nullopt : DataFileTarget(fileName);
     if (!target)
         return;
-    const std::string directory = DirectoryPart(target->Path);
     const std::string base = BaseName(target->Path);
-    DIR* dir = ::opendir(directory.c_str());
+    DIR* dir = ::opendir(DirectoryPart(target->Path).c_str());
     if (dir == nullptr)
         return;
     while (const dirent* entry = ::readdir(dir)) {
-        const pid_t owner = TemporaryOwner(entry->d_name, base);
-        // A process we may not signal still runs; only "no such process" marks a leftover.
-        if (owner <= 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH)
-            continue;
-        struct stat st { };
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_uid == ::geteuid())
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        if (IsTemporaryName(entry->d_name, base))
+            RemoveIfUnheld(::dirfd(dir), entry->d_name);
     }
     ::closedir(dir);
+}
+
+TFileLock::TFileLock(const std::string& fileName, std::chrono::milliseconds timeout)
+{
+    // Beside the file the link rule lets the name stand for, so that copies reaching one
+    // file by different names take one lock.
+    const auto target = DataFileTarget(fileName);
+    if (!target)
+        return;
+    const std::string lockName = DirectoryPart(target->Path) + "/." + BaseName(target->Path) + ".lock";
+    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
+    int fd = ::open(lockName.c_str(), O_RDWR | O_CREAT | flags, 0600);
+    // One left by another user (root's run of a user's copy) still locks when read only.
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(lockName.c_str(), O_RDONLY | flags);
+    struct stat st { };
+    if (fd < 0)
+        return;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    timespec start {};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    constexpr long PollNs = 5000000;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            FFd = fd;
+            return;
+        }
+        timespec now {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const auto waited = std::chrono::seconds(now.tv_sec - start.tv_sec)
+            + std::chrono::nanoseconds(now.tv_nsec - start.tv_nsec);
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= timeout)
+            break;
+        const timespec pause { 0, PollNs };
+        ::nanosleep(&pause, nullptr);
+    }
+    ::close(fd);
+}
+
+TFileLock::~TFileLock()
+{
+    if (FFd >= 0)
+        ::close(FFd);
 }
 
 #endif

@@ -174,9 +174,13 @@ private slots:
         QTest::keyClick(formula, Qt::Key_Return);
         QCOMPARE(formula->currentText(), QStringLiteral("42"));
         QCOMPARE(formula->itemText(formula->count() - 1), QStringLiteral("6*7"));
-        QCOMPARE(FMessages.size(), unwritableSettings ? 1 : 0);
-
+        // A history that cannot be saved says so at its first failed save, once.
         const QString historyFile = QString::fromStdString(globals.HistoryFileName());
+        const bool unsavableHistory = history == AsDirectory || history == AsFifo;
+        QCOMPARE(FMessages.size(), (unwritableSettings ? 1 : 0) + (unsavableHistory ? 1 : 0));
+        if (unsavableHistory)
+            QCOMPARE(FMessages.last(), QStringLiteral("Unable to write to %1.").arg(historyFile));
+
         if (history == AsDirectory) {
             QVERIFY(QFileInfo(historyFile).isDir());
         } else if (history == AsFifo) {

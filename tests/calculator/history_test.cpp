@@ -10,9 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -139,32 +143,39 @@ TEST_P(MergeHistoryTest, Merges)
     EXPECT_EQ(MergeHistory(row.List, row.Sync, row.OnDisk, row.Capacity), row.Merged);
 }
 
+// The file is the base: this copy adds only its own unsaved entries to it.
 INSTANTIATE_TEST_SUITE_P(Copies, MergeHistoryTest,
-    testing::Values(TMergeCase { "FileAsWeLeftIt", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "a", "b" }, 32,
-                        { "a", "b", "c" } },
-        TMergeCase { "OtherCopyAddedGoesBeforeOurs", { "a", "b", "c" }, { { "a", "b" }, 1 },
+    testing::Values(TMergeCase { "FileAsWeLeftIt", { "a", "b", "c" }, { { "a", "b" }, 1, {} }, { "a", "b" },
+                        32, { "a", "b", "c" } },
+        TMergeCase { "OtherCopyAddedGoesBeforeOurs", { "a", "b", "c" }, { { "a", "b" }, 1, {} },
             { "a", "b", "x", "y" }, 32, { "a", "b", "x", "y", "c" } },
-        TMergeCase { "OtherCopyDroppedItsOldest", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "b", "x", "y" },
-            3, { "x", "y", "c" } },
-        TMergeCase { "OtherCopyReplacedEverything", { "a", "b", "c" }, { { "a", "b" }, 1 }, { "x", "y", "z" },
-            4, { "x", "y", "z", "c" } },
+        TMergeCase { "OtherCopyDroppedItsOldest", { "a", "b", "c" }, { { "a", "b" }, 1, {} },
+            { "b", "x", "y" }, 3, { "x", "y", "c" } },
+        TMergeCase { "OtherCopyReplacedEverything", { "a", "b", "c" }, { { "a", "b" }, 1, {} },
+            { "x", "y", "z" }, 4, { "x", "y", "z", "c" } },
+        TMergeCase { "EntryRemovedByHandStaysRemoved", { "a", "b", "c", "d", "e" },
+            { { "a", "b", "c", "d" }, 1, {} }, { "a", "c", "d" }, 99, { "a", "c", "d", "e" } },
+        TMergeCase { "OtherCopysCommitAfterWhatWeSaw", { "x", "a1", "a2" }, { { "x", "a1" }, 1, {} },
+            { "x", "b1" }, 99, { "x", "b1", "a2" } },
         TMergeCase {
-            "SameCommitInBothIsKeptOnce", { "a", "b" }, { { "a" }, 1 }, { "a", "b" }, 32, { "a", "b" } },
-        TMergeCase { "RepeatedEntriesAreNewToo", { "a", "b" }, { { "a", "b" }, 0 }, { "a", "b", "a", "b" },
-            32, { "a", "b", "a", "b" } },
-        TMergeCase { "NeverReadTakesTheWholeFile", { "c" }, { {}, 1 }, { "a", "b" }, 32, { "a", "b", "c" } },
-        TMergeCase { "FileRemovedKeepsOurList", { "a", "b" }, { { "a" }, 1 }, {}, 32, { "a", "b" } },
+            "SameCommitInBothIsKeptOnce", { "a", "b" }, { { "a" }, 1, {} }, { "a", "b" }, 32, { "a", "b" } },
+        TMergeCase { "RepeatedEntriesAreNewToo", { "a", "b" }, { { "a", "b" }, 0, {} },
+            { "a", "b", "a", "b" }, 32, { "a", "b", "a", "b" } },
+        TMergeCase {
+            "NeverReadTakesTheWholeFile", { "c" }, { {}, 1, {} }, { "a", "b" }, 32, { "a", "b", "c" } },
+        TMergeCase { "FileRemovedKeepsOnlyOurNewEntries", { "a", "b" }, { { "a" }, 1, {} }, {}, 32, { "b" } },
         // Each addition drops one entry at most, so a capacity lowered in the run keeps the length.
-        TMergeCase { "LoweredCapacityKeepsTheLength", { "b", "c", "d" }, { { "a", "b", "c" }, 1 },
-            { "a", "b", "c", "x" }, 2, { "c", "x", "d" } },
-        TMergeCase { "MoreUnsavedThanTheListHolds", { "b", "c" }, { {}, 3 }, {}, 2, { "b", "c" } }),
+        TMergeCase { "LoweredCapacityKeepsTheLength", { "b", "c", "d" }, { { "a", "b", "c" }, 1, {} },
+            { "a", "b", "c", "x" }, 2, { "b", "c", "x", "d" } },
+        TMergeCase { "MoreUnsavedThanTheListHolds", { "b", "c" }, { {}, 3, {} }, {}, 2, { "b", "c" } },
+        TMergeCase { "UnsavedEntryAsTheFileGivesItBack", { "1\n2" }, { {}, 1, {} }, {}, 32, { "1 2" } }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HistoryFile, SavedFileLoadsBackUnchanged)
 {
     TTempDir dir;
     THistory entries = { "1+1", "", "\xC3\xA9", "max(1,2)" };
-    THistorySync sync { {}, entries.size() };
+    THistorySync sync { {}, entries.size(), {} };
     ASSERT_TRUE(SaveHistory(entries, sync, dir / "vexa_calc.hst", 32));
     EXPECT_EQ(ReadBytes(dir / "vexa_calc.hst"), "1+1\r\n\r\n\xC3\xA9\r\nmax(1,2)\r\n");
     EXPECT_EQ(sync.Seen, entries);
@@ -180,7 +191,7 @@ TEST(HistoryFile, SaveMakesAMissingDirectory)
 {
     TTempDir dir;
     THistory history = { "a" };
-    THistorySync sync { {}, 1 };
+    THistorySync sync { {}, 1, {} };
     ASSERT_TRUE(SaveHistory(history, sync, dir / "config/vexa_calc/vexa_calc.hst", 32));
     EXPECT_EQ(ReadBytes(dir / "config/vexa_calc/vexa_calc.hst"), "a\r\n");
 }
@@ -227,7 +238,7 @@ TEST(HistoryFile, FailedSaveKeepsThePreviousFileAndTheUnsavedEntries)
     TTempDir dir;
     WriteBytes(dir / "plain", "x");
     THistory history = { "a" };
-    THistorySync sync { {}, 1 };
+    THistorySync sync { {}, 1, {} };
     // The parent path is a regular file: no temporary file can be made, as root too.
     EXPECT_FALSE(SaveHistory(history, sync, dir / "plain" + "/vexa_calc.hst", 32));
     fs::create_directory(dir / "dir.hst");
@@ -244,17 +255,18 @@ TEST(HistoryFile, SaveNeverReplacesAFileItCannotRead)
     TTempDir dir;
     ASSERT_EQ(::mkfifo((dir / "fifo.hst").c_str(), 0600), 0);
     THistory history = { "a" };
-    THistorySync sync { {}, 1 };
+    THistorySync sync { {}, 1, {} };
     EXPECT_FALSE(SaveHistory(history, sync, dir / "fifo.hst", 32));
     EXPECT_TRUE(fs::is_fifo(dir / "fifo.hst"));
 
     const std::string writeOnly = dir / "writeonly.hst";
     WriteBytes(writeOnly, "entry\r\n");
     ASSERT_EQ(::chmod(writeOnly.c_str(), 0222), 0);
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+    // The directory is the other user's, as a data directory must be.
+    ASSERT_TRUE(::geteuid() != 0 || ::chown(dir.Path().c_str(), 65534, 65534) == 0);
     const int result = RunAsOtherUser([&] {
         THistory list = { "a" };
-        THistorySync childSync { {}, 1 };
+        THistorySync childSync { {}, 1, {} };
         return SaveHistory(list, childSync, writeOnly, 32) ? 1 : 0;
     });
     EXPECT_EQ(result, 0);
@@ -296,6 +308,129 @@ TEST(HistoryFile, APastTheCapTailWithoutALineEnd)
     WriteBytes(file, "old\r\n" + std::string(MaxHistoryFileBytes + 1, 'y'));
     ASSERT_TRUE(LoadHistory(history, sync, file, 32));
     EXPECT_TRUE(history.empty()) << "the cut line is no entry; compared without printing 64 MiB";
+}
+
+// Copies of the program sharing one file, driven by a seeded random mix of commits, saves
+// and hand edits of the file. After every save the file holds what a person expects: what
+// it held, then the saving copy's unsaved commits, the oldest dropped past the capacity;
+// so every commit is in the file once, and nothing a person removed comes back. The
+// expectation is worked out on a plain list, never by the code under test.
+TEST(HistoryFile, CopiesInAnyInterleavingKeepEveryCommitOnce)
+{
+    constexpr std::size_t Capacity = 12;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        std::mt19937 random(seed);
+        TTempDir dir;
+        const std::string file = dir / "vexa_calc.hst";
+        const std::size_t copies = 2 + seed % 4;
+        struct TCopy {
+            THistory List;
+            THistorySync Sync;
+            std::vector<std::string> Pending;
+        };
+        std::vector<TCopy> copy(copies);
+        THistory expected; // the file as a person reads it
+        int serial = 0;
+        for (int step = 0; step < 80; ++step) {
+            TCopy& c = copy[random() % copies];
+            const unsigned action = random() % 10;
+            if (action < 5) {
+                // A new expression, or now and then the copy's newest again (not added).
+                const bool repeat = !c.List.empty() && random() % 4 == 0;
+                // Appended piece by piece: GCC 12 at -O3 takes "e" + number for an overlapping copy.
+                std::string text = "e";
+                text += std::to_string(++serial);
+                if (repeat)
+                    text = c.List.back();
+                if (AddToHistory(c.List, text, Capacity).Appended) {
+                    ++c.Sync.Unsaved;
+                    c.Pending.push_back(text);
+                }
+            } else if (action < 9) {
+                ASSERT_TRUE(SaveHistory(c.List, c.Sync, file, Capacity)) << "seed " << seed;
+                for (const auto& text : c.Pending) {
+                    if (expected.empty() || expected.back() != text)
+                        expected.push_back(text);
+                    if (expected.size() > Capacity)
+                        expected.erase(expected.begin());
+                }
+                c.Pending.clear();
+                ASSERT_EQ(ParseHistory(ReadBytes(file), 255), expected)
+                    << "seed " << seed << " step " << step;
+                ASSERT_EQ(c.List, expected) << "seed " << seed;
+            } else if (!expected.empty()) {
+                // A person deletes one line in an editor, which rewrites the file in place.
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(random() % expected.size()));
+                WriteBytes(file, FormatHistory(expected));
+                expected = ParseHistory(FormatHistory(expected), 255);
+            }
+        }
+        std::set<std::string> once(expected.begin(), expected.end());
+        EXPECT_EQ(once.size(), expected.size()) << "seed " << seed;
+    }
+}
+
+// Copies in processes of their own, saving at once after each commit as AutoSave does: the
+// lock keeps any save from overwriting one that ran in between.
+TEST(HistoryFile, CopiesSavingAtTheSameTimeLoseNothing)
+{
+    TTempDir dir;
+    const std::string file = dir / "vexa_calc.hst";
+    constexpr int Copies = 3;
+    constexpr int Commits = 40;
+    std::vector<pid_t> children;
+    for (int k = 0; k < Copies; ++k) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            THistory list;
+            THistorySync sync;
+            LoadHistory(list, sync, file, 255);
+            for (int i = 0; i < Commits; ++i) {
+                AddToHistory(list, std::to_string(k) + ":" + std::to_string(i), 255);
+                ++sync.Unsaved;
+                if (!SaveHistory(list, sync, file, 255))
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const THistory saved = ParseHistory(ReadBytes(file), 255);
+    EXPECT_EQ(saved.size(), std::size_t(Copies * Commits));
+    EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).size(), saved.size());
+}
+
+// A save that cannot take the lock in time writes nothing and keeps its commits for the
+// next save, which writes them all.
+TEST(HistoryFile, ASaveThatCannotTakeTheLockKeepsItsCommits)
+{
+    TTempDir dir;
+    const std::string file = dir / "vexa_calc.hst";
+    WriteBytes(file, "old\r\n");
+    THistory list;
+    THistorySync sync;
+    ASSERT_TRUE(LoadHistory(list, sync, file, 32));
+    AddToHistory(list, "new", 32);
+    ++sync.Unsaved;
+    {
+        const TFileLock other(file);
+        ASSERT_TRUE(other.Held());
+        const int result = RunInChild([] { return true; },
+            [&] {
+                THistory childList = list;
+                THistorySync childSync = sync;
+                return SaveHistory(childList, childSync, file, 32) ? 1 : childSync.Unsaved == 1 ? 0 : 2;
+            });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(ReadBytes(file), "old\r\n");
+    }
+    ASSERT_TRUE(SaveHistory(list, sync, file, 32));
+    EXPECT_EQ(ReadBytes(file), "old\r\nnew\r\n");
 }
 
 } // namespace

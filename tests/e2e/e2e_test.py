@@ -743,7 +743,7 @@ class Links(Case):
     def tearDown(self):
         pass  # each row checks its own program
 
-    def commit_through(self, make_target):
+    def commit_through(self, make_target, refused):
         elsewhere = tempfile.mkdtemp(prefix="elsewhere-", dir=DESKTOP.root)
         target = os.path.join(elsewhere, "history")
         make_target(target)
@@ -761,13 +761,21 @@ class Links(Case):
         self.started()
         self.type_expression("1+2")
         self.person.key("Return")
+        if refused:
+            # The first history save of a run that fails says so, once.
+            box = self.person.window("Vexa Calculator", "alert")
+            shown = os.path.join(os.path.realpath(self.program.dir), "vexa_calc.hst")
+            self.person.find("Unable to write to %s." % shown, "label", box)
+            self.person.click(self.person.find("OK", "push button", box))
+            self.person.gone("Vexa Calculator", "alert")
         # The history is saved before the result replaces the expression.
         self.wait_expression("3")
         self.assertTrue(self.program.alive(), "the program ended:\n" + self.program.stderr())
         # Still the same link, and no file of ours beside it or beside the target.
         self.assertEqual(os.readlink(link), target)
         self.assertEqual([n for n in os.listdir(self.program.dir) if "hst" in n], ["vexa_calc.hst"])
-        self.assertEqual(os.listdir(elsewhere), ["history"])
+        # (But for the lock that saves of the file take beside it, which stays.)
+        self.assertEqual([n for n in os.listdir(elsewhere) if n != ".history.lock"], ["history"])
         return target, before, content
 
     def test_only_the_users_own_regular_file_is_written_through(self):
@@ -796,7 +804,7 @@ class Links(Case):
             with self.subTest(target=what):
                 if needs_root and os.geteuid() != 0:
                     self.skipTest("only root makes another user's file or a device node")
-                target, before, content = self.commit_through(make_target)
+                target, before, content = self.commit_through(make_target, expected is None)
                 after = os.lstat(target)
                 self.assertEqual((after.st_mode, after.st_uid, after.st_rdev),
                                  (before.st_mode, before.st_uid, before.st_rdev))
@@ -891,6 +899,60 @@ class TwoCopies(Case):
                 self.person.gone("Options")
         wait_for("copy B's change in the file", lambda: self.settings_now().get("MinToTray") == 0)
         self.assertEqual(self.settings_now(), dict(DEFAULT_SETTINGS, MinToTray=0, CalculatorSize=2))
+
+
+class ThreeCopies(Case):
+    """Three copies on one data directory, committing different expressions at full speed
+    and at the same time: the saves meet, and every commit ends up in the history file
+    exactly once, each copy's in the order it made them."""
+
+    settings = {"MaxHistorySize": 99}
+    ROUNDS = 30
+
+    def setUp(self):
+        Case.setUp(self)
+        self.copies = [(self.program, self.wid)]
+        for _ in range(2):
+            program = Program(DESKTOP, BIN_DIR, beside=self.program)
+            self.addCleanup(program.stop)
+            person = Person(DESKTOP, program)
+            person.window(MAIN_NAME)
+            self.copies.append((program, person.focus_main()))
+
+    def tearDown(self):
+        for program, _ in self.copies:
+            self.assertTrue(program.alive(), "a copy ended:\n" + program.stderr())
+
+    def test_every_commit_is_kept_once(self):
+        # The keyboard has one focus, so keys typed in turn reach one copy at a time and
+        # their saves never meet; here the server delivers each copy's keys to its window
+        # (xdotool --window) from three senders at once. Numbers only: no key needs Shift.
+        expected, senders = [], []
+        for number, (_, wid) in enumerate(self.copies, 1):
+            own = ["%d%03d" % (number, round_) for round_ in range(self.ROUNDS)]
+            keys = []
+            for typed in own:
+                keys += ["ctrl+a"] + list(typed) + ["Return"]
+            senders.append(subprocess.Popen(
+                ["xdotool", "key", "--window", str(wid), "--delay", "0"] + keys, env=DESKTOP.env))
+            expected += own
+        for sender in senders:
+            self.assertEqual(sender.wait(timeout=60), 0)
+
+        def entries():
+            return (self.program.read("vexa_calc.hst") or b"").decode().split("\r\n")[:-1]
+        try:
+            wait_for("all %d commits in the history file" % len(expected),
+                     lambda: sorted(set(entries())) == sorted(expected))
+        except AssertionError:
+            self.fail("missing %r, unexpected %r" % (sorted(set(expected) - set(entries())),
+                                                     sorted(set(entries()) - set(expected))))
+        self.shot("three-copies")
+        saved = entries()
+        self.assertEqual(len(saved), len(expected), "an entry written twice")
+        for number in range(1, len(self.copies) + 1):
+            self.assertEqual([e for e in saved if e[0] == str(number)],
+                             [e for e in expected if e[0] == str(number)])
 
 
 class TakenBack(Case):

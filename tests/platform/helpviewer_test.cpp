@@ -136,6 +136,7 @@ void THelpViewerTest::initTestCase()
     QVERIFY(QFile::link(FDir.filePath(QStringLiteral("outside.png")), help + "/linkout.png"));
     QCOMPARE(::mkfifo(QFile::encodeName(help + "/fifo.png").constData(), 0600), 0);
     QVERIFY(QFile::copy(help + "/good.png", help + "/big.png"));
+    QVERIFY(WriteFileBytes(help + "/notapicture.png", "text"));
     QFile big(help + "/big.png");
     QVERIFY(big.resize(8 * 1024 * 1024 + 1)); // the picture stays readable: the padding follows its end
     FPictures = help + "/pictures.hlp";
@@ -273,6 +274,10 @@ void THelpViewerTest::LoadsOnlyRegularFilesFromItsOwnDirectory_data()
     QTest::newRow("remote") << "http://127.0.0.1:9/remote.png" << false;
     QTest::newRow("device") << "file:///dev/zero" << false;
     QTest::newRow("FIFO") << "fifo.png" << false;
+    // The working directory holds outside.png: were the refused name opened there, it
+    // would be the picture shown.
+    QTest::newRow("picture only in the working directory") << "outside.png" << false;
+    QTest::newRow("no picture in it") << "notapicture.png" << false;
 }
 
 void THelpViewerTest::LoadsOnlyRegularFilesFromItsOwnDirectory()
@@ -287,13 +292,24 @@ void THelpViewerTest::LoadsOnlyRegularFilesFromItsOwnDirectory()
             .arg(source)
             .toUtf8());
     document.close();
+    const QString workingDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(FDir.path()));
     ShowHelp(FPictures, 15, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(Viewer()));
+    // Laid out and painted: every picture looked up, and what was opened is on screen.
+    const QImage shot = Viewer()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(QDir::setCurrent(workingDirectory));
+    bool red = false;
+    for (int y = 0; y < shot.height() && !red; ++y)
+        for (int x = 0; x < shot.width() && !red; ++x)
+            red = shot.pixel(x, y) == qRgb(255, 0, 0);
+    QCOMPARE(red, loads);
     QVERIFY(FMessages.isEmpty());
+    // A refused picture shows as a transparent pixel at most.
     const QImage image = LoadedImage(source);
-    QCOMPARE(!image.isNull(), loads);
-    if (loads)
-        QCOMPARE(image.size(), QSize(12, 7));
+    QCOMPARE(image.size() == QSize(12, 7), loads);
+    if (!loads && !image.isNull())
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
 }
 
 void THelpViewerTest::UnreadableFileGivesMessageNamingIt_data()

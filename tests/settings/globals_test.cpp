@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <vector>
+
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -104,10 +107,18 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest,
             "CustomBaseDollar", "[Environ]\nCustomBase=$10\n", With([](TValues& v) { v.CustomBase = 16; }) },
         TLoadCase {
             "KeyInAnotherCase", "[environ]\ncustomBASE=8\n", With([](TValues& v) { v.CustomBase = 8; }) },
-        TLoadCase { "MaxHistorySizeKeepsTheLowByte", "[Environ]\nMaxHistorySize=300\n",
-            With([](TValues& v) { v.MaxHistorySize = 44; }) },
+        // Outside the byte the capacity is its largest value: the low byte (44, 0, 255) would
+        // delete stored entries at the next commit.
+        TLoadCase { "MaxHistorySizeAboveAByteIs255", "[Environ]\nMaxHistorySize=300\n",
+            With([](TValues& v) { v.MaxHistorySize = 255; }) },
+        TLoadCase { "MaxHistorySizeWithALowByteOfZeroIs255", "[Environ]\nMaxHistorySize=256\n",
+            With([](TValues& v) { v.MaxHistorySize = 255; }) },
+        TLoadCase { "MaxHistorySizeNegativeIs255", "[Environ]\nMaxHistorySize=-2\n",
+            With([](TValues& v) { v.MaxHistorySize = 255; }) },
+        TLoadCase { "MaxHistorySizeWithinTheByteKept", "[Environ]\nMaxHistorySize=255\n",
+            With([](TValues& v) { v.MaxHistorySize = 255; }) },
         // The options dialog's smallest capacity: a smaller one would empty the stored history.
-        TLoadCase { "MaxHistorySizeWithALowByteOfZeroIsTwo", "[Environ]\nMaxHistorySize=256\n",
+        TLoadCase { "MaxHistorySizeZeroIsTwo", "[Environ]\nMaxHistorySize=0\n",
             With([](TValues& v) { v.MaxHistorySize = 2; }) },
         TLoadCase { "MaxHistorySizeOneIsTwo", "[Environ]\nMaxHistorySize=1\n",
             With([](TValues& v) { v.MaxHistorySize = 2; }) },
@@ -215,6 +226,69 @@ TEST_F(GlobalsTest, AFileWithLoneCarriageReturnsIsRewrittenWithCrLfThroughout)
     EXPECT_EQ(ReadBytes(Globals.SettingsFileName()),
         "[Environ]\r\nCustomBase=16\r\nWeekStart=1\r\nMaxHistorySize=32\r\nAutoSave=1\r\nMinToTray=1\r\n"
         "AlwaysRecalc=1\r\nCalculatorSize=1\r\n; mine\r\n");
+}
+
+// Two copies in processes of their own, each changing only its own key over and over: the
+// lock around each save's read and write keeps either from writing back the other's value
+// as it read it before the other's save.
+TEST_F(GlobalsTest, CopiesSavingAtOnceKeepEachOthersLastValue)
+{
+    WriteBytes(Globals.SettingsFileName(), DefaultFile);
+    constexpr int Rounds = 300;
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < 2; ++copy) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            TGlobals mine = Globals;
+            LoadSettings(mine);
+            for (int i = 1; i <= Rounds; ++i) {
+                (copy == 0 ? mine.CustomBase : mine.WeekStart) = static_cast<std::uint8_t>(i % 200 + 2);
+                try {
+                    SaveSettings(mine);
+                } catch (const ESettingsWriteError&) {
+                    ::_exit(1);
+                }
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    LoadSettings(Globals);
+    EXPECT_EQ(Globals.CustomBase, Rounds % 200 + 2);
+    EXPECT_EQ(Globals.WeekStart, Rounds % 200 + 2);
+}
+
+// A save that cannot take the lock in time writes nothing, says so, and keeps the change
+// pending for the next save.
+TEST_F(GlobalsTest, ASaveThatCannotTakeTheLockRaisesAndKeepsTheChangePending)
+{
+    WriteBytes(Globals.SettingsFileName(), DefaultFile);
+    LoadSettings(Globals);
+    Globals.CustomBase = 16;
+    EXPECT_TRUE(SettingsPending(Globals));
+    {
+        const TFileLock other(Globals.SettingsFileName());
+        ASSERT_TRUE(other.Held());
+        const int result = RunInChild([] { return true; },
+            [&] {
+                try {
+                    SaveSettings(Globals);
+                } catch (const ESettingsWriteError&) {
+                    return SettingsPending(Globals) ? 0 : 2;
+                }
+                return 1;
+            });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(ReadBytes(Globals.SettingsFileName()), DefaultFile);
+    }
+    SaveSettings(Globals);
+    EXPECT_FALSE(SettingsPending(Globals));
+    EXPECT_NE(ReadBytes(Globals.SettingsFileName()).find("CustomBase=16\r\n"), std::string::npos);
 }
 
 // Two running copies share the file: each save writes only what that copy changed.

@@ -54,12 +54,16 @@ inline std::string ReadBytes(const std::string& fileName)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The names in a directory, to show that no temporary file was left behind.
+// The names in a directory, to show that no temporary file was left behind. The lock files
+// that saves take (".<name>.lock") stay by design and are not counted.
 inline std::size_t EntryCount(const std::string& directory)
 {
     std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory))
-        ++count;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (!(name.front() == '.' && name.ends_with(".lock")))
+            ++count;
+    }
     return count;
 }
 

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -518,6 +519,65 @@ private slots:
         QVERIFY(Messages().empty());
         Type(QStringLiteral("1+1"));
         Enter();
+        QCOMPARE(ReadFile("vexa_calc.hst"), QByteArray("1+1\r\n"));
+    }
+
+    // A NUL cannot be typed, but a history file may hold one: the entry is refused as the
+    // command line refuses it, and Enter keeps it out of the history again.
+    void NulInAnEntryIsRefused()
+    {
+        QVERIFY(WriteFile("vexa_calc.hst", QByteArray("1+0\r\n4\0+4\r\n", 11)));
+        Start();
+        QTest::keyClick(Formula(), Qt::Key_Up);
+        Settle();
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("NUL character in expression"));
+        QCOMPARE(SmallBoxes(), QStringList({ "Error", "Error", "Error", "Error", "Error", "Error" }));
+        const QString shown = Formula()->currentText();
+        Enter();
+        QCOMPARE(Formula()->currentText(), shown);
+        QCOMPARE(ReadFile("vexa_calc.hst"), QByteArray("1+0\r\n4\0+4\r\n", 11));
+    }
+
+    // What a person removed from the file stays removed, and nothing is written twice.
+    void AnEntryRemovedByHandStaysRemoved()
+    {
+        QVERIFY(WriteFile("vexa_calc.hst", "1+0\r\n2+0\r\n3+0\r\n4+0\r\n"));
+        Start();
+        QVERIFY(WriteFile("vexa_calc.hst", "1+0\r\n3+0\r\n4+0\r\n"));
+        Type(QStringLiteral("9+9"));
+        Enter();
+        QCOMPARE(ReadFile("vexa_calc.hst"), QByteArray("1+0\r\n3+0\r\n4+0\r\n9+9\r\n"));
+        QCOMPARE(History(), QStringList({ "1+0", "3+0", "4+0", "9+9" }));
+    }
+
+    // The history's saves are silent, but for the first that fails in a run; a later save
+    // that succeeds writes every commit made since.
+    void TheFirstFailedSaveSaysSoOnce()
+    {
+        const QString file = QString::fromStdString(File("vexa_calc.hst"));
+        QVERIFY(QDir().mkdir(file));
+        for (const char* expression : { "1+1", "2+2" }) {
+            Type(QLatin1String(expression));
+            Enter();
+        }
+        QCOMPARE(int(Messages().size()), 1);
+        QCOMPARE(Messages().front().Text, QStringLiteral("Unable to write to %1.").arg(file));
+        QVERIFY(QDir().rmdir(file));
+        Type(QStringLiteral("3+3"));
+        Enter();
+        QCOMPARE(ReadFile("vexa_calc.hst"), QByteArray("1+1\r\n2+2\r\n3+3\r\n"));
+        QCOMPARE(int(Messages().size()), 1);
+    }
+
+    // What no save could write yet goes when the window closes.
+    void UnsavedCommitsAreSavedAtClose()
+    {
+        const QString file = QString::fromStdString(File("vexa_calc.hst"));
+        QVERIFY(QDir().mkdir(file));
+        Type(QStringLiteral("1+1"));
+        Enter();
+        QVERIFY(QDir().rmdir(file));
+        Window->close();
         QCOMPARE(ReadFile("vexa_calc.hst"), QByteArray("1+1\r\n"));
     }
 

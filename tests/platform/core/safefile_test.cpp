@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -150,23 +153,128 @@ TEST_F(SafeFileTest, TailReadTakesTheEndOfALargerFile)
     EXPECT_FALSE(cut);
 }
 
-// A save killed before its rename leaves a named temporary file; only those of processes
-// that are gone are removed, and only ours of this file.
-TEST_F(SafeFileTest, StaleTemporariesOfDeadProcessesAreRemoved)
+// A save killed before its rename leaves a named temporary file. A writer holds a lock on
+// its temporary until the rename, which is what tells a live one: a process id says nothing
+// across PID namespaces (a live writer's looks dead from another namespace, and a dead one's
+// may belong to a live process). Only unlocked temporaries of this file that are ours go.
+TEST_F(SafeFileTest, OnlyUnheldTemporariesOfOursAreRemoved)
 {
     const pid_t dead = ::fork();
     if (dead == 0)
         ::_exit(0);
     ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
     const std::string gone = std::to_string(dead);
-    const std::string names[] = { ".a.ini." + gone + "-0.tmp", ".a.ini." + gone + "-17.tmp", ".a.ini.1-0.tmp",
-        ".a.ini." + std::to_string(::getpid()) + "-0.tmp", ".b.ini." + gone + "-0.tmp",
-        ".a.ini." + gone + "-x.tmp", "a.ini" };
-    for (const auto& name : names)
-        WriteBytes(Dir / name, "x");
+    const std::string live = std::to_string(::getppid());
+    struct TName {
+        std::string Name;
+        bool Held;
+        bool Removed;
+    };
+    const TName names[] = { { ".a.ini." + gone + "-0.tmp", false, true },
+        { ".a.ini." + live + "-17.tmp", false, true }, // a live pid, though no writer of ours
+        { ".a.ini." + gone + "-1.tmp", true, false }, // a writer in another PID namespace
+        { ".a.ini." + std::to_string(::getpid()) + "-0.tmp", true, false },
+        { ".b.ini." + gone + "-0.tmp", false, false }, { ".a.ini." + gone + "-x.tmp", false, false },
+        { "a.ini", false, false } };
+    std::vector<int> holders;
+    for (const auto& name : names) {
+        WriteBytes(Dir / name.Name, "x");
+        if (name.Held) {
+            holders.push_back(::open((Dir / name.Name).c_str(), O_RDONLY));
+            ASSERT_EQ(::flock(holders.back(), LOCK_EX), 0);
+        }
+    }
+    const std::string link = ".a.ini." + gone + "-2.tmp";
+    ASSERT_EQ(::symlink("a.ini", (Dir / link).c_str()), 0);
     RemoveStaleTemporaries(Dir / "a.ini");
-    for (std::size_t i = 0; i < std::size(names); ++i)
-        EXPECT_EQ(FileIsMissing(Dir / names[i]), i < 2) << names[i];
+    for (const auto& name : names)
+        EXPECT_EQ(FileIsMissing(Dir / name.Name), name.Removed) << name.Name;
+    EXPECT_FALSE(FileIsMissing(Dir / link));
+    for (const int fd : holders)
+        ::close(fd);
+
+    // Another user's leftover stays, however stale.
+    if (::geteuid() == 0) {
+        const std::string theirs = Dir / (".a.ini." + gone + "-3.tmp");
+        WriteBytes(theirs, "x");
+        ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+        RemoveStaleTemporaries(Dir / "a.ini");
+        EXPECT_FALSE(FileIsMissing(theirs));
+    }
+}
+
+// The directory that holds a data file is vetted as the file is: no other user may be able
+// to swap what is in it. Refused is refused for reading and writing, and nothing is made.
+TEST_F(SafeFileTest, ADataDirectoryOthersCouldChangeIsRefused)
+{
+    const std::string shared = Dir / "shared";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+    WriteBytes(shared + "/a.ini", "x");
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    EXPECT_FALSE(ReadRegularFile(shared + "/a.ini", 100));
+    EXPECT_FALSE(WriteFileAtomically(shared + "/a.ini", "y"));
+    EXPECT_FALSE(EnsureDirectory(shared));
+    ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
+    EXPECT_EQ(ReadRegularFile(shared + "/a.ini", 100), "x");
+
+    // A directory of another user: the test's own, seen by "nobody" when we are root; the
+    // root directory for a plain user.
+    WriteBytes(Dir / "theirs.ini", "x");
+    ASSERT_EQ(::chmod((Dir / "theirs.ini").c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(Dir.Path().c_str(), 0755), 0);
+    const bool root = ::geteuid() == 0;
+    const int result = RunAsOtherUser([&] {
+        if (root)
+            return EnsureDirectory(Dir.Path()) || ReadRegularFile(Dir / "theirs.ini", 9) ? 1
+                : ReadDocumentFile(Dir / "theirs.ini", 9) == "x"                         ? 0
+                                                                                         : 2;
+        return EnsureDirectory("/") ? 1 : 0;
+    });
+    // A document the program only reads, such as an installed help file, may lie there.
+    EXPECT_EQ(result, 0);
+}
+
+// As root, with ~/.config another user's link into a root-only directory, nothing may be
+// made there: a link on the way must be the user's or root's.
+TEST_F(SafeFileTest, ALinkOfAnotherUserOnTheWayIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a link of another user";
+    const std::string target = Dir / "rootonly";
+    ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+    const std::string link = Dir / "config";
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(EnsureDirectory(link + "/vexa_calc"));
+    EXPECT_FALSE(WriteFileAtomically(link + "/a.ini", "x"));
+    EXPECT_EQ(EntryCount(target), 0u);
+    // The same link of ours (or root's) leads the way.
+    ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
+    EXPECT_TRUE(EnsureDirectory(link + "/vexa_calc"));
+    EXPECT_TRUE(WriteFileAtomically(link + "/vexa_calc/a.ini", "x"));
+    EXPECT_EQ(ReadBytes(target + "/vexa_calc/a.ini"), "x");
+}
+
+// The lock beside the file: a second holder waits for it, and past the wait it is not held.
+TEST_F(SafeFileTest, ALockHeldElsewhereIsNotTakenWithinTheWait)
+{
+    const std::string file = Dir / "a.ini";
+    {
+        const TFileLock first(file);
+        ASSERT_TRUE(first.Held());
+        // flock locks belong to an open file, so another process shows the conflict plainly.
+        const int result = RunInChild([] { return true; },
+            [&] {
+                const TFileLock second(file, std::chrono::milliseconds(50));
+                return second.Held() ? 1 : 0;
+            });
+        EXPECT_EQ(result, 0);
+    }
+    const int result = RunInChild(
+        [] { return true; }, [&] { return TFileLock(file, std::chrono::milliseconds(50)).Held() ? 1 : 0; });
+    EXPECT_EQ(result, 1);
+    // The data file itself is never what is locked, nor made by the lock.
+    EXPECT_TRUE(FileIsMissing(file));
 }
 
 // Another user's leftover stays though the directory would let us remove it. As root the
