@@ -763,11 +763,11 @@ class Links(Case):
         self.person.key("Return")
         if refused:
             # The first history save of a run that fails says so, once.
-            box = self.person.window("Vexa Calculator", "alert")
+            box = self.person.window("Vexa Calculator", atspi.ROLE_ALERT)
             shown = os.path.join(os.path.realpath(self.program.dir), "vexa_calc.hst")
-            self.person.find("Unable to write to %s." % shown, "label", box)
-            self.person.click(self.person.find("OK", "push button", box))
-            self.person.gone("Vexa Calculator", "alert")
+            self.person.find("Unable to write to %s." % shown, atspi.ROLE_LABEL, box)
+            self.person.click(self.person.find("OK", atspi.ROLE_PUSH_BUTTON, box))
+            self.person.gone("Vexa Calculator", atspi.ROLE_ALERT)
         # The history is saved before the result replaces the expression.
         self.wait_expression("3")
         self.assertTrue(self.program.alive(), "the program ended:\n" + self.program.stderr())

@@ -36,6 +36,13 @@ def not_yet_errors():
     return (GLib.Error,)
 
 
+def check_role(role):
+    """Roles are the accessibility library's constants: a role's name changes between
+    releases of the accessibility stack, so a name here would never match."""
+    if isinstance(role, str):
+        raise TypeError("role %r given by name; use its pyatspi constant" % role)
+
+
 def wait_for(what, condition, deadline=DEADLINE, interval=0.05):
     """Polls condition until it returns something true; fails saying what was awaited."""
     end = time.monotonic() + deadline
@@ -245,6 +252,7 @@ class Person:
         return wait_for("the program on the accessibility bus", found)
 
     def find_all(self, name=None, role=None, root=None, showing=True, first=False):
+        check_role(role)
         found = []
         showing_state = self.atspi.STATE_SHOWING
 
@@ -278,6 +286,7 @@ class Person:
     def windows(self, name=None, role=None):
         """The program's top-level windows (dialogs and boxes among them) that are shown now,
         of that accessible name and role where given."""
+        check_role(role)
         app = self.app()
         found = []
         for index in range(app.childCount):

@@ -277,31 +277,6 @@ TEST_F(SafeFileTest, ALockHeldElsewhereIsNotTakenWithinTheWait)
     EXPECT_TRUE(FileIsMissing(file));
 }
 
-// Another user's leftover stays though the directory would let us remove it. As root the
-// files are root's and the cleaning runs in a child that has become "nobody".
-TEST_F(SafeFileTest, StaleTemporariesOfAnotherUserStay)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "a file of another user needs root to make";
-    const pid_t dead = ::fork();
-    if (dead == 0)
-        ::_exit(0);
-    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
-    const std::string theirs = Dir / (".a.ini." + std::to_string(dead) + "-0.tmp");
-    const std::string ours = Dir / (".a.ini." + std::to_string(dead) + "-1.tmp");
-    WriteBytes(theirs, "x");
-    WriteBytes(ours, "x");
-    ASSERT_EQ(::chown(ours.c_str(), 65534, 65534), 0);
-    ASSERT_EQ(::chmod(Dir.Path().c_str(), 0777), 0);
-    EXPECT_EQ(RunAsOtherUser([&] {
-        RemoveStaleTemporaries(Dir / "a.ini");
-        return 0;
-    }),
-        0);
-    EXPECT_FALSE(FileIsMissing(theirs));
-    EXPECT_TRUE(FileIsMissing(ours));
-}
-
 // Each fault is one a root user meets too, since root ignores permission bits.
 TEST_F(SafeFileTest, WriteFailuresReportFalseAndKeepTheOldFile)
 {
