@@ -12,8 +12,10 @@
 
 namespace {
 
-// A refused popup closes in the compositor's first answer; no person closes a menu as fast.
-constexpr qint64 RefusedWithinMs = 100;
+// A refused popup closes in the compositor's first answer, a few milliseconds after it was
+// asked for; no person closes a menu as fast. (It has been drawn by then: Qt draws on the
+// compositor's configure, which comes with the refusal.)
+constexpr qint64 RefusedWithinMs = 250;
 
 // The menu's commands in a window of their own, gone once one is chosen or the window is
 // closed. Its items are new actions that trigger the menu's: Qt's accessibility keeps one

@@ -54,7 +54,7 @@ private slots:
     {
         QTest::addColumn<bool>("mayBeRefused");
         QTest::addColumn<int>("openMs");
-        QTest::newRow("on Wayland, after a while") << true << 200;
+        QTest::newRow("on Wayland, after a while") << true << 300;
         QTest::newRow("elsewhere, at once") << false << 0;
     }
     void MenuClosedByAPersonStaysClosed()
