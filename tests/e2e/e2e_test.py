@@ -724,8 +724,7 @@ class Tools(Case):
 class Failure(Case):
     def test_floating_point_failure_box_and_its_ok(self):
         self.type_expression("ROUND(3E9")
-        before = ['Need ")" or "("'] + ["Error"] * 6
-        self.wait_boxes(before)
+        self.wait_boxes(['Need ")" or "("'] + ["Error"] * 6)
         self.person.type(")")
         box = self.person.window("Vexa Calculator", "alert")
         self.person.find("Invalid floating point operation.", "label", box)
@@ -733,12 +732,30 @@ class Failure(Case):
         self.person.click(self.person.find("OK", "push button", box))
         self.person.gone("Vexa Calculator", "alert")
         self.assertEqual(self.person.text(self.expression), "ROUND(3E9)")
-        self.assertEqual(self.boxes(), before)
+        self.assertEqual(self.boxes(), ["Invalid floating point operation"] + ["Error"] * 6)
         # The program goes on: the next change evaluates again.
         self.person.focus_main()
         self.person.key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
         self.person.type("3)")
         self.wait_boxes(["3", "11", "3", "3", "3", "$3.00", "3"])
+
+    def test_no_box_keeps_the_previous_value_after_a_failure(self):
+        self.type_expression("7*1E5")
+        wait_for("700000 in the result box", lambda: self.person.text(self.result_boxes[0]) == "700000")
+        self.person.type("0")
+        box = self.person.window("Vexa Calculator", "alert")
+        self.person.find("Floating point overflow.", "label", box)
+        self.person.click(self.person.find("OK", "push button", box))
+        self.person.gone("Vexa Calculator", "alert")
+        self.assertEqual(self.boxes(), ["Floating point overflow"] + ["Error"] * 6)
+        # As after an expression error: Enter takes nothing and Copy takes the message.
+        self.person.focus_main()
+        self.person.key("Return")
+        self.person.click(self.button("Copy"))
+        wait_for("the message on the clipboard",
+                 lambda: self.person.clipboard() == "Floating point overflow")
+        self.assertEqual(self.person.text(self.expression), "7*1E50")
+        self.assertIsNone(self.program.read("vexa_calc.hst"))
 
 
 def history_bytes(entries):

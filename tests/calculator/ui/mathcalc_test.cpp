@@ -90,24 +90,41 @@ private slots:
         QCOMPARE(History(), QStringList({ "3E9" }));
     }
 
-    void FloatingPointFailureKeepsTheBoxes()
+    void FloatingPointFailureIsShownAsTheResult()
     {
-        Type(QStringLiteral("1+1"));
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Type(QStringLiteral("7*1E5"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("700000"));
         // Pasted in one piece, so no part of it is evaluated on the way.
-        QGuiApplication::clipboard()->setText(QStringLiteral("ROUND(3E9)"));
+        QGuiApplication::clipboard()->setText(typed);
         Formula()->lineEdit()->selectAll();
         QTest::keySequence(Formula(), QKeySequence::Paste);
         Settle();
-        QCOMPARE(Formula()->currentText(), QStringLiteral("ROUND(3E9)"));
+        QCOMPARE(Formula()->currentText(), typed);
         QCOMPARE(int(Messages().size()), 1);
         QCOMPARE(Messages()[0].Kind, mkError);
-        QCOMPARE(Messages()[0].Text, QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(Messages()[0].Text, message + QLatin1Char('.'));
+        QCOMPARE(Text("ResultEdit1"), message);
+        QCOMPARE(SmallBoxes(), QStringList({ "Error", "Error", "Error", "Error", "Error", "Error" }));
+        // As after an expression error: Enter takes nothing, Copy takes what the box shows.
+        Enter();
+        QCOMPARE(Formula()->currentText(), typed);
+        QCOMPARE(Formula()->count(), 0);
+        Click("CopyBtn");
+        QCOMPARE(QGuiApplication::clipboard()->text(), message);
+        // The program goes on: the next change evaluates again.
+        Type(QStringLiteral("1+1"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("2"));
         QCOMPARE(SmallBoxes(), QStringList({ "10", "2", "2", "2", "$2.00", "2" }));
-        // The program goes on: the next change evaluates again.
-        QTest::keyClick(Formula(), Qt::Key_Backspace);
-        Settle();
-        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
+    }
+    void FloatingPointFailureIsShownAsTheResult_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("overflow") << QStringLiteral("7*1E50") << QStringLiteral("Floating point overflow");
+        QTest::newRow("invalid") << QStringLiteral("ROUND(3E9)")
+                                 << QStringLiteral("Invalid floating point operation");
     }
 
     void FailedEvaluationCommitsNothing()
