@@ -43,7 +43,7 @@ QTextLine LayOut(QTextLayout& layout, QString text, const QWidget* widget)
     layout.setText(text);
     layout.setFont(widget->font());
     QTextOption option;
-    option.setTextDirection(widget->layoutDirection());
+    option.setTextDirection(Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
@@ -106,6 +106,9 @@ TLongLineEdit::TLongLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     InstallAccessibleInterfaces();
+    // An expression reads left to right in every language: the window around the box may
+    // mirror, the box does not.
+    setLayoutDirection(Qt::LeftToRight);
     SetEcho(this, QLineEdit::NoEcho);
     // QLineEdit repaints only what its own (empty) layout says has changed.
     const auto changed = [this] { RestartCaret(); };
@@ -451,6 +454,14 @@ void TLongLineEdit::RestartCaret()
     if (hasFocus() && flash >= 2)
         FCaretTimer.start(flash / 2, this);
     update();
+}
+
+void TLongLineEdit::changeEvent(QEvent* event)
+{
+    // A combo box hands its own direction to its line edit.
+    if (event->type() == QEvent::LayoutDirectionChange && layoutDirection() != Qt::LeftToRight)
+        setLayoutDirection(Qt::LeftToRight);
+    QLineEdit::changeEvent(event);
 }
 
 void TLongLineEdit::focusInEvent(QFocusEvent* event)

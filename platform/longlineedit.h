@@ -15,8 +15,8 @@ class QTextLayout;
 // painting, for the mouse, for drops and for input methods. What QLineEdit would do with its
 // own layout (the cursor keys, Delete, undo, copy) runs with the layout restored for that one
 // step, which costs one layout of the whole text, as a plain QLineEdit pays at every key; its
-// context menu keeps the layout while it is open. Only left-aligned text is drawn; text is not
-// dragged out of the box.
+// context menu keeps the layout while it is open. Its direction is left to right whatever the
+// window's; only left-aligned text is drawn; text is not dragged out of the box.
 class TLongLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -46,6 +46,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;

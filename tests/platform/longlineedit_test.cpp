@@ -81,6 +81,8 @@ private slots:
         // Whole-pixel advances, so that a view scrolled by whole pixels draws alike.
         QFont font = FWindow->font();
         font.setHintingPreference(QFont::PreferFullHinting);
+        // The box keeps to left to right, in a mirrored window too (run with -reverse).
+        FPlain->setLayoutDirection(Qt::LeftToRight);
         for (QLineEdit* edit : Both()) {
             edit->setFont(font);
             edit->setFrame(false);
@@ -137,6 +139,17 @@ private slots:
             states[i] = StateOf(edit);
         }
         QCOMPARE(states[1], states[0]);
+    }
+
+    void leftToRightInAMirroredWindow()
+    {
+        FWindow->setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(FLong->layoutDirection(), Qt::LeftToRight);
+        FLong->setText(LongText(4000));
+        Focus(FLong);
+        FLong->repaint();
+        QTest::mouseClick(FLong, Qt::LeftButton, {}, QPoint(3, 11));
+        QVERIFY2(FLong->cursorPosition() > 3900, QByteArray::number(FLong->cursorPosition()));
     }
 
     // The keys it claims before the window's shortcuts see them are a QLineEdit's.

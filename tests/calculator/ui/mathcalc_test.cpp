@@ -56,6 +56,16 @@ private slots:
         QCOMPARE(SmallBoxes(), QStringList({ "", "", "", "", "", "" }));
     }
 
+    // The window may mirror; the expression reads left to right.
+    void ExpressionBoxLeftToRightInAMirroredWindow()
+    {
+        Window->setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(Formula()->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Formula()->lineEdit()->layoutDirection(), Qt::LeftToRight);
+        Type(QStringLiteral("12+3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("15"));
+    }
+
     void FormatFromRadioAndPopup()
     {
         Type(QStringLiteral("255"));
