@@ -64,10 +64,13 @@ qsizetype CharacterStart(const QString& text, qsizetype at)
     return at;
 }
 
-// A printable key or Backspace, which QLineEdit handles without its layout. (Which keys it
-// claims before shortcuts see them does not hang on its layout or its echo mode.)
-bool TypesOrErases(const QKeyEvent* key)
+// A printable key, Backspace or a modifier pressed alone, which QLineEdit handles without its
+// layout. (Which keys it claims before shortcuts see them does not hang on its layout or its
+// echo mode.)
+bool NeedsNoLayout(const QKeyEvent* key)
 {
+    if (TLongLineEdit::IsModifierKey(*key))
+        return true;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     return (!key->text().isEmpty() && key->text().at(0).isPrint()) || key->key() == Qt::Key_Backspace;
@@ -115,6 +118,28 @@ TLongLineEdit::TLongLineEdit(QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, changed);
     connect(this, &QLineEdit::cursorPositionChanged, this, changed);
     connect(this, &QLineEdit::selectionChanged, this, changed);
+}
+
+bool TLongLineEdit::IsModifierKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Mode_switch:
+        return key.text().isEmpty();
+    default:
+        return false;
+    }
 }
 
 QString TLongLineEdit::ShownText() const
@@ -308,7 +333,7 @@ void TLongLineEdit::paintEvent(QPaintEvent*)
 
 void TLongLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (TypesOrErases(event)) {
+    if (NeedsNoLayout(event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

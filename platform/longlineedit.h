@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointF>
 
+class QKeyEvent;
 class QTextLayout;
 
 // QLineEdit lays out its whole text again at every change, measures it at every paint and
@@ -30,6 +31,8 @@ public:
     QRect CharacterRect(int position) const;
     // The caret's rectangle, in the widget's coordinates.
     QRect CaretRect() const;
+    // A modifier or lock key pressed alone: it changes no text, no cursor and no view.
+    static bool IsModifierKey(const QKeyEvent& key);
     // The first position in view.
     int FirstVisiblePosition() const { return int(FFirst); }
 

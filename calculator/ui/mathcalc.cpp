@@ -13,6 +13,7 @@
 #include "platform/formplacement.h"
 #include "platform/gradient.h"
 #include "platform/helpviewer.h"
+#include "platform/longlineedit.h"
 #include "platform/toolwindow.h"
 #include "platform/translations.h"
 #include "platform/trayicon.h"
@@ -360,8 +361,11 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
         FPendingKeys += static_cast<QKeyEvent*>(event)->text();
         return true;
     }
-    // Anything else reaching the box comes after those characters.
-    if (formula && event->type() != QEvent::KeyRelease && event->type() != QEvent::ShortcutOverride)
+    // Anything else reaching the box comes after those characters; a modifier pressed alone
+    // (Shift before a "+") changes nothing, and the characters wait on.
+    if (formula && event->type() != QEvent::KeyRelease && event->type() != QEvent::ShortcutOverride
+        && !(event->type() == QEvent::KeyPress
+            && TLongLineEdit::IsModifierKey(*static_cast<QKeyEvent*>(event))))
         InsertPendingKeys();
     if (formula && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto* key = static_cast<QKeyEvent*>(event);
