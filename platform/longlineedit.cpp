@@ -142,6 +142,21 @@ bool TLongLineEdit::IsModifierKey(const QKeyEvent& key)
     }
 }
 
+void TLongLineEdit::ReplaceAsTyped(int start, int end, const QString& text)
+{
+    if (isReadOnly())
+        return;
+    const int size = int(this->text().size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, start, size);
+    if (start == end && text.isEmpty())
+        return;
+    setSelection(start, end - start);
+    if (start == end)
+        setCursorPosition(start);
+    insert(text);
+}
+
 QString TLongLineEdit::ShownText() const
 {
     QString shown = text();

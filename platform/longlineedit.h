@@ -31,6 +31,10 @@ public:
     QRect CharacterRect(int position) const;
     // The caret's rectangle, in the widget's coordinates.
     QRect CaretRect() const;
+    // Replaces the characters from start to end as typing over a selection of them would:
+    // through the validator and the length limit, into the undo history, with textEdited.
+    // Nothing in a read-only box; positions out of the text are clamped to it.
+    void ReplaceAsTyped(int start, int end, const QString& text);
     // A modifier or lock key pressed alone: it changes no text, no cursor and no view.
     static bool IsModifierKey(const QKeyEvent& key);
     // The first position in view.

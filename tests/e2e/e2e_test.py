@@ -990,6 +990,23 @@ class Accessible(Case):
         combo = self.person.find(role="combo box", root=self.main)
         self.assertEqual(combo.name, "Expression")
 
+    def test_an_edit_through_the_bus_is_evaluated(self):
+        self.type_expression("2+3")
+        self.wait_boxes(["5", "101", "5", "5", "5", "$5.00", "5"])
+        editable = self.expression.queryEditableText()
+        rows = [
+            # the edit, the expression box and the result box after it
+            (lambda: editable.insertText(3, "*4", 2), "2+3*4", "14"),
+            (lambda: editable.deleteText(0, 2), "3*4", "12"),
+            (lambda: editable.setTextContents("7-1"), "7-1", "6"),
+        ]
+        for edit, expression, result in rows:
+            with self.subTest(expression=expression):
+                self.assertTrue(edit())
+                self.wait_expression(expression)
+                wait_for("%s in the result box" % result,
+                         lambda: self.person.text(self.result_boxes[0]) == result)
+
     def test_month_grids_and_the_character_table_are_tables_of_cells(self):
         self.person.click(self.button("Calendar"))
         calendar = self.person.window("Vexa Calendar")

@@ -412,6 +412,61 @@ private slots:
         QCOMPARE(FLong->text(), QStringLiteral("12+34*2"));
     }
 
+    // Edits by assistive technology go as typing does: the edit signal, the undo history, the
+    // length limit.
+    void editedByAssistiveTechnologyAsTyped_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("insert") << "insert" << 2 << 2 << "*5"
+                                << "12*5+34";
+        QTest::newRow("insert past the end") << "insert" << 99 << 99 << "-1"
+                                             << "12+34-1";
+        QTest::newRow("delete") << "delete" << 1 << 3 << ""
+                                << "134";
+        QTest::newRow("delete backwards") << "delete" << 3 << 1 << ""
+                                          << "12+34";
+        QTest::newRow("replace") << "replace" << 3 << 5 << "sin2"
+                                 << "12+sin2";
+        QTest::newRow("set") << "set" << 0 << 0 << "7*7"
+                             << "7*7";
+        QTest::newRow("cut at the length limit") << "insert" << 5 << 5 << "123456"
+                                                 << "12+34123";
+    }
+    void editedByAssistiveTechnologyAsTyped()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        FLong->setMaxLength(8);
+        FLong->setText(QStringLiteral("12+34"));
+        FLong->setCursorPosition(0);
+        QStringList edited;
+        connect(FLong, &QLineEdit::textEdited, this, [&](const QString& now) { edited << now; });
+        QAccessibleEditableTextInterface* editable
+            = QAccessible::queryAccessibleInterface(FLong)->editableTextInterface();
+        if (edit == QLatin1String("insert"))
+            editable->insertText(start, text);
+        else if (edit == QLatin1String("delete"))
+            editable->deleteText(start, end);
+        else if (edit == QLatin1String("replace"))
+            editable->replaceText(start, end, text);
+        else
+            QAccessible::queryAccessibleInterface(FLong)->setText(QAccessible::Value, text);
+        QCOMPARE(FLong->text(), after);
+        QCOMPARE(edited, after == QLatin1String("12+34") ? QStringList() : QStringList { after });
+        Press(FLong, QStringLiteral("Ctrl+Z"));
+        QCOMPARE(FLong->text(), QStringLiteral("12+34"));
+        FLong->setReadOnly(true);
+        editable->insertText(0, QStringLiteral("9"));
+        QCOMPARE(FLong->text(), QStringLiteral("12+34"));
+    }
+
 private:
     std::array<QLineEdit*, 2> Both() const { return { FPlain, FLong }; }
     static void Focus(QLineEdit* edit)

@@ -400,6 +400,31 @@ private slots:
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
     }
 
+    // An edit by assistive technology is evaluated, can be undone, and keeps to the limit.
+    void EditedByAssistiveTechnology()
+    {
+        Type(QStringLiteral("2+3"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Formula()->lineEdit());
+        QVERIFY(box && box->editableTextInterface());
+        box->editableTextInterface()->insertText(3, QStringLiteral("*4"));
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2+3*4"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("14"));
+        box->setText(QAccessible::Value, QStringLiteral("7-1"));
+        Settle();
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("6"));
+        QTest::keySequence(Formula()->lineEdit(), QKeySequence::Undo);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2+3*4"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("14"));
+        box->editableTextInterface()->insertText(
+            0, QStringLiteral("1").repeated(MathCalcTables::MaxExpressionLength));
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2+3*4"));
+        QTRY_COMPARE(Messages().size(), size_t(1));
+        QVERIFY(Messages().front().Text.contains(QString::number(MathCalcTables::MaxExpressionLength)));
+    }
+
     // Past the toolkit's 32,767 characters a text pasted or chosen with Up is evaluated and
     // kept whole. A paste that would pass the box's limit is refused whole, with a message.
     void LongTextsStayWhole()
