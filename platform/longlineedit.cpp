@@ -369,7 +369,9 @@ void TLongLineEdit::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
         return;
-    if (event->button() == Qt::LeftButton && FTripleClick.isActive()) {
+    if (event->button() == Qt::LeftButton && FTripleClick.isActive()
+        && (event->position().toPoint() - FTripleClickAt).manhattanLength()
+            < QApplication::startDragDistance()) {
         FTripleClick.stop();
         selectAll();
         return;
@@ -408,21 +410,29 @@ void TLongLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    // The word under the pointer, found in the text around it.
-    constexpr int Around = 256;
+    // The word under the pointer, found in the text around it: as much of it as holds the
+    // whole word, so that its bounds are the text's own and not the piece's.
     const int position = PositionAt(event->position().toPoint());
     const QString all = text();
-    const int from = std::max(0, position - Around);
-    QTextLayout layout;
-    LayOut(layout, all.mid(from, 2 * Around), this);
-    const int next = layout.nextCursorPosition(position - from, QTextLayout::SkipWords);
-    const int start = layout.previousCursorPosition(next, QTextLayout::SkipWords);
-    int stop = layout.nextCursorPosition(start, QTextLayout::SkipWords);
-    while (stop > position - from && all.at(from + stop - 1).isSpace())
-        --stop;
-    setSelection(from + start, stop - start);
+    const int size = int(all.size());
+    for (int around = 256;; around *= 2) {
+        const int from = std::max(0, position - around);
+        const int to = std::min(size, position + around);
+        QTextLayout layout;
+        LayOut(layout, all.mid(from, to - from), this);
+        const int next = layout.nextCursorPosition(position - from, QTextLayout::SkipWords);
+        const int start = layout.previousCursorPosition(next, QTextLayout::SkipWords);
+        int stop = layout.nextCursorPosition(start, QTextLayout::SkipWords);
+        if ((from > 0 && start == 0) || (to < size && next >= to - from))
+            continue;
+        while (stop > position - from && all.at(from + stop - 1).isSpace())
+            --stop;
+        setSelection(from + start, stop - start);
+        break;
+    }
     FAnchor = -1;
     FTripleClick.start(QApplication::doubleClickInterval(), this);
+    FTripleClickAt = event->position().toPoint();
 }
 
 void TLongLineEdit::contextMenuEvent(QContextMenuEvent* event)

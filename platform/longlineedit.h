@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPointF>
 
 class QKeyEvent;
@@ -89,4 +90,5 @@ private:
     bool FCaretOn = false;
     QBasicTimer FCaretTimer;
     QBasicTimer FTripleClick;
+    QPoint FTripleClickAt; // where the double click was
 };

@@ -299,6 +299,41 @@ private slots:
         QVERIFY(!states[1].at(6).Selected.isEmpty());
     }
 
+    // A double click selects the word under the pointer however long it is; a click soon
+    // after selects everything only near the double click, as in a QLineEdit.
+    void wordsAndTripleClicksAsQLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("then"); // where the click after the double click goes
+        const QString word = QStringLiteral("1+") + QString(1000, QLatin1Char('a')) + QStringLiteral("+2");
+        QTest::newRow("long word, its start in view") << word << 0 << 101;
+        QTest::newRow("long word, its end in view") << word << int(word.size()) << 101;
+        QTest::newRow("long word, the middle in view") << word << 500 << 101;
+        QTest::newRow("click far from the double click") << LongText(400) << 400 << 131;
+        QTest::newRow("click beside the double click") << LongText(400) << 400 << 102;
+    }
+    void wordsAndTripleClicksAsQLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(int, then);
+        std::array<QList<TState>, 2> states;
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* edit = Both()[i];
+            edit->setText(text);
+            Focus(edit);
+            edit->setCursorPosition(cursor);
+            edit->repaint();
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(101, 11));
+            states[i] << StateOf(edit);
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(then, 11));
+            states[i] << StateOf(edit);
+        }
+        QCOMPARE(states[1], states[0]);
+    }
+
     // A long run of random keys and clicks, the same for both, with the view scrolling both
     // ways: after every step the two agree.
     void randomEditsAsQLineEdit()
