@@ -33,12 +33,12 @@ void SetEcho(QLineEdit* edit, QLineEdit::EchoMode mode)
 }
 
 // Lays out a piece of the text on one line, with the characters QLineEdit shows as spaces
-// replaced, so that no font draws boxes for them.
+// replaced, so that no font draws boxes for them. A tab is drawn as a space too: a piece's
+// tab stops would fall where that piece starts, and the text would move as the view does.
 QTextLine LayOut(QTextLayout& layout, QString text, const QWidget* widget)
 {
     for (QChar& c : text)
-        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     layout.setText(text);
     layout.setFont(widget->font());
@@ -74,6 +74,20 @@ bool NeedsNoLayout(const QKeyEvent* key)
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     return (!key->text().isEmpty() && key->text().at(0).isPrint()) || key->key() == Qt::Key_Backspace;
+}
+
+// Whether the text may hold a character written right to left (or a mark that makes one).
+// In text of both directions a piece of it can be ordered otherwise than the whole: a number
+// between two Hebrew words belongs to their run, so a run may reach from the first such word
+// to the last, its logical end drawn at its left.
+bool MayHoldRightToLeft(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x0590 && u <= 0x08FF) || (u >= 0xFB1D && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF)
+            || u == 0x200F || u == 0x202B || u == 0x202E || u == 0x2067 || (u >= 0xD802 && u <= 0xD803)
+            || (u >= 0xD83A && u <= 0xD83B);
+    });
 }
 
 qreal Width(const QString& text, qsizetype from, qsizetype to, const QWidget* widget)
@@ -112,6 +126,11 @@ TLongLineEdit::TLongLineEdit(QWidget* parent)
     // An expression reads left to right in every language: the window around the box may
     // mirror, the box does not.
     setLayoutDirection(Qt::LeftToRight);
+    // QLineEdit takes its text's direction from the first letter (so that Left moves the
+    // cursor forward in a text that begins with a Hebrew word) unless the direction key sets
+    // it; it is set once here, and that key is not passed on after.
+    QKeyEvent direction(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+    QLineEdit::keyPressEvent(&direction);
     SetEcho(this, QLineEdit::NoEcho);
     // QLineEdit repaints only what its own (empty) layout says has changed.
     const auto changed = [this] { RestartCaret(); };
@@ -258,6 +277,8 @@ TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
 {
     const QString shown = ShownText();
     const QRect r = LineRect();
+    if (MayHoldRightToLeft(shown))
+        return LayOutWhole(layout, shown, r);
     ScrollToCursor(shown, r.width());
     const qsizetype start = CharacterStart(shown, std::max<qsizetype>(FFirst - 1, 0));
     const qreal left = FFirstX - Width(shown, start, FFirst, this);
@@ -270,6 +291,30 @@ TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
                 QPointF(r.left() + left, r.top() - (qRound(line.ascent()) - fontMetrics().ascent())) };
         count = std::min(shown.size() - start, count * 2);
     }
+}
+
+// The whole text laid out and scrolled as QLineEdit does: the view keeps its place unless
+// the cursor leaves it, and the end of a text that no longer fills it comes to its right edge.
+TLongLineEdit::TView TLongLineEdit::LayOutWhole(
+    QTextLayout& layout, const QString& shown, const QRect& r) const
+{
+    const QTextLine line = LayOut(layout, shown, this);
+    const int cursorX = qRound(line.cursorToX(ShownCursor()));
+    const int used = qRound(line.naturalTextWidth()) + 1;
+    const int width = std::max(1, r.width());
+    if (used <= width)
+        FScroll = 0;
+    else if (cursorX - FScroll >= width)
+        FScroll = cursorX - width + 1;
+    else if (cursorX - FScroll < 0 && FScroll < used)
+        FScroll = cursorX;
+    else if (used - FScroll < width)
+        FScroll = used - width + 1;
+    else
+        FScroll = std::max(0, FScroll);
+    FFirst = line.xToCursor(FScroll);
+    FFirstX = 0;
+    return { 0, QPointF(r.left() - FScroll, r.top() - (qRound(line.ascent()) - fontMetrics().ascent())) };
 }
 
 int TLongLineEdit::PositionAt(const QPoint& point) const
@@ -348,6 +393,10 @@ void TLongLineEdit::paintEvent(QPaintEvent*)
 
 void TLongLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R) {
+        event->ignore();
+        return;
+    }
     if (NeedsNoLayout(event)) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -17,8 +17,11 @@ class QTextLayout;
 // painting, for the mouse, for drops and for input methods. What QLineEdit would do with its
 // own layout (the cursor keys, Delete, undo, copy) runs with the layout restored for that one
 // step, which costs one layout of the whole text, as a plain QLineEdit pays at every key; its
-// context menu keeps the layout while it is open. Its direction is left to right whatever the
-// window's; only left-aligned text is drawn; text is not dragged out of the box.
+// context menu keeps the layout while it is open. A text with characters written right to
+// left is laid out whole, as QLineEdit does, since a piece of it can be ordered otherwise than
+// the whole. Its direction, and its text's, is left to right whatever the window's or the first
+// letter's; tabs are drawn as spaces; only left-aligned text is drawn; text is not dragged out
+// of the box.
 class TLongLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -76,6 +79,8 @@ private:
         QPointF Origin; // where its top left is drawn
     };
     TView LayOutView(QTextLayout& layout) const;
+    // The same for a text with characters written right to left, laid out whole.
+    TView LayOutWhole(QTextLayout& layout, const QString& shown, const QRect& line) const;
     int ShownToText(int shown) const;
     void SelectTo(int position);
     void RestartCaret();
@@ -84,6 +89,8 @@ private:
     // left edge when it is cut.
     mutable qsizetype FFirst = 0;
     mutable qreal FFirstX = 0;
+    // For a text laid out whole: how far its start is left of the line's left edge.
+    mutable int FScroll = 0;
     QString FPreedit;
     int FPreeditCursor = 0;
     int FAnchor = -1; // where a mouse selection started

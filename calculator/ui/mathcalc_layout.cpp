@@ -129,7 +129,9 @@ public:
 };
 
 // Pasted or dropped text arrives as one line: each line break becomes a blank, so an
-// entry never holds one and the history file stays one entry per line.
+// entry never holds one and the history file stays one entry per line. A tab becomes a
+// blank too: the expression language knows only blanks, and the box draws what it shows in
+// pieces, where tab stops would fall differently in each.
 class TOneLineValidator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -138,10 +140,12 @@ public:
         if (input.size() > MaxExpressionLength)
             return Invalid;
         // A search that reads the text without writing: at every key, on the whole text.
-        if (!input.contains(QLatin1Char('\r')) && !input.contains(QLatin1Char('\n')))
+        if (!input.contains(QLatin1Char('\r')) && !input.contains(QLatin1Char('\n'))
+            && !input.contains(QLatin1Char('\t')))
             return Acceptable;
         for (int i = 0; i < input.size(); ++i) {
-            if (input[i] != QLatin1Char('\r') && input[i] != QLatin1Char('\n'))
+            if (input[i] != QLatin1Char('\r') && input[i] != QLatin1Char('\n')
+                && input[i] != QLatin1Char('\t'))
                 continue;
             if (input[i] == QLatin1Char('\r') && i + 1 < input.size() && input[i + 1] == QLatin1Char('\n')) {
                 input.remove(i + 1, 1);

@@ -82,7 +82,10 @@ private slots:
         QFont font = FWindow->font();
         font.setHintingPreference(QFont::PreferFullHinting);
         // The box keeps to left to right, in a mirrored window too (run with -reverse).
+        // and so does its text: a QLineEdit takes the direction of the text's first letter
+        // unless told otherwise by the key that sets it.
         FPlain->setLayoutDirection(Qt::LeftToRight);
+        QTest::keyClick(FPlain, Qt::Key_Direction_L);
         for (QLineEdit* edit : Both()) {
             edit->setFont(font);
             edit->setFrame(false);
@@ -120,6 +123,10 @@ private slots:
         QTest::newRow("end and home") << expression << 4 << QStringList { "End", "1", "Home", "2" };
         QTest::newRow("long text, left from the end")
             << LongText(5000) << 5000 << QStringList { "Left", "Left", "Shift+Left", "Delete", "Ctrl+Z" };
+        // Left to right, though the first letter is Hebrew.
+        QTest::newRow("Hebrew first")
+            << QStringLiteral("\u05E9\u05DC\u05D5\u05DD+12") << 2
+            << QStringList { "Left", "Right", "Right", "Shift+Left", "Delete", "Home", "Right", "Backspace" };
         QTest::newRow("pair of code units")
             << QStringLiteral("1+\U0001D70B+2") << 4 << QStringList { "Left", "Delete", "Backspace" };
     }
@@ -232,6 +239,15 @@ private slots:
             << LongText(2000) << 1000 << 0 << QStringList { "Left", "Left", "Left" };
         QTest::newRow("end, after deleting the end")
             << LongText(300) << 300 << 0 << QStringList { "Ctrl+Shift+Left", "Ctrl+Shift+Left", "Delete" };
+        const QString hebrew = QStringLiteral("12+\u05E9\u05DC\u05D5\u05DD+");
+        QTest::newRow("Hebrew that fits") << hebrew << 5 << 0 << QStringList();
+        QTest::newRow("Hebrew, a selection") << hebrew << 1 << 5 << QStringList();
+        QStringList sixtyLefts;
+        for (int i = 0; i < 60; ++i)
+            sixtyLefts << QStringLiteral("Left");
+        QTest::newRow("Hebrew, long, from the end")
+            << hebrew.repeated(80) << int(hebrew.size()) * 80 << 0 << sixtyLefts;
+        QTest::newRow("Hebrew, long, the start") << hebrew.repeated(80) << 0 << 0 << QStringList { "Right" };
     }
     void drawsAsQLineEdit()
     {
@@ -265,12 +281,61 @@ private slots:
         QCOMPARE(images[1], images[0]);
     }
 
+    // Tabs are drawn alike from wherever the view starts: the text stands still while the
+    // caret moves inside the view.
+    void tabsStandStillAsTheCaretMoves()
+    {
+        // In the window's font, which asks for no shaping.
+        QFont font = FLong->font();
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        FLong->setFont(font);
+        FLong->setText(QStringLiteral("1\t+\t23+").repeated(300) + QStringLiteral("4\t+\t56"));
+        FLong->resize(160, 22); // where tab stops set by each piece moved the text
+        std::array<QImage, 2> views;
+        for (int i = 0; i < 2; ++i) {
+            Focus(FLong);
+            Press(FLong, QStringLiteral("End"));
+            for (int step = 0; step < 6 * i; ++step) {
+                Press(FLong, QStringLiteral("Left"));
+                FLong->repaint();
+            }
+            // Without the focus, no caret is drawn.
+            Focus(FPlain);
+            views[i] = FLong->grab().toImage();
+        }
+        QCOMPARE(views[1], views[0]);
+    }
+
+    // Through text of both directions the caret stays in view, drawn, and the view moves only
+    // when a key moves it.
+    void caretInViewThroughMixedDirections()
+    {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        FLong->setText(QStringLiteral("12+\u05E9\u05DC\u05D5\u05DD+").repeated(80));
+        Focus(FLong);
+        Press(FLong, QStringLiteral("End"));
+        for (int step = 0; step < 60; ++step) {
+            Press(FLong, QStringLiteral("Left"));
+            FLong->repaint();
+            const QImage frame = FLong->grab().toImage();
+            const QString at = QStringLiteral("after %1 presses of Left").arg(step + 1);
+            QCOMPARE(FLong->grab().toImage(), frame);
+            const QRect caret = FLong->CaretRect();
+            QVERIFY2(FLong->contentsRect().contains(caret), qPrintable(at));
+            // The caret's column differs from the same frame without it.
+            Focus(FPlain);
+            QVERIFY2(FLong->grab().toImage().copy(caret) != frame.copy(caret), qPrintable(at));
+            Focus(FLong);
+        }
+    }
+
     // Clicks, a drag, a click with Shift and a double click reach the same places.
     void mouseAsQLineEdit_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("short") << QStringLiteral("12+sin(30)*4 + cos(45)");
         QTest::newRow("end of a long text") << LongText(4000);
+        QTest::newRow("Hebrew") << QStringLiteral("12+\u05E9\u05DC\u05D5\u05DD+").repeated(80);
     }
     void mouseAsQLineEdit()
     {

@@ -391,13 +391,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Formula());
     }
 
-    void PastedLineBreaksBecomeBlanks()
+    void PastedLineBreaksAndTabsBecomeBlanks()
     {
-        QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2\n*3"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2\n*3\t+\t4"));
         QTest::keySequence(Formula(), QKeySequence::Paste);
         Settle();
-        QCOMPARE(Formula()->currentText(), QStringLiteral("1+ 2 *3"));
-        QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+ 2 *3 + 4"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("11"));
     }
 
     // An edit by assistive technology is evaluated, can be undone, and keeps to the limit.
