@@ -82,12 +82,15 @@ bool NeedsNoLayout(const QKeyEvent* key)
 // to the last, its logical end drawn at its left.
 bool MayHoldRightToLeft(const QString& text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
-        return (u >= 0x0590 && u <= 0x08FF) || (u >= 0xFB1D && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF)
-            || u == 0x200F || u == 0x202B || u == 0x202E || u == 0x2067 || (u >= 0xD802 && u <= 0xD803)
-            || (u >= 0xD83A && u <= 0xD83B);
-    });
+        if (u >= 0x0590
+            && ((u <= 0x08FF) || (u >= 0xFB1D && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF) || u == 0x200F
+                || u == 0x202B || u == 0x202E || u == 0x2067 || (u >= 0xD802 && u <= 0xD803)
+                || (u >= 0xD83A && u <= 0xD83B)))
+            return true;
+    }
+    return false;
 }
 
 qreal Width(const QString& text, qsizetype from, qsizetype to, const QWidget* widget)
@@ -134,7 +137,10 @@ TLongLineEdit::TLongLineEdit(QWidget* parent)
     SetEcho(this, QLineEdit::NoEcho);
     // QLineEdit repaints only what its own (empty) layout says has changed.
     const auto changed = [this] { RestartCaret(); };
-    connect(this, &QLineEdit::textChanged, this, changed);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        FRightToLeft = MayHoldRightToLeft(text);
+        RestartCaret();
+    });
     connect(this, &QLineEdit::cursorPositionChanged, this, changed);
     connect(this, &QLineEdit::selectionChanged, this, changed);
 }
@@ -277,7 +283,7 @@ TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
 {
     const QString shown = ShownText();
     const QRect r = LineRect();
-    if (MayHoldRightToLeft(shown))
+    if (FRightToLeft || (!FPreedit.isEmpty() && MayHoldRightToLeft(FPreedit)))
         return LayOutWhole(layout, shown, r);
     ScrollToCursor(shown, r.width());
     const qsizetype start = CharacterStart(shown, std::max<qsizetype>(FFirst - 1, 0));

@@ -91,6 +91,7 @@ private:
     mutable qreal FFirstX = 0;
     // For a text laid out whole: how far its start is left of the line's left edge.
     mutable int FScroll = 0;
+    bool FRightToLeft = false; // the text may hold characters written right to left
     QString FPreedit;
     int FPreeditCursor = 0;
     int FAnchor = -1; // where a mouse selection started
