@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -339,9 +340,16 @@ QRect TLongLineEdit::CharacterRect(int position) const
     if (k < 0 || k >= layout.text().size())
         return QRect();
     const QTextLine line = layout.lineAt(0);
-    const qreal left = view.Origin.x() + line.cursorToX(k);
+    // Where its glyphs are: in text of both directions the cursor positions on either side of
+    // a character need not be its edges.
+    QRectF glyphs;
+    for (const QGlyphRun& run : line.glyphRuns(k, 1))
+        glyphs |= run.boundingRect();
     const QRect r = LineRect();
-    return QRectF(left, r.top(), line.cursorToX(k + 1) - line.cursorToX(k), r.height()).toRect();
+    if (glyphs.width() <= 0) // a blank
+        glyphs.setCoords(std::min(line.cursorToX(k), line.cursorToX(k + 1)), 0,
+            std::max(line.cursorToX(k), line.cursorToX(k + 1)), 0);
+    return QRectF(view.Origin.x() + glyphs.left(), r.top(), glyphs.width(), r.height()).toRect();
 }
 
 QRect TLongLineEdit::CaretRect() const

@@ -223,6 +223,19 @@ class LongExpression(Case):
         self.desktop_mouse("mousemove", *at(10), "click", "2")
         self.wait_expression("12+sin(3)*sin4")
 
+    def test_text_of_both_directions_keeps_left_to_right(self):
+        text = "12+\u05e9\u05dc\u05d5\u05dd+" * 80
+        self.assertTrue(self.expression.queryEditableText().setTextContents(text))
+        self.wait_expression(text)
+        edit = self.expression.queryText()
+        self.person.key("End")
+        wait_for("the caret at the end", lambda: edit.caretOffset == len(text))
+        self.person.key(*["Left"] * 60)
+        wait_for("the caret 60 characters back", lambda: edit.caretOffset == len(text) - 60)
+        # The character before the caret is in view.
+        self.on_character(edit, len(text) - 61)
+        self.shot("long-expression-hebrew")
+
     def on_character(self, edit, offset):
         """A point on the character at the offset, where the box says it is drawn."""
         box = edit.getCharacterExtents(offset, self.person.atspi.DESKTOP_COORDS)

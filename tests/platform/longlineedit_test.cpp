@@ -510,6 +510,16 @@ private slots:
         QCOMPARE(text->offsetAtPoint(text->characterRect(2).topLeft() + QPoint(1, 2)), 2);
         edit->editableTextInterface()->insertText(5, QStringLiteral("*2"));
         QCOMPARE(FLong->text(), QStringLiteral("12+34*2"));
+        // A character written right to left is where it is drawn too.
+        FLong->setText(QStringLiteral("12+\u05E9\u05DC\u05D5\u05DD+3"));
+        QList<QRect> boxes;
+        for (int offset = 0; offset < 9; ++offset) {
+            const QRect box = text->characterRect(offset);
+            QVERIFY2(box.width() > 0, QByteArray::number(offset));
+            for (const QRect& other : boxes)
+                QVERIFY2(!other.intersects(box), QByteArray::number(offset));
+            boxes << box;
+        }
     }
 
     // Edits by assistive technology go as typing does: the edit signal, the undo history, the
