@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGlyphRun>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -24,14 +25,6 @@ namespace {
 
 // The margins QLineEdit keeps between its contents rectangle and the text.
 constexpr int HorizontalMargin = 2;
-
-void SetEcho(QLineEdit* edit, QLineEdit::EchoMode mode)
-{
-    // QLineEdit marks a hidden text as sensitive for input methods; this text is not hidden.
-    const Qt::InputMethodHints hints = edit->inputMethodHints();
-    edit->setEchoMode(mode);
-    edit->setInputMethodHints(hints);
-}
 
 // Lays out a piece of the text on one line, with the characters QLineEdit shows as spaces
 // replaced, so that no font draws boxes for them. A tab is drawn as a space too: a piece's
@@ -102,6 +95,17 @@ qreal Width(const QString& text, qsizetype from, qsizetype to, const QWidget* wi
 
 } // namespace
 
+void TLongLineEdit::SetEcho(QLineEdit::EchoMode mode)
+{
+    // QLineEdit marks a hidden text as sensitive for input methods; this text is not hidden,
+    // and an input method asking meanwhile hears the hints as they stay.
+    FHints = inputMethodHints();
+    FSwitching = true;
+    setEchoMode(mode);
+    setInputMethodHints(FHints);
+    FSwitching = false;
+}
+
 // For one step, QLineEdit has its whole text to lay out again, as it needs for its own
 // cursor movement, deletion, undo and copying.
 class TLongLineEdit::TFullLayout {
@@ -109,12 +113,12 @@ public:
     explicit TFullLayout(TLongLineEdit* edit)
         : FEdit(edit)
     {
-        SetEcho(edit, QLineEdit::Normal);
+        edit->SetEcho(QLineEdit::Normal);
     }
     ~TFullLayout()
     {
         if (FEdit)
-            SetEcho(FEdit, QLineEdit::NoEcho);
+            FEdit->SetEcho(QLineEdit::NoEcho);
     }
     TFullLayout(const TFullLayout&) = delete;
     TFullLayout& operator=(const TFullLayout&) = delete;
@@ -135,7 +139,7 @@ TLongLineEdit::TLongLineEdit(QWidget* parent)
     // it; it is set once here, and that key is not passed on after.
     QKeyEvent direction(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
     QLineEdit::keyPressEvent(&direction);
-    SetEcho(this, QLineEdit::NoEcho);
+    SetEcho(QLineEdit::NoEcho);
     // QLineEdit repaints only what its own (empty) layout says has changed.
     const auto changed = [this] { RestartCaret(); };
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -324,12 +328,40 @@ TLongLineEdit::TView TLongLineEdit::LayOutWhole(
     return { 0, QPointF(r.left() - FScroll, r.top() - (qRound(line.ascent()) - fontMetrics().ascent())) };
 }
 
-int TLongLineEdit::PositionAt(const QPoint& point) const
+int TLongLineEdit::ShownPositionAt(const QPoint& point) const
 {
     QTextLayout layout;
     const TView view = LayOutView(layout);
-    const int k = layout.lineAt(0).xToCursor(point.x() - view.Origin.x(), QTextLine::CursorBetweenCharacters);
-    return ShownToText(view.Start + k);
+    return view.Start
+        + layout.lineAt(0).xToCursor(point.x() - view.Origin.x(), QTextLine::CursorBetweenCharacters);
+}
+
+int TLongLineEdit::PositionAt(const QPoint& point) const
+{
+    return ShownToText(ShownPositionAt(point));
+}
+
+int TLongLineEdit::PendingOffsetAt(const QPoint& point) const
+{
+    if (FPreedit.isEmpty())
+        return -1;
+    const int offset = ShownPositionAt(point) - cursorPosition();
+    return offset >= 0 && offset <= int(FPreedit.size()) ? offset : -1;
+}
+
+void TLongLineEdit::CommitPending()
+{
+    if (FPreedit.isEmpty())
+        return;
+    // The input method commits its own text, if it can at once; otherwise the box commits
+    // what it shows and the input method forgets it.
+    QGuiApplication::inputMethod()->commit();
+    if (FPreedit.isEmpty())
+        return;
+    QInputMethodEvent commit;
+    commit.setCommitString(FPreedit);
+    inputMethodEvent(&commit);
+    QGuiApplication::inputMethod()->reset();
 }
 
 QRect TLongLineEdit::CharacterRect(int position) const
@@ -354,9 +386,15 @@ QRect TLongLineEdit::CharacterRect(int position) const
 
 QRect TLongLineEdit::CaretRect() const
 {
+    return CaretRectAt(ShownCursor());
+}
+
+QRect TLongLineEdit::CaretRectAt(int shown) const
+{
     QTextLayout layout;
     const TView view = LayOutView(layout);
-    const int x = qRound(view.Origin.x() + layout.lineAt(0).cursorToX(ShownCursor() - view.Start));
+    const int x = qRound(view.Origin.x()
+        + layout.lineAt(0).cursorToX(std::clamp(shown - view.Start, 0, int(layout.text().size()))));
     const QRect r = LineRect();
     return QRect(
         x, r.top(), std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this)), r.height());
@@ -393,14 +431,13 @@ void TLongLineEdit::paintEvent(QPaintEvent*)
         add(start + (start > cursorPosition() ? shift : 0), stop + (stop >= cursorPosition() ? shift : 0),
             selected);
     }
-    if (!FPreedit.isEmpty()) {
-        QTextCharFormat pending;
-        pending.setFontUnderline(true);
-        add(cursorPosition(), cursorPosition() + int(FPreedit.size()), pending);
-    }
+    // The pending text in the formats the input method gives it.
+    if (!FPreedit.isEmpty())
+        for (const QTextLayout::FormatRange& range : FPreeditFormats)
+            add(cursorPosition() + range.start, cursorPosition() + range.start + range.length, range.format);
     painter.setPen(colours.text().color());
     layout.draw(&painter, view.Origin, formats);
-    if (FCaretOn && hasFocus() && !isReadOnly())
+    if (FCaretOn && hasFocus() && !isReadOnly() && !(FCaretHidden && !FPreedit.isEmpty()))
         layout.drawCursor(&painter, view.Origin, ShownCursor() - view.Start,
             style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
 }
@@ -439,6 +476,11 @@ void TLongLineEdit::mousePressEvent(QMouseEvent* event)
         selectAll();
         return;
     }
+    // A click on the pending text is the input method's; one elsewhere commits it where it
+    // stands and then places the caret.
+    if (PendingOffsetAt(event->position().toPoint()) >= 0)
+        return;
+    CommitPending();
     const int position = PositionAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier)) {
         SelectTo(position);
@@ -450,12 +492,17 @@ void TLongLineEdit::mousePressEvent(QMouseEvent* event)
 
 void TLongLineEdit::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if ((event->buttons() & Qt::LeftButton) && FPreedit.isEmpty())
         SelectTo(PositionAt(event->position().toPoint()));
 }
 
 void TLongLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (const int offset = PendingOffsetAt(event->position().toPoint()); offset >= 0) {
+        if (event->button() == Qt::LeftButton)
+            QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, offset);
+        return;
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection()) {
         if (event->button() == Qt::LeftButton && hasSelectedText())
@@ -471,7 +518,7 @@ void TLongLineEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void TLongLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || PendingOffsetAt(event->position().toPoint()) >= 0)
         return;
     // The word under the pointer, found in the text around it: as much of it as holds the
     // whole word, so that its bounds are the text's own and not the piece's.
@@ -502,12 +549,12 @@ void TLongLineEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     // The menu's commands run after this returns, while it is open: QLineEdit has its whole
     // text to lay out until the menu is gone.
-    SetEcho(this, QLineEdit::Normal);
+    SetEcho(QLineEdit::Normal);
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // Queued: a chosen command runs after the menu hides.
     connect(
-        menu, &QMenu::aboutToHide, this, [this] { SetEcho(this, QLineEdit::NoEcho); }, Qt::QueuedConnection);
+        menu, &QMenu::aboutToHide, this, [this] { SetEcho(QLineEdit::NoEcho); }, Qt::QueuedConnection);
     menu->popup(event->globalPos());
 }
 
@@ -545,9 +592,18 @@ void TLongLineEdit::inputMethodEvent(QInputMethodEvent* event)
     if (!isReadOnly()) {
         FPreedit = event->preeditString();
         FPreeditCursor = int(FPreedit.size());
-        for (const QInputMethodEvent::Attribute& a : event->attributes())
-            if (a.type == QInputMethodEvent::Cursor)
+        FPreeditFormats.clear();
+        FCaretHidden = false;
+        for (const QInputMethodEvent::Attribute& a : event->attributes()) {
+            if (a.type == QInputMethodEvent::Cursor) {
                 FPreeditCursor = std::clamp(a.start, 0, int(FPreedit.size()));
+                FCaretHidden = a.length == 0;
+            } else if (a.type == QInputMethodEvent::TextFormat) {
+                const QTextCharFormat format = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+                if (format.isValid())
+                    FPreeditFormats.append({ a.start, a.length, format });
+            }
+        }
     }
     QLineEdit::inputMethodEvent(event);
     update();
@@ -555,9 +611,34 @@ void TLongLineEdit::inputMethodEvent(QInputMethodEvent* event)
 
 QVariant TLongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    if (query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle)
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant TLongLineEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const
+{
+    switch (query) {
+    case Qt::ImCursorRectangle:
         return QRectF(CaretRect());
-    return QLineEdit::inputMethodQuery(query);
+    case Qt::ImAnchorRectangle: {
+        // The other end of the selection, or the cursor.
+        const int anchor = !hasSelectedText()      ? cursorPosition()
+            : cursorPosition() == selectionStart() ? selectionEnd()
+                                                   : selectionStart();
+        return QRectF(CaretRectAt(anchor + (anchor > cursorPosition() ? int(FPreedit.size()) : 0)));
+    }
+    case Qt::ImCursorPosition:
+        if (!argument.toPointF().isNull())
+            return PositionAt(argument.toPointF().toPoint());
+        break;
+    case Qt::ImHints:
+        // Not the hints of the echo mode the box passes through for a key.
+        if (FSwitching)
+            return int(FHints);
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::inputMethodQuery(query, argument);
 }
 
 void TLongLineEdit::RestartCaret()

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QPointF>
+#include <QTextLayout>
 
 class QKeyEvent;
-class QTextLayout;
 
 // QLineEdit lays out its whole text again at every change, measures it at every paint and
 // draws every glyph, in view or not: at 10,000 characters a key cost over 2 ms. This one
@@ -27,6 +27,11 @@ class TLongLineEdit : public QLineEdit {
 
 public:
     explicit TLongLineEdit(QWidget* parent = nullptr);
+
+    // What an input method asks, answered from the box's own layout; with a point as the
+    // argument of ImCursorPosition, the text position there.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
     // The text position nearest the point, in the widget's coordinates.
     int PositionAt(const QPoint& point) const;
@@ -56,7 +61,6 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -82,6 +86,15 @@ private:
     // The same for a text with characters written right to left, laid out whole.
     TView LayOutWhole(QTextLayout& layout, const QString& shown, const QRect& line) const;
     int ShownToText(int shown) const;
+    int ShownPositionAt(const QPoint& point) const;
+    // Where in the pending text the point is, or -1 off it or with none pending.
+    int PendingOffsetAt(const QPoint& point) const;
+    // Ends the input method's composition with its text where it stands.
+    void CommitPending();
+    // The caret's rectangle at a shown position.
+    QRect CaretRectAt(int shown) const;
+    // Switches QLineEdit's echo mode, keeping the input method hints.
+    void SetEcho(QLineEdit::EchoMode mode);
     void SelectTo(int position);
     void RestartCaret();
 
@@ -91,9 +104,13 @@ private:
     mutable qreal FFirstX = 0;
     // For a text laid out whole: how far its start is left of the line's left edge.
     mutable int FScroll = 0;
+    Qt::InputMethodHints FHints;
+    bool FSwitching = false; // in SetEcho
     bool FRightToLeft = false; // the text may hold characters written right to left
     QString FPreedit;
     int FPreeditCursor = 0;
+    QList<QTextLayout::FormatRange> FPreeditFormats; // from the pending text's start
+    bool FCaretHidden = false; // the input method hides the caret in its pending text
     int FAnchor = -1; // where a mouse selection started
     bool FCaretOn = false;
     QBasicTimer FCaretTimer;

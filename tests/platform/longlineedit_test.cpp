@@ -430,10 +430,29 @@ private slots:
             QCOMPARE(states[1].at(step), states[0].at(step));
     }
 
-    // An input method's pending text is drawn underlined at the cursor, and its commit lands
-    // there, as in a QLineEdit.
+    // An input method's pending text is drawn at the cursor in the formats the input method
+    // gives, with or without the caret, and its commit lands there, as in a QLineEdit.
+    void inputMethodAsQLineEdit_data()
+    {
+        QTest::addColumn<QList<QInputMethodEvent::Attribute>>("attributes");
+        QTextCharFormat underlined;
+        underlined.setFontUnderline(true);
+        QTextCharFormat marked;
+        marked.setBackground(Qt::darkBlue);
+        marked.setForeground(Qt::white);
+        QTest::newRow("underlined, caret at its end")
+            << QList<QInputMethodEvent::Attribute> { { QInputMethodEvent::TextFormat, 0, 3, underlined },
+                   { QInputMethodEvent::Cursor, 3, 1, QVariant() } };
+        QTest::newRow("a marked part, caret hidden")
+            << QList<QInputMethodEvent::Attribute> { { QInputMethodEvent::TextFormat, 0, 1, underlined },
+                   { QInputMethodEvent::TextFormat, 1, 2, marked },
+                   { QInputMethodEvent::Cursor, 1, 0, QVariant() } };
+        QTest::newRow("no format, caret inside")
+            << QList<QInputMethodEvent::Attribute> { { QInputMethodEvent::Cursor, 1, 1, QVariant() } };
+    }
     void inputMethodAsQLineEdit()
     {
+        QFETCH(QList<QInputMethodEvent::Attribute>, attributes);
         QGuiApplication::styleHints()->setCursorFlashTime(0);
         std::array<QImage, 2> pending;
         std::array<TState, 2> states;
@@ -442,14 +461,7 @@ private slots:
             edit->setText(QStringLiteral("12+34"));
             Focus(edit);
             edit->setCursorPosition(3);
-            QInputMethodEvent compose(QStringLiteral("sin"),
-                { { QInputMethodEvent::TextFormat, 0, 3,
-                      [] {
-                          QTextCharFormat format;
-                          format.setFontUnderline(true);
-                          return format;
-                      }() },
-                    { QInputMethodEvent::Cursor, 3, 1, QVariant() } });
+            QInputMethodEvent compose(QStringLiteral("sin"), attributes);
             QApplication::sendEvent(edit, &compose);
             edit->repaint();
             pending[i] = edit->grab().toImage();
@@ -458,9 +470,44 @@ private slots:
             QApplication::sendEvent(edit, &commit);
             states[i] = StateOf(edit);
         }
+        if (pending[0] != pending[1]) {
+            pending[0].save(QStringLiteral(VEXA_SCREENSHOT_DIR "/longlineedit-pending-plain.png"));
+            pending[1].save(QStringLiteral(VEXA_SCREENSHOT_DIR "/longlineedit-pending-drawn.png"));
+        }
         QCOMPARE(pending[1], pending[0]);
         QCOMPARE(states[1], states[0]);
         QCOMPARE(states[1].Text, QStringLiteral("12+sin34"));
+    }
+
+    // While text is pending, the text positions asked for are the edit's own (the pending
+    // text is not yet part of it); a click on the pending text leaves it to the input method,
+    // one elsewhere commits it where it stands and then places the caret.
+    void pendingTextPositionsAndClicks()
+    {
+        FLong->setText(QStringLiteral("12+34"));
+        Focus(FLong);
+        FLong->setCursorPosition(3);
+        QInputMethodEvent compose(QStringLiteral("sin"), { { QInputMethodEvent::Cursor, 3, 1, QVariant() } });
+        QApplication::sendEvent(FLong, &compose);
+        FLong->repaint();
+        const QRect s = FLong->CharacterRect(3); // "3" drawn after the pending "sin"
+        const QRect x = FLong->CharacterRect(4);
+        QVERIFY(s.isValid() && x.isValid());
+        QList<int> positions;
+        for (const QPoint& at : { s.center(), x.center(), QPoint(x.right() + 20, s.center().y()) })
+            positions << FLong->inputMethodQuery(Qt::ImCursorPosition, QPointF(at)).toInt();
+        QCOMPARE(positions, QList<int>({ 3, 4, 5 }));
+        QCOMPARE(FLong->PositionAt(QPoint(x.right() + 20, s.center().y())), 5);
+
+        // The pending "sin" lies left of the "3".
+        const QPoint onPending(s.left() - 3, s.center().y());
+        QTest::mouseClick(FLong, Qt::LeftButton, {}, onPending);
+        QCOMPARE(FLong->text(), QStringLiteral("12+34"));
+        QCOMPARE(FLong->cursorPosition(), 3);
+        QCOMPARE(FLong->inputMethodQuery(Qt::ImCursorPosition, QPointF(s.center())).toInt(), 3);
+        QTest::mouseClick(FLong, Qt::LeftButton, {}, QPoint(2, s.center().y()));
+        QCOMPARE(FLong->text(), QStringLiteral("12+sin34"));
+        QCOMPARE(FLong->cursorPosition(), 0);
     }
 
     // Text dropped on the box lands where it is dropped, as in a QLineEdit.
