@@ -1065,6 +1065,20 @@ class Accessible(Case):
         combo = self.person.find(role="combo box", root=self.main)
         self.assertEqual(combo.name, "Expression")
 
+    def test_typed_characters_are_heard(self):
+        self.person.click(self.expression)
+        _, since = self.person.inserted_into(self.expression)
+        self.person.type("12+3")
+        self.wait_expression("12+3")
+
+        def heard():
+            insertions, _ = self.person.inserted_into(self.expression, since)
+            text = ""
+            for offset, inserted in insertions:
+                text = text[:offset] + inserted + text[offset:]
+            return text
+        wait_for("the typed characters in the text-changed events", lambda: heard() == "12+3")
+
     def test_an_edit_through_the_bus_is_evaluated(self):
         self.type_expression("2+3")
         self.wait_boxes(["5", "101", "5", "5", "5", "$5.00", "5"])

@@ -78,9 +78,11 @@ private slots:
         FWindow = new QWidget;
         FPlain = new QLineEdit(FWindow);
         FLong = new TLongLineEdit(FWindow);
-        // Whole-pixel advances, so that a view scrolled by whole pixels draws alike.
+        // Whole-pixel advances, so that a view scrolled by whole pixels draws alike; no
+        // shaping, as the window asks for its expression box.
         QFont font = FWindow->font();
         font.setHintingPreference(QFont::PreferFullHinting);
+        font.setStyleStrategy(QFont::PreferNoShaping);
         // The box keeps to left to right, in a mirrored window too (run with -reverse).
         // and so does its text: a QLineEdit takes the direction of the text's first letter
         // unless told otherwise by the key that sets it.
@@ -285,10 +287,6 @@ private slots:
     // caret moves inside the view.
     void tabsStandStillAsTheCaretMoves()
     {
-        // In the window's font, which asks for no shaping.
-        QFont font = FLong->font();
-        font.setStyleStrategy(QFont::PreferNoShaping);
-        FLong->setFont(font);
         FLong->setText(QStringLiteral("1\t+\t23+").repeated(300) + QStringLiteral("4\t+\t56"));
         FLong->resize(160, 22); // where tab stops set by each piece moved the text
         std::array<QImage, 2> views;
