@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -158,6 +159,24 @@ public:
     }
 };
 
+// A push button that frames its face while it has the keyboard focus: at the take-the-result
+// button's 17 by 20 pixels the style leaves no room for its own focus rectangle.
+class TFocusFramedButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
 } // namespace
 
 void TMathCalcDlg::CreateControls()
@@ -236,7 +255,7 @@ void TMathCalcDlg::CreateControls()
     expressionFont.setStyleStrategy(QFont::PreferNoShaping);
     FormulaEdit1->setFont(expressionFont);
 
-    RecalcBtn = new QPushButton(this);
+    RecalcBtn = new TFocusFramedButton(this);
     RecalcBtn->setObjectName(QStringLiteral("RecalcBtn"));
     RecalcBtn->setGeometry(447, 34, 17, 20);
     RecalcBtn->setIcon(ButtonPicture(bpRecalc));

@@ -56,6 +56,17 @@ private slots:
         QCOMPARE(SmallBoxes(), QStringList({ "", "", "", "", "", "" }));
     }
 
+    // The take-the-result button, reached by Tab, shows that it has the focus.
+    void TakeTheResultShowsItsFocus()
+    {
+        auto* button = Find<QPushButton>("RecalcBtn");
+        const QImage unfocused = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        QVERIFY(focused != unfocused);
+    }
+
     // The window may mirror; the expression reads left to right.
     void ExpressionBoxLeftToRightInAMirroredWindow()
     {
