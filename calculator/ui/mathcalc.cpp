@@ -258,8 +258,10 @@ void TMathCalcDlg::ShowSecondary(QWidget* window)
         return;
     // Under a compositor that places windows itself, the window being transient for this
     // one (its parent) is what puts it by the main window.
-    if (!Application::CompositorPlacesWindows())
+    if (!Application::CompositorPlacesWindows()) {
         window->move(x() + 30, y() + 30);
+        KeepOnScreen(window);
+    }
     // A window the desktop let the user minimise comes back too, or it would not come forward.
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();

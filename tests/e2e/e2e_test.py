@@ -734,6 +734,37 @@ class Tools(Case):
         self.shot("help")
 
 
+class ScaleOneAndAHalf(Case):
+    """At scale 1.5 the 1024 by 768 screen holds 682 by 512 of the windows' pixels: the main
+    window fits at its medium size, not at its largest; the calendar fits only where put."""
+    environment = {"QT_SCALE_FACTOR": "1.5"}
+
+    def frame(self, wid):
+        x, y = self.person.frame_origin(wid)
+        cx, cy, w, h = self.person.client_geometry(wid)
+        return x, y, cx + w - x, cy + h - y
+
+    def test_a_window_that_fits_opens_inside_the_screen_one_that_does_not_at_its_corner(self):
+        self.person.key("ctrl+3")  # Max Size
+        wait_for("the largest size", lambda: self.person.client_geometry(self.wid)[2] > 1024)
+        # (The frame's one-pixel border is two thirds of the toolkit's pixel: it may round.)
+        wait_for("the main window's corner at the screen's left edge",
+                 lambda: (lambda x, y, w, h: 0 <= x <= 1 and y >= 0)(*self.frame(self.wid)))
+        self.person.key("ctrl+2")  # Medium Size
+        wait_for("the medium size", lambda: self.person.client_geometry(self.wid)[2] < 1024)
+        # The accessibility bus tells the toolkit's own pixels, two thirds of the screen's.
+        x, y, w, h = self.person.extents(self.button("Calendar"))
+        self.person.click_at(int(1.5 * (x + w / 2)), int(1.5 * (y + h / 2)))
+        self.person.window("Vexa Calendar")
+        calendar = self.person.x_window("Vexa Calendar")
+
+        def inside():
+            x, y, w, h = self.frame(calendar)
+            return x >= 0 and y >= 0 and x + w <= 1024 and y + h <= 768
+        wait_for("the calendar inside the screen", inside)
+        self.shot("scale-one-and-a-half-calendar")
+
+
 class Failure(Case):
     def test_floating_point_failure_box_and_its_ok(self):
         self.type_expression("ROUND(3E9")
