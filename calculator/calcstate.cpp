@@ -2,6 +2,7 @@
 // The rules behind the main window: evaluation results kept, the error position, the commit.
 #include "calculator/calcstate.h"
 
+#include "engine/matherror.h"
 #include "engine/vexaparser.h"
 
 namespace {
@@ -25,8 +26,15 @@ bool SameCharacters(const std::string& typed, const std::string& evaluated)
 const TResultTexts& TCalcState::Recalculate(const std::string& typed, TVexaParser& parser,
     TResultFormat format, int customBase, const TRegionalSettings& regional)
 {
-    TResultTexts texts = CalculateResults(typed, parser, format, customBase, regional);
     FErrorPosition.reset();
+    TResultTexts texts;
+    try {
+        texts = CalculateResults(typed, parser, format, customBase, regional);
+    } catch (const EMathError& error) {
+        // No box may go on showing the previous text's value as this one's.
+        FResults = FailureResults(error.what());
+        throw;
+    }
     // Position 0 means the text was rejected before any scanning: no character to name.
     // A text with a NUL never reached the evaluator, whose position is then an older text's.
     if (texts.IsError && ParserPosition() > 0 && typed.find('\0') == std::string::npos

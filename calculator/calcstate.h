@@ -24,7 +24,8 @@ struct TCommit {
 class TCalcState {
 public:
     // Evaluates the typed text and keeps the texts the boxes show. A floating-point
-    // failure passes out and leaves every kept text and the error flag as they were.
+    // failure is kept as an expression error is (FailureResults) and then passes out, for
+    // the window to report.
     const TResultTexts& Recalculate(const std::string& typed, TVexaParser& parser, TResultFormat format,
         int customBase, const TRegionalSettings& regional);
     const TResultTexts& Results() const { return FResults; }

@@ -94,6 +94,15 @@ std::string CommitText(Real48 value, TResultFormat format, int customBase, const
     }
 }
 
+TResultTexts FailureResults(const std::string& message)
+{
+    TResultTexts texts;
+    texts.Result = message;
+    texts.IsError = true;
+    SetSmallBoxes(texts, ErrorText);
+    return texts;
+}
+
 TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format,
     int customBase, const TRegionalSettings& regional)
 {
@@ -113,12 +122,8 @@ TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TRes
     parser.SetExpression(ConvertRadixLiterals(text)); // untrimmed: the evaluator reports what it sees
     parser.SetActive(true); // a floating-point failure leaves from here
 
-    if (parser.ErrorCode() != peNone) {
-        texts.Result = ErrorMessage(parser.ErrorCode());
-        texts.IsError = true;
-        SetSmallBoxes(texts, ErrorText);
-        return texts;
-    }
+    if (parser.ErrorCode() != peNone)
+        return FailureResults(ErrorMessage(parser.ErrorCode()));
     const Real48 value = parser.Value();
     texts.Result = FormatGeneral(value, regional);
     texts.Commit = CommitText(value, format, customBase, regional);

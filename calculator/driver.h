@@ -31,6 +31,10 @@ const char* RadixPrefix(int format);
 // the expression language and is taken as it stands.
 std::string CommitText(Real48 value, TResultFormat format, int customBase, const TRegionalSettings& regional);
 
+// What the boxes show after a floating-point failure: its message as the result and "Error"
+// in the small boxes, flagged as an error, as for an expression error.
+TResultTexts FailureResults(const std::string& message);
+
 // Runs the evaluator on the text and returns what the window writes. A floating-point
 // failure inside the evaluation passes out as EMathError, as the window needs.
 TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format,

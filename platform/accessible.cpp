@@ -302,8 +302,8 @@ public:
     }
     void setText(QAccessible::Text t, const QString& text) override
     {
-        if (t == QAccessible::Value && !Edit()->isReadOnly())
-            Edit()->setText(text);
+        if (t == QAccessible::Value)
+            Edit()->ReplaceAsTyped(0, int(Edit()->text().size()), text);
     }
     QAccessible::State state() const override
     {
@@ -359,17 +359,16 @@ public:
     }
 
     // Editing it.
-    void deleteText(int start, int end) override
-    {
-        Edit()->setText(Edit()->text().remove(start, end - start));
-    }
+    // As the user edits: the validator, the length limit, the undo history and the edit
+    // signal all see it.
+    void deleteText(int start, int end) override { Edit()->ReplaceAsTyped(start, end, QString()); }
     void insertText(int offset, const QString& text) override
     {
-        Edit()->setText(Edit()->text().insert(offset, text));
+        Edit()->ReplaceAsTyped(offset, offset, text);
     }
     void replaceText(int start, int end, const QString& text) override
     {
-        Edit()->setText(Edit()->text().replace(start, end - start, text));
+        Edit()->ReplaceAsTyped(start, end, text);
     }
 };
 

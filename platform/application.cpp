@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -13,8 +14,13 @@ void DefaultMessageBox(TMessageKind kind, const QString& caption, const QString&
     const auto icon = kind == mkError ? QMessageBox::Critical
         : kind == mkPlain             ? QMessageBox::NoIcon
                                       : QMessageBox::Information;
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, Application::OwnerWindow());
+    const QPointer<QWidget> owner = Application::OwnerWindow();
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.exec();
+    // The window that had the keyboard gets it back: a window manager that does not hand it
+    // on when the box closes (or none) would leave the keys typed next to nobody.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 TMessageBoxHook& Hook()

@@ -16,6 +16,34 @@
 #include <algorithm>
 #include <string>
 
+QPoint OnScreenCorner(const QRect& frame, const QRect& available)
+{
+    const auto place = [](int at, int size, int start, int room) {
+        return size <= room ? std::clamp(at, start, start + room - size) : start;
+    };
+    return { place(frame.x(), frame.width(), available.x(), available.width()),
+        place(frame.y(), frame.height(), available.y(), available.height()) };
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    if (Application::CompositorPlacesWindows())
+        return;
+    const QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QRect available = screen->availableGeometry();
+    const bool fits = frame.width() <= available.width() && frame.height() <= available.height();
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Moved) && fits)
+        return;
+    const QPoint corner = OnScreenCorner(frame, available);
+    if (corner != frame.topLeft() || !fits)
+        window->move(corner);
+}
+
 TFormPlacement::TFormPlacement(QWidget* form, QString iniFileName, QString section)
     : QObject(form)
     , FForm(form)

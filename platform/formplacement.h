@@ -3,9 +3,19 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QWidget;
+
+// Where a window's frame goes so that the user can reach it: inside the available area where
+// it fits there, otherwise (in that direction) at the area's edge, so that its top-left corner
+// and its title bar stay on the screen.
+QPoint OnScreenCorner(const QRect& frame, const QRect& available);
+// Moves a top-level window there, on the screen it is on; nothing where the compositor
+// places windows. A window not yet shown nor moved that fits is left to the desktop to place.
+void KeepOnScreen(QWidget* window);
 
 class TFormPlacement : public QObject {
 public:

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGlyphRun>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -24,26 +26,18 @@ namespace {
 // The margins QLineEdit keeps between its contents rectangle and the text.
 constexpr int HorizontalMargin = 2;
 
-void SetEcho(QLineEdit* edit, QLineEdit::EchoMode mode)
-{
-    // QLineEdit marks a hidden text as sensitive for input methods; this text is not hidden.
-    const Qt::InputMethodHints hints = edit->inputMethodHints();
-    edit->setEchoMode(mode);
-    edit->setInputMethodHints(hints);
-}
-
 // Lays out a piece of the text on one line, with the characters QLineEdit shows as spaces
-// replaced, so that no font draws boxes for them.
+// replaced, so that no font draws boxes for them. A tab is drawn as a space too: a piece's
+// tab stops would fall where that piece starts, and the text would move as the view does.
 QTextLine LayOut(QTextLayout& layout, QString text, const QWidget* widget)
 {
     for (QChar& c : text)
-        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     layout.setText(text);
     layout.setFont(widget->font());
     QTextOption option;
-    option.setTextDirection(widget->layoutDirection());
+    option.setTextDirection(Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
@@ -64,13 +58,33 @@ qsizetype CharacterStart(const QString& text, qsizetype at)
     return at;
 }
 
-// A printable key or Backspace, which QLineEdit handles without its layout. (Which keys it
-// claims before shortcuts see them does not hang on its layout or its echo mode.)
-bool TypesOrErases(const QKeyEvent* key)
+// A printable key, Backspace or a modifier pressed alone, which QLineEdit handles without its
+// layout. (Which keys it claims before shortcuts see them does not hang on its layout or its
+// echo mode.)
+bool NeedsNoLayout(const QKeyEvent* key)
 {
+    if (TLongLineEdit::IsModifierKey(*key))
+        return true;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     return (!key->text().isEmpty() && key->text().at(0).isPrint()) || key->key() == Qt::Key_Backspace;
+}
+
+// Whether the text may hold a character written right to left (or a mark that makes one).
+// In text of both directions a piece of it can be ordered otherwise than the whole: a number
+// between two Hebrew words belongs to their run, so a run may reach from the first such word
+// to the last, its logical end drawn at its left.
+bool MayHoldRightToLeft(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0590
+            && ((u <= 0x08FF) || (u >= 0xFB1D && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF) || u == 0x200F
+                || u == 0x202B || u == 0x202E || u == 0x2067 || (u >= 0xD802 && u <= 0xD803)
+                || (u >= 0xD83A && u <= 0xD83B)))
+            return true;
+    }
+    return false;
 }
 
 qreal Width(const QString& text, qsizetype from, qsizetype to, const QWidget* widget)
@@ -81,6 +95,17 @@ qreal Width(const QString& text, qsizetype from, qsizetype to, const QWidget* wi
 
 } // namespace
 
+void TLongLineEdit::SetEcho(QLineEdit::EchoMode mode)
+{
+    // QLineEdit marks a hidden text as sensitive for input methods; this text is not hidden,
+    // and an input method asking meanwhile hears the hints as they stay.
+    FHints = inputMethodHints();
+    FSwitching = true;
+    setEchoMode(mode);
+    setInputMethodHints(FHints);
+    FSwitching = false;
+}
+
 // For one step, QLineEdit has its whole text to lay out again, as it needs for its own
 // cursor movement, deletion, undo and copying.
 class TLongLineEdit::TFullLayout {
@@ -88,12 +113,12 @@ public:
     explicit TFullLayout(TLongLineEdit* edit)
         : FEdit(edit)
     {
-        SetEcho(edit, QLineEdit::Normal);
+        edit->SetEcho(QLineEdit::Normal);
     }
     ~TFullLayout()
     {
         if (FEdit)
-            SetEcho(FEdit, QLineEdit::NoEcho);
+            FEdit->SetEcho(QLineEdit::NoEcho);
     }
     TFullLayout(const TFullLayout&) = delete;
     TFullLayout& operator=(const TFullLayout&) = delete;
@@ -106,12 +131,60 @@ TLongLineEdit::TLongLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     InstallAccessibleInterfaces();
-    SetEcho(this, QLineEdit::NoEcho);
+    // An expression reads left to right in every language: the window around the box may
+    // mirror, the box does not.
+    setLayoutDirection(Qt::LeftToRight);
+    // QLineEdit takes its text's direction from the first letter (so that Left moves the
+    // cursor forward in a text that begins with a Hebrew word) unless the direction key sets
+    // it; it is set once here, and that key is not passed on after.
+    QKeyEvent direction(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+    QLineEdit::keyPressEvent(&direction);
+    SetEcho(QLineEdit::NoEcho);
     // QLineEdit repaints only what its own (empty) layout says has changed.
     const auto changed = [this] { RestartCaret(); };
-    connect(this, &QLineEdit::textChanged, this, changed);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        FRightToLeft = MayHoldRightToLeft(text);
+        RestartCaret();
+    });
     connect(this, &QLineEdit::cursorPositionChanged, this, changed);
     connect(this, &QLineEdit::selectionChanged, this, changed);
+}
+
+bool TLongLineEdit::IsModifierKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Mode_switch:
+        return key.text().isEmpty();
+    default:
+        return false;
+    }
+}
+
+void TLongLineEdit::ReplaceAsTyped(int start, int end, const QString& text)
+{
+    if (isReadOnly())
+        return;
+    const int size = int(this->text().size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, start, size);
+    if (start == end && text.isEmpty())
+        return;
+    setSelection(start, end - start);
+    if (start == end)
+        setCursorPosition(start);
+    insert(text);
 }
 
 QString TLongLineEdit::ShownText() const
@@ -215,6 +288,8 @@ TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
 {
     const QString shown = ShownText();
     const QRect r = LineRect();
+    if (FRightToLeft || (!FPreedit.isEmpty() && MayHoldRightToLeft(FPreedit)))
+        return LayOutWhole(layout, shown, r);
     ScrollToCursor(shown, r.width());
     const qsizetype start = CharacterStart(shown, std::max<qsizetype>(FFirst - 1, 0));
     const qreal left = FFirstX - Width(shown, start, FFirst, this);
@@ -229,12 +304,64 @@ TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
     }
 }
 
-int TLongLineEdit::PositionAt(const QPoint& point) const
+// The whole text laid out and scrolled as QLineEdit does: the view keeps its place unless
+// the cursor leaves it, and the end of a text that no longer fills it comes to its right edge.
+TLongLineEdit::TView TLongLineEdit::LayOutWhole(
+    QTextLayout& layout, const QString& shown, const QRect& r) const
+{
+    const QTextLine line = LayOut(layout, shown, this);
+    const int cursorX = qRound(line.cursorToX(ShownCursor()));
+    const int used = qRound(line.naturalTextWidth()) + 1;
+    const int width = std::max(1, r.width());
+    if (used <= width)
+        FScroll = 0;
+    else if (cursorX - FScroll >= width)
+        FScroll = cursorX - width + 1;
+    else if (cursorX - FScroll < 0 && FScroll < used)
+        FScroll = cursorX;
+    else if (used - FScroll < width)
+        FScroll = used - width + 1;
+    else
+        FScroll = std::max(0, FScroll);
+    FFirst = line.xToCursor(FScroll);
+    FFirstX = 0;
+    return { 0, QPointF(r.left() - FScroll, r.top() - (qRound(line.ascent()) - fontMetrics().ascent())) };
+}
+
+int TLongLineEdit::ShownPositionAt(const QPoint& point) const
 {
     QTextLayout layout;
     const TView view = LayOutView(layout);
-    const int k = layout.lineAt(0).xToCursor(point.x() - view.Origin.x(), QTextLine::CursorBetweenCharacters);
-    return ShownToText(view.Start + k);
+    return view.Start
+        + layout.lineAt(0).xToCursor(point.x() - view.Origin.x(), QTextLine::CursorBetweenCharacters);
+}
+
+int TLongLineEdit::PositionAt(const QPoint& point) const
+{
+    return ShownToText(ShownPositionAt(point));
+}
+
+int TLongLineEdit::PendingOffsetAt(const QPoint& point) const
+{
+    if (FPreedit.isEmpty())
+        return -1;
+    const int offset = ShownPositionAt(point) - cursorPosition();
+    return offset >= 0 && offset <= int(FPreedit.size()) ? offset : -1;
+}
+
+void TLongLineEdit::CommitPending()
+{
+    if (FPreedit.isEmpty())
+        return;
+    // The input method commits its own text, if it can at once; otherwise the box commits
+    // what it shows and the input method forgets it.
+    QGuiApplication::inputMethod()->commit();
+    if (FPreedit.isEmpty())
+        return;
+    QInputMethodEvent commit;
+    commit.setCommitString(FPreedit);
+    inputMethodEvent(&commit);
+    QGuiApplication::inputMethod()->reset();
 }
 
 QRect TLongLineEdit::CharacterRect(int position) const
@@ -245,16 +372,29 @@ QRect TLongLineEdit::CharacterRect(int position) const
     if (k < 0 || k >= layout.text().size())
         return QRect();
     const QTextLine line = layout.lineAt(0);
-    const qreal left = view.Origin.x() + line.cursorToX(k);
+    // Where its glyphs are: in text of both directions the cursor positions on either side of
+    // a character need not be its edges.
+    QRectF glyphs;
+    for (const QGlyphRun& run : line.glyphRuns(k, 1))
+        glyphs |= run.boundingRect();
     const QRect r = LineRect();
-    return QRectF(left, r.top(), line.cursorToX(k + 1) - line.cursorToX(k), r.height()).toRect();
+    if (glyphs.width() <= 0) // a blank
+        glyphs.setCoords(std::min(line.cursorToX(k), line.cursorToX(k + 1)), 0,
+            std::max(line.cursorToX(k), line.cursorToX(k + 1)), 0);
+    return QRectF(view.Origin.x() + glyphs.left(), r.top(), glyphs.width(), r.height()).toRect();
 }
 
 QRect TLongLineEdit::CaretRect() const
 {
+    return CaretRectAt(ShownCursor());
+}
+
+QRect TLongLineEdit::CaretRectAt(int shown) const
+{
     QTextLayout layout;
     const TView view = LayOutView(layout);
-    const int x = qRound(view.Origin.x() + layout.lineAt(0).cursorToX(ShownCursor() - view.Start));
+    const int x = qRound(view.Origin.x()
+        + layout.lineAt(0).cursorToX(std::clamp(shown - view.Start, 0, int(layout.text().size()))));
     const QRect r = LineRect();
     return QRect(
         x, r.top(), std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this)), r.height());
@@ -291,21 +431,24 @@ void TLongLineEdit::paintEvent(QPaintEvent*)
         add(start + (start > cursorPosition() ? shift : 0), stop + (stop >= cursorPosition() ? shift : 0),
             selected);
     }
-    if (!FPreedit.isEmpty()) {
-        QTextCharFormat pending;
-        pending.setFontUnderline(true);
-        add(cursorPosition(), cursorPosition() + int(FPreedit.size()), pending);
-    }
+    // The pending text in the formats the input method gives it.
+    if (!FPreedit.isEmpty())
+        for (const QTextLayout::FormatRange& range : FPreeditFormats)
+            add(cursorPosition() + range.start, cursorPosition() + range.start + range.length, range.format);
     painter.setPen(colours.text().color());
     layout.draw(&painter, view.Origin, formats);
-    if (FCaretOn && hasFocus() && !isReadOnly())
+    if (FCaretOn && hasFocus() && !isReadOnly() && !(FCaretHidden && !FPreedit.isEmpty()))
         layout.drawCursor(&painter, view.Origin, ShownCursor() - view.Start,
             style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
 }
 
 void TLongLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (TypesOrErases(event)) {
+    if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R) {
+        event->ignore();
+        return;
+    }
+    if (NeedsNoLayout(event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -326,11 +469,18 @@ void TLongLineEdit::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
         return;
-    if (event->button() == Qt::LeftButton && FTripleClick.isActive()) {
+    if (event->button() == Qt::LeftButton && FTripleClick.isActive()
+        && (event->position().toPoint() - FTripleClickAt).manhattanLength()
+            < QApplication::startDragDistance()) {
         FTripleClick.stop();
         selectAll();
         return;
     }
+    // A click on the pending text is the input method's; one elsewhere commits it where it
+    // stands and then places the caret.
+    if (PendingOffsetAt(event->position().toPoint()) >= 0)
+        return;
+    CommitPending();
     const int position = PositionAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier)) {
         SelectTo(position);
@@ -342,12 +492,17 @@ void TLongLineEdit::mousePressEvent(QMouseEvent* event)
 
 void TLongLineEdit::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if ((event->buttons() & Qt::LeftButton) && FPreedit.isEmpty())
         SelectTo(PositionAt(event->position().toPoint()));
 }
 
 void TLongLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (const int offset = PendingOffsetAt(event->position().toPoint()); offset >= 0) {
+        if (event->button() == Qt::LeftButton)
+            QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, offset);
+        return;
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection()) {
         if (event->button() == Qt::LeftButton && hasSelectedText())
@@ -363,35 +518,43 @@ void TLongLineEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void TLongLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || PendingOffsetAt(event->position().toPoint()) >= 0)
         return;
-    // The word under the pointer, found in the text around it.
-    constexpr int Around = 256;
+    // The word under the pointer, found in the text around it: as much of it as holds the
+    // whole word, so that its bounds are the text's own and not the piece's.
     const int position = PositionAt(event->position().toPoint());
     const QString all = text();
-    const int from = std::max(0, position - Around);
-    QTextLayout layout;
-    LayOut(layout, all.mid(from, 2 * Around), this);
-    const int next = layout.nextCursorPosition(position - from, QTextLayout::SkipWords);
-    const int start = layout.previousCursorPosition(next, QTextLayout::SkipWords);
-    int stop = layout.nextCursorPosition(start, QTextLayout::SkipWords);
-    while (stop > position - from && all.at(from + stop - 1).isSpace())
-        --stop;
-    setSelection(from + start, stop - start);
+    const int size = int(all.size());
+    for (int around = 256;; around *= 2) {
+        const int from = std::max(0, position - around);
+        const int to = std::min(size, position + around);
+        QTextLayout layout;
+        LayOut(layout, all.mid(from, to - from), this);
+        const int next = layout.nextCursorPosition(position - from, QTextLayout::SkipWords);
+        const int start = layout.previousCursorPosition(next, QTextLayout::SkipWords);
+        int stop = layout.nextCursorPosition(start, QTextLayout::SkipWords);
+        if ((from > 0 && start == 0) || (to < size && next >= to - from))
+            continue;
+        while (stop > position - from && all.at(from + stop - 1).isSpace())
+            --stop;
+        setSelection(from + start, stop - start);
+        break;
+    }
     FAnchor = -1;
     FTripleClick.start(QApplication::doubleClickInterval(), this);
+    FTripleClickAt = event->position().toPoint();
 }
 
 void TLongLineEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     // The menu's commands run after this returns, while it is open: QLineEdit has its whole
     // text to lay out until the menu is gone.
-    SetEcho(this, QLineEdit::Normal);
+    SetEcho(QLineEdit::Normal);
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // Queued: a chosen command runs after the menu hides.
     connect(
-        menu, &QMenu::aboutToHide, this, [this] { SetEcho(this, QLineEdit::NoEcho); }, Qt::QueuedConnection);
+        menu, &QMenu::aboutToHide, this, [this] { SetEcho(QLineEdit::NoEcho); }, Qt::QueuedConnection);
     menu->popup(event->globalPos());
 }
 
@@ -429,9 +592,18 @@ void TLongLineEdit::inputMethodEvent(QInputMethodEvent* event)
     if (!isReadOnly()) {
         FPreedit = event->preeditString();
         FPreeditCursor = int(FPreedit.size());
-        for (const QInputMethodEvent::Attribute& a : event->attributes())
-            if (a.type == QInputMethodEvent::Cursor)
+        FPreeditFormats.clear();
+        FCaretHidden = false;
+        for (const QInputMethodEvent::Attribute& a : event->attributes()) {
+            if (a.type == QInputMethodEvent::Cursor) {
                 FPreeditCursor = std::clamp(a.start, 0, int(FPreedit.size()));
+                FCaretHidden = a.length == 0;
+            } else if (a.type == QInputMethodEvent::TextFormat) {
+                const QTextCharFormat format = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+                if (format.isValid())
+                    FPreeditFormats.append({ a.start, a.length, format });
+            }
+        }
     }
     QLineEdit::inputMethodEvent(event);
     update();
@@ -439,9 +611,34 @@ void TLongLineEdit::inputMethodEvent(QInputMethodEvent* event)
 
 QVariant TLongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    if (query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle)
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant TLongLineEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const
+{
+    switch (query) {
+    case Qt::ImCursorRectangle:
         return QRectF(CaretRect());
-    return QLineEdit::inputMethodQuery(query);
+    case Qt::ImAnchorRectangle: {
+        // The other end of the selection, or the cursor.
+        const int anchor = !hasSelectedText()      ? cursorPosition()
+            : cursorPosition() == selectionStart() ? selectionEnd()
+                                                   : selectionStart();
+        return QRectF(CaretRectAt(anchor + (anchor > cursorPosition() ? int(FPreedit.size()) : 0)));
+    }
+    case Qt::ImCursorPosition:
+        if (!argument.toPointF().isNull())
+            return PositionAt(argument.toPointF().toPoint());
+        break;
+    case Qt::ImHints:
+        // Not the hints of the echo mode the box passes through for a key.
+        if (FSwitching)
+            return int(FHints);
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::inputMethodQuery(query, argument);
 }
 
 void TLongLineEdit::RestartCaret()
@@ -451,6 +648,14 @@ void TLongLineEdit::RestartCaret()
     if (hasFocus() && flash >= 2)
         FCaretTimer.start(flash / 2, this);
     update();
+}
+
+void TLongLineEdit::changeEvent(QEvent* event)
+{
+    // A combo box hands its own direction to its line edit.
+    if (event->type() == QEvent::LayoutDirectionChange && layoutDirection() != Qt::LeftToRight)
+        setLayoutDirection(Qt::LeftToRight);
+    QLineEdit::changeEvent(event);
 }
 
 void TLongLineEdit::focusInEvent(QFocusEvent* event)

@@ -4,9 +4,11 @@
 
 #include <QBasicTimer>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPointF>
+#include <QTextLayout>
 
-class QTextLayout;
+class QKeyEvent;
 
 // QLineEdit lays out its whole text again at every change, measures it at every paint and
 // draws every glyph, in view or not: at 10,000 characters a key cost over 2 ms. This one
@@ -15,13 +17,21 @@ class QTextLayout;
 // painting, for the mouse, for drops and for input methods. What QLineEdit would do with its
 // own layout (the cursor keys, Delete, undo, copy) runs with the layout restored for that one
 // step, which costs one layout of the whole text, as a plain QLineEdit pays at every key; its
-// context menu keeps the layout while it is open. Only left-aligned text is drawn; text is not
-// dragged out of the box.
+// context menu keeps the layout while it is open. A text with characters written right to
+// left is laid out whole, as QLineEdit does, since a piece of it can be ordered otherwise than
+// the whole. Its direction, and its text's, is left to right whatever the window's or the first
+// letter's; tabs are drawn as spaces; only left-aligned text is drawn; text is not dragged out
+// of the box.
 class TLongLineEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit TLongLineEdit(QWidget* parent = nullptr);
+
+    // What an input method asks, answered from the box's own layout; with a point as the
+    // argument of ImCursorPosition, the text position there.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
     // The text position nearest the point, in the widget's coordinates.
     int PositionAt(const QPoint& point) const;
@@ -30,6 +40,12 @@ public:
     QRect CharacterRect(int position) const;
     // The caret's rectangle, in the widget's coordinates.
     QRect CaretRect() const;
+    // Replaces the characters from start to end as typing over a selection of them would:
+    // through the validator and the length limit, into the undo history, with textEdited.
+    // Nothing in a read-only box; positions out of the text are clamped to it.
+    void ReplaceAsTyped(int start, int end, const QString& text);
+    // A modifier or lock key pressed alone: it changes no text, no cursor and no view.
+    static bool IsModifierKey(const QKeyEvent& key);
     // The first position in view.
     int FirstVisiblePosition() const { return int(FFirst); }
 
@@ -45,7 +61,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -67,7 +83,18 @@ private:
         QPointF Origin; // where its top left is drawn
     };
     TView LayOutView(QTextLayout& layout) const;
+    // The same for a text with characters written right to left, laid out whole.
+    TView LayOutWhole(QTextLayout& layout, const QString& shown, const QRect& line) const;
     int ShownToText(int shown) const;
+    int ShownPositionAt(const QPoint& point) const;
+    // Where in the pending text the point is, or -1 off it or with none pending.
+    int PendingOffsetAt(const QPoint& point) const;
+    // Ends the input method's composition with its text where it stands.
+    void CommitPending();
+    // The caret's rectangle at a shown position.
+    QRect CaretRectAt(int shown) const;
+    // Switches QLineEdit's echo mode, keeping the input method hints.
+    void SetEcho(QLineEdit::EchoMode mode);
     void SelectTo(int position);
     void RestartCaret();
 
@@ -75,10 +102,18 @@ private:
     // left edge when it is cut.
     mutable qsizetype FFirst = 0;
     mutable qreal FFirstX = 0;
+    // For a text laid out whole: how far its start is left of the line's left edge.
+    mutable int FScroll = 0;
+    Qt::InputMethodHints FHints;
+    bool FSwitching = false; // in SetEcho
+    bool FRightToLeft = false; // the text may hold characters written right to left
     QString FPreedit;
     int FPreeditCursor = 0;
+    QList<QTextLayout::FormatRange> FPreeditFormats; // from the pending text's start
+    bool FCaretHidden = false; // the input method hides the caret in its pending text
     int FAnchor = -1; // where a mouse selection started
     bool FCaretOn = false;
     QBasicTimer FCaretTimer;
     QBasicTimer FTripleClick;
+    QPoint FTripleClickAt; // where the double click was
 };

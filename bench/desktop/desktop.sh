@@ -91,7 +91,10 @@ if command -v valgrind >/dev/null; then
   echo "  one Enter with 99 entries, no durable write  $(counted enter)   (goal: at most 100000)"
   echo "  one Enter with 99 entries, AutoSave on (two fsyncs)  $(counted save)   (goal: at most 60000)"
   echo "  a key at the end of 10,000 characters, with its evaluation and paint  $(counted key)"
+  echo "  Shift alone at the end of 10,000 characters  $(counted shift), of 99 characters  $(counted shift-short)"\
+    "  (goal: the same)"
 fi
 echo
 "$bin/window_costs" 2>/dev/null
 "$bin/keystroke_latency" "$here/corpus.txt" 2>/dev/null
+"$bin/typed_burst" 50001 2>/dev/null

@@ -5,6 +5,8 @@
 //   window_costs --count enter   one counted pass for callgrind (callgrind.sh): 20 Enters
 //   window_costs --count save    the same with AutoSave on: each Enter saves the history
 //   window_costs --count key     one counted pass: 20 keys at the end of the long text
+//   window_costs --count shift   20 presses of Shift alone there ("shift-short": at the end of
+//                                99 characters)
 #include "calculator/ui/mathcalc.h"
 #include "settings/globals.h"
 
@@ -108,19 +110,29 @@ int main(int argc, char** argv)
         Drain();
     };
 
+    // Shift pressed and released alone, which changes nothing.
+    const std::function<void()> shift = [&] {
+        QTest::keyClick(edit, Qt::Key_Shift);
+        Drain();
+    };
+
     if (count) {
         const bool isEnter = saves || std::strcmp(count, "enter") == 0;
+        const bool isShift = std::strncmp(count, "shift", 5) == 0;
+        const std::function<void()>& step = isEnter ? enter : isShift ? shift : key;
         if (isEnter) {
             typeNew();
             enter(); // warm-up
         } else {
-            edit->setText(longText);
+            // "shift-short": the same key at the end of a short text, for the comparison.
+            edit->setText(std::strcmp(count, "shift-short") == 0 ? longText.left(99) : longText);
             key();
+            step();
         }
         for (int i = 0; i < CountedSteps; ++i) {
             if (isEnter)
                 typeNew(); // the typing and its evaluation stay out of the count
-            VexaWindowCountedStep(isEnter ? &enter : &key);
+            VexaWindowCountedStep(&step);
         }
         if (formula->count() != HistoryEntries)
             return 2;

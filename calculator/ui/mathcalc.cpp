@@ -13,6 +13,7 @@
 #include "platform/formplacement.h"
 #include "platform/gradient.h"
 #include "platform/helpviewer.h"
+#include "platform/longlineedit.h"
 #include "platform/popupmenu.h"
 #include "platform/toolwindow.h"
 #include "platform/translations.h"
@@ -258,8 +259,10 @@ void TMathCalcDlg::ShowSecondary(QWidget* window)
         return;
     // Under a compositor that places windows itself, the window being transient for this
     // one (its parent) is what puts it by the main window.
-    if (!Application::CompositorPlacesWindows())
+    if (!Application::CompositorPlacesWindows()) {
         window->move(x() + 30, y() + 30);
+        KeepOnScreen(window);
+    }
     // A window the desktop let the user minimise comes back too, or it would not come forward.
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
@@ -367,8 +370,11 @@ bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
         FPendingKeys += static_cast<QKeyEvent*>(event)->text();
         return true;
     }
-    // Anything else reaching the box comes after those characters.
-    if (formula && event->type() != QEvent::KeyRelease && event->type() != QEvent::ShortcutOverride)
+    // Anything else reaching the box comes after those characters; a modifier pressed alone
+    // (Shift before a "+") changes nothing, and the characters wait on.
+    if (formula && event->type() != QEvent::KeyRelease && event->type() != QEvent::ShortcutOverride
+        && !(event->type() == QEvent::KeyPress
+            && TLongLineEdit::IsModifierKey(*static_cast<QKeyEvent*>(event))))
         InsertPendingKeys();
     if (formula && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -103,6 +103,8 @@ private:
     void SpeedButton2Click(const QString& caption);
     int ResultFormatIndex() const;
     void WriteResult(QLineEdit* box, const QString& text);
+    // The kept results in the seven boxes, the main one with the text given.
+    void ShowResults(const QString& result);
     void ShowHistory();
     void ShowHistoryChange(const THistoryChange& change);
 

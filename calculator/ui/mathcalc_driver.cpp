@@ -6,6 +6,7 @@
 
 #include "calculator/calcstate.h"
 #include "calculator/history.h"
+#include "engine/matherror.h"
 #include "engine/vexaparser.h"
 #include "platform/application.h"
 #include "platform/popupmenu.h"
@@ -60,10 +61,22 @@ void TMathCalcDlg::Recalculate()
     InsertPendingKeys();
     FRecalculatePending = false;
     const int format = ResultFormatIndex();
-    // A floating-point failure leaves here before any box is written, so all keep their texts.
-    const TResultTexts& texts = FState->Recalculate(FormulaEdit1->currentText().toStdString(), *FParser,
-        format < 0 ? rfDec : static_cast<TResultFormat>(format), FGlobals.CustomBase, FRegional);
-    WriteResult(ResultEdit1, texts.IsError ? ShownText(texts.Result) : QString::fromStdString(texts.Result));
+    try {
+        FState->Recalculate(FormulaEdit1->currentText().toStdString(), *FParser,
+            format < 0 ? rfDec : static_cast<TResultFormat>(format), FGlobals.CustomBase, FRegional);
+    } catch (const EMathError& error) {
+        // The boxes show the failure as this text's result; the message box reports it too.
+        ShowResults(Application::ShownExceptionText(error.what()));
+        throw;
+    }
+    const TResultTexts& texts = FState->Results();
+    ShowResults(texts.IsError ? ShownText(texts.Result) : QString::fromStdString(texts.Result));
+}
+
+void TMathCalcDlg::ShowResults(const QString& result)
+{
+    const TResultTexts& texts = FState->Results();
+    WriteResult(ResultEdit1, result);
     const auto position = FState->ErrorPosition();
     ResultEdit1->setToolTip(
         position ? QCoreApplication::translate("TMathCalcDlg", "at character %1").arg(*position) : QString());

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -129,7 +130,9 @@ public:
 };
 
 // Pasted or dropped text arrives as one line: each line break becomes a blank, so an
-// entry never holds one and the history file stays one entry per line.
+// entry never holds one and the history file stays one entry per line. A tab becomes a
+// blank too: the expression language knows only blanks, and the box draws what it shows in
+// pieces, where tab stops would fall differently in each.
 class TOneLineValidator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -138,10 +141,12 @@ public:
         if (input.size() > MaxExpressionLength)
             return Invalid;
         // A search that reads the text without writing: at every key, on the whole text.
-        if (!input.contains(QLatin1Char('\r')) && !input.contains(QLatin1Char('\n')))
+        if (!input.contains(QLatin1Char('\r')) && !input.contains(QLatin1Char('\n'))
+            && !input.contains(QLatin1Char('\t')))
             return Acceptable;
         for (int i = 0; i < input.size(); ++i) {
-            if (input[i] != QLatin1Char('\r') && input[i] != QLatin1Char('\n'))
+            if (input[i] != QLatin1Char('\r') && input[i] != QLatin1Char('\n')
+                && input[i] != QLatin1Char('\t'))
                 continue;
             if (input[i] == QLatin1Char('\r') && i + 1 < input.size() && input[i + 1] == QLatin1Char('\n')) {
                 input.remove(i + 1, 1);
@@ -151,6 +156,24 @@ public:
             input[i] = QLatin1Char(' ');
         }
         return Acceptable;
+    }
+};
+
+// A push button that frames its face while it has the keyboard focus: at the take-the-result
+// button's 17 by 20 pixels the style leaves no room for its own focus rectangle.
+class TFocusFramedButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 };
 
@@ -232,7 +255,7 @@ void TMathCalcDlg::CreateControls()
     expressionFont.setStyleStrategy(QFont::PreferNoShaping);
     FormulaEdit1->setFont(expressionFont);
 
-    RecalcBtn = new QPushButton(this);
+    RecalcBtn = new TFocusFramedButton(this);
     RecalcBtn->setObjectName(QStringLiteral("RecalcBtn"));
     RecalcBtn->setGeometry(447, 34, 17, 20);
     RecalcBtn->setIcon(ButtonPicture(bpRecalc));

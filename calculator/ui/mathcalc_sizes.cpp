@@ -2,6 +2,7 @@
 // The three size modes and the ">>" toggle, hiding in the tray, and the two copy commands.
 #include "calculator/ui/mathcalc.h"
 
+#include "platform/formplacement.h"
 #include "platform/gradient.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
@@ -38,6 +39,8 @@ int TMathCalcDlg::FullHeight() const
 void TMathCalcDlg::SetClientSize(int width, int height)
 {
     setFixedSize(width, height);
+    // Grown towards the right and the bottom, it may pass the screen's edge.
+    KeepOnScreen(this);
     UpdateTabStops();
 }
 

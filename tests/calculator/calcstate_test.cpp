@@ -89,15 +89,27 @@ INSTANTIATE_TEST_SUITE_P(Rules, CommitTest,
         TCommitCase { "BlankText", " ", rfDec, "", true, "" }),
     [](const testing::TestParamInfo<TCommitCase>& info) { return std::string(info.param.Name); });
 
-TEST_F(CalcStateTest, FloatingPointFailureKeepsTheResultsAndTheFlag)
+TEST_F(CalcStateTest, FloatingPointFailureIsTheNewTextsError)
 {
-    for (const char* before : { "1/0", "6*7" }) {
-        const TResultTexts kept = Run(before);
-        EXPECT_THROW(Run("ROUND(3E9)"), EMathError);
-        EXPECT_EQ(State.Results().Result, kept.Result);
-        EXPECT_EQ(State.Results().IsError, kept.IsError);
-        EXPECT_EQ(State.Commit("ROUND(3E9)", kept.Result, rfDec, 32).Done, !kept.IsError);
-    }
+    struct TFailure {
+        const char* Typed;
+        const char* Message;
+    };
+    for (const char* before : { "1/0", "6*7" })
+        for (const TFailure failure : { TFailure { "7*1E50", "Floating point overflow" },
+                 TFailure { "ROUND(3E9)", "Invalid floating point operation" } }) {
+            Run(before);
+            EXPECT_THROW(Run(failure.Typed), EMathError);
+            const TResultTexts& results = State.Results();
+            EXPECT_EQ(results.Result, failure.Message) << before << " then " << failure.Typed;
+            EXPECT_TRUE(results.IsError);
+            for (const std::string* small :
+                { &results.Bin, &results.Oct, &results.Dec, &results.Hex, &results.Curr, &results.Cust })
+                EXPECT_EQ(*small, "Error");
+            EXPECT_EQ(State.ErrorPosition(), std::nullopt);
+            EXPECT_FALSE(State.Commit(failure.Typed, failure.Message, rfDec, 32).Done);
+            EXPECT_TRUE(State.History().empty());
+        }
 }
 
 TEST_F(CalcStateTest, ErrorFlagClearedByAValueOrABlankText)

@@ -217,6 +217,19 @@ class LongExpression(Case):
         self.desktop_mouse("mousemove", *at(10), "click", "2")
         self.wait_expression("12+sin(3)*sin4")
 
+    def test_text_of_both_directions_keeps_left_to_right(self):
+        text = "12+\u05e9\u05dc\u05d5\u05dd+" * 80
+        self.assertTrue(self.expression.queryEditableText().setTextContents(text))
+        self.wait_expression(text)
+        edit = self.expression.queryText()
+        self.person.key("End")
+        wait_for("the caret at the end", lambda: edit.caretOffset == len(text))
+        self.person.key(*["Left"] * 60)
+        wait_for("the caret 60 characters back", lambda: edit.caretOffset == len(text) - 60)
+        # The character before the caret is in view.
+        self.on_character(edit, len(text) - 61)
+        self.shot("long-expression-hebrew")
+
     def on_character(self, edit, offset):
         """A point on the character at the offset, where the box says it is drawn."""
         box = edit.getCharacterExtents(offset, self.person.atspi.DESKTOP_COORDS)
@@ -706,11 +719,41 @@ class Tools(Case):
         self.shot("help")
 
 
+class ScaleOneAndAHalf(Case):
+    """At scale 1.5 the 1024 by 768 screen holds 682 by 512 of the windows' pixels: the main
+    window fits at its medium size, not at its largest; the calendar fits only where put."""
+    environment = {"QT_SCALE_FACTOR": "1.5"}
+
+    def frame(self, wid):
+        x, y = self.person.frame_origin(wid)
+        cx, cy, w, h = self.person.client_geometry(wid)
+        return x, y, cx + w - x, cy + h - y
+
+    def test_a_window_that_fits_opens_inside_the_screen_one_that_does_not_at_its_corner(self):
+        self.person.key("ctrl+3")  # Max Size
+        wait_for("the largest size", lambda: self.person.client_geometry(self.wid)[2] > 1024)
+        # (The frame's one-pixel border is two thirds of the toolkit's pixel: it may round.)
+        wait_for("the main window's corner at the screen's left edge",
+                 lambda: (lambda x, y, w, h: 0 <= x <= 1 and y >= 0)(*self.frame(self.wid)))
+        self.person.key("ctrl+2")  # Medium Size
+        wait_for("the medium size", lambda: self.person.client_geometry(self.wid)[2] < 1024)
+        # The accessibility bus tells the toolkit's own pixels, two thirds of the screen's.
+        x, y, w, h = self.person.extents(self.button("Calendar"))
+        self.person.click_at(int(1.5 * (x + w / 2)), int(1.5 * (y + h / 2)))
+        self.person.window("Vexa Calendar")
+        calendar = self.person.x_window("Vexa Calendar")
+
+        def inside():
+            x, y, w, h = self.frame(calendar)
+            return x >= 0 and y >= 0 and x + w <= 1024 and y + h <= 768
+        wait_for("the calendar inside the screen", inside)
+        self.shot("scale-one-and-a-half-calendar")
+
+
 class Failure(Case):
     def test_floating_point_failure_box_and_its_ok(self):
         self.type_expression("ROUND(3E9")
-        before = ['Need ")" or "("'] + ["Error"] * 6
-        self.wait_boxes(before)
+        self.wait_boxes(['Need ")" or "("'] + ["Error"] * 6)
         self.person.type(")")
         box = self.person.window("Vexa Calculator", atspi.ROLE_ALERT)
         self.person.find("Invalid floating point operation.", atspi.ROLE_LABEL, box)
@@ -718,12 +761,92 @@ class Failure(Case):
         self.person.click(self.person.find("OK", atspi.ROLE_PUSH_BUTTON, box))
         self.person.gone("Vexa Calculator", atspi.ROLE_ALERT)
         self.assertEqual(self.person.text(self.expression), "ROUND(3E9)")
-        self.assertEqual(self.boxes(), before)
+        self.assertEqual(self.boxes(), ["Invalid floating point operation"] + ["Error"] * 6)
         # The program goes on: the next change evaluates again.
         self.person.focus_main()
         self.person.key("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
         self.person.type("3)")
         self.wait_boxes(["3", "11", "3", "3", "3", "$3.00", "3"])
+
+    def test_no_box_keeps_the_previous_value_after_a_failure(self):
+        self.type_expression("7*1E5")
+        wait_for("700000 in the result box", lambda: self.person.text(self.result_boxes[0]) == "700000")
+        self.person.type("0")
+        box = self.person.window("Vexa Calculator", "alert")
+        self.person.find("Floating point overflow.", "label", box)
+        self.person.click(self.person.find("OK", "push button", box))
+        self.person.gone("Vexa Calculator", "alert")
+        self.assertEqual(self.boxes(), ["Floating point overflow"] + ["Error"] * 6)
+        # As after an expression error: Enter takes nothing and Copy takes the message.
+        self.person.focus_main()
+        self.person.key("Return")
+        self.person.click(self.button("Copy"))
+        wait_for("the message on the clipboard",
+                 lambda: self.person.clipboard() == "Floating point overflow")
+        self.assertEqual(self.person.text(self.expression), "7*1E50")
+        self.assertIsNone(self.program.read("vexa_calc.hst"))
+
+
+class InputMethod(Case):
+    """The expression box under IBus with its Chinese engine: the pending text is drawn where
+    the caret was, a space commits it there, and a click beside it commits it where it stands
+    before the caret moves."""
+
+    def setUp(self):
+        address = "unix:path=" + tempfile.mktemp(prefix="ibus-", dir=DESKTOP.root)
+        env = dict(DESKTOP.env, IBUS_ADDRESS=address)
+        daemon = DESKTOP.spawn(["ibus-daemon", "--panel=disable", "--xim=false", "--address=" + address],
+                               env=env)
+        self.addCleanup(lambda: (os.killpg(daemon.pid, 15), daemon.wait(timeout=10)))
+
+        def ibus(*args):
+            out = subprocess.run(["ibus", *args], env=env, capture_output=True, timeout=20)
+            return out.stdout.decode(errors="replace")
+        engines = wait_for("IBus to list its engines", lambda: ibus("list-engine"))
+        if "libpinyin" not in engines:
+            self.skipTest("no IBus Chinese engine (ibus-libpinyin)")
+        # The call may time out while the engine starts; what counts is the engine chosen.
+        ibus("engine", "libpinyin")
+        wait_for("the Chinese engine chosen", lambda: ibus("engine").strip() == "libpinyin")
+        # The toolkit finds the daemon by the address file it writes in its configuration.
+        self.environment = {"QT_IM_MODULE": "ibus", "IBUS_ADDRESS": address,
+                            "XDG_CONFIG_HOME": DESKTOP.env["XDG_CONFIG_HOME"]}
+        super().setUp()
+
+    def start_composing(self):
+        """Types "zhong" with the caret after "12+" of "12+34"; the pending text once drawn."""
+        self.assertTrue(self.expression.queryEditableText().setTextContents("12+34"))
+        self.wait_expression("12+34")
+        self.person.click(self.expression)
+        self.person.key("End", "Left", "Left")
+        edit = self.expression.queryText()
+        wait_for("the caret after 12+", lambda: edit.caretOffset == 3)
+        x, y, _, h = edit.getCharacterExtents(3, self.person.atspi.DESKTOP_COORDS)
+
+        def right_of_caret():
+            return DESKTOP.x(["import", "-window", "root", "-crop", "40x%d+%d+%d" % (h, x + 2, y), "rgb:-"])
+        before = right_of_caret()
+        self.person.type("zhong")
+        wait_for("the pending text drawn after 12+", lambda: right_of_caret() != before)
+        # It is not the box's text until committed.
+        self.assertEqual(self.person.text(self.expression), "12+34")
+        return edit
+
+    def test_pending_text_drawn_at_the_caret_and_committed_there(self):
+        self.start_composing()
+        self.shot("input-method-chinese-pending")
+        self.person.key("space")
+        self.wait_expression("12+\u4e2d34")
+        wait_for("the result of the committed text",
+                 lambda: self.person.text(self.result_boxes[0]) == "Undefinite function or parameter")
+
+    def test_a_click_beside_the_pending_text_commits_it_where_it_stands(self):
+        edit = self.start_composing()
+        x, y, _, h = edit.getCharacterExtents(0, self.person.atspi.DESKTOP_COORDS)
+        self.person.click_at(x + 1, y + h // 2)
+        wait_for("the pending text committed after 12+",
+                 lambda: re.fullmatch("12\\+[^a-z]+34", self.person.text(self.expression)))
+        wait_for("the caret where clicked", lambda: edit.caretOffset == 0)
 
 
 def history_bytes(entries):
@@ -1019,6 +1142,37 @@ class Accessible(Case):
         self.wait_expression("6*7")
         combo = self.person.find(role=atspi.ROLE_COMBO_BOX, root=self.main)
         self.assertEqual(combo.name, "Expression")
+
+    def test_typed_characters_are_heard(self):
+        self.person.click(self.expression)
+        _, since = self.person.inserted_into(self.expression)
+        self.person.type("12+3")
+        self.wait_expression("12+3")
+
+        def heard():
+            insertions, _ = self.person.inserted_into(self.expression, since)
+            text = ""
+            for offset, inserted in insertions:
+                text = text[:offset] + inserted + text[offset:]
+            return text
+        wait_for("the typed characters in the text-changed events", lambda: heard() == "12+3")
+
+    def test_an_edit_through_the_bus_is_evaluated(self):
+        self.type_expression("2+3")
+        self.wait_boxes(["5", "101", "5", "5", "5", "$5.00", "5"])
+        editable = self.expression.queryEditableText()
+        rows = [
+            # the edit, the expression box and the result box after it
+            (lambda: editable.insertText(3, "*4", 2), "2+3*4", "14"),
+            (lambda: editable.deleteText(0, 2), "3*4", "12"),
+            (lambda: editable.setTextContents("7-1"), "7-1", "6"),
+        ]
+        for edit, expression, result in rows:
+            with self.subTest(expression=expression):
+                self.assertTrue(edit())
+                self.wait_expression(expression)
+                wait_for("%s in the result box" % result,
+                         lambda: self.person.text(self.result_boxes[0]) == result)
 
     def test_month_grids_and_the_character_table_are_tables_of_cells(self):
         self.person.click(self.button("Calendar"))

@@ -42,6 +42,10 @@ class PopupListener:
         pyatspi.Registry.registerEventListener(
             lambda event: event.detail1 == 1 and self.focused.append(event.source),
             "object:state-changed:focused")
+        self.inserted = []  # (source, offset, text) of each text insertion heard, oldest first
+        pyatspi.Registry.registerEventListener(
+            lambda event: self.inserted.append((event.source, event.detail1, event.any_data)),
+            "object:text-changed:insert")
         harness.BEFORE_POLL.append(self.pump)
 
     def pump(self):
@@ -81,6 +85,13 @@ class Person(harness.Person):
             except Exception:
                 pass
         return showing
+
+    def inserted_into(self, acc, since=0):
+        """The insertions a screen reader heard in the object, as (offset, text), from the
+        since-th insertion heard anywhere on, and how many were heard anywhere."""
+        _LISTENER.pump()
+        heard = _LISTENER.inserted
+        return [(offset, text) for source, offset, text in heard[since:] if source == acc], len(heard)
 
     def last_focused(self):
         """What a screen reader last heard take the focus, or None."""

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -56,6 +58,43 @@ private slots:
         QVERIFY(placement.Save());
         QCOMPARE(ReadFileBytes(file),
             QByteArray("[Other]\r\nLeft=1\r\n[tform]\r\nState=2\r\nLeft=40\r\nTop=30\r\n"));
+    }
+
+    // A window that fits the area comes inside it; one that does not keeps its corner, and
+    // with it the title bar, on the screen.
+    void OnScreenCorner_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("corner");
+        // The area: 640 by 400 from 0, 20 (a panel above).
+        QTest::newRow("inside stays") << QRect(100, 100, 300, 200) << QPoint(100, 100);
+        QTest::newRow("past the right edge") << QRect(500, 100, 300, 200) << QPoint(340, 100);
+        QTest::newRow("past the bottom") << QRect(100, 300, 300, 200) << QPoint(100, 220);
+        QTest::newRow("above the panel") << QRect(-50, 0, 300, 200) << QPoint(0, 20);
+        QTest::newRow("wider than the area") << QRect(-75, 100, 715, 200) << QPoint(0, 100);
+        QTest::newRow("taller than the area") << QRect(300, -40, 300, 450) << QPoint(300, 20);
+    }
+    void OnScreenCorner()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, corner);
+        QCOMPARE(::OnScreenCorner(frame, QRect(0, 20, 640, 400)), corner);
+    }
+
+    void KeepOnScreenMovesAShownWindowBack()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget form;
+        form.resize(200, 100);
+        form.move(area.right() - 50, area.bottom() - 20);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        KeepOnScreen(&form);
+        QVERIFY(area.contains(form.frameGeometry()));
+        // Too wide: the corner comes to the area's left edge.
+        form.setFixedWidth(area.width() + 100);
+        KeepOnScreen(&form);
+        QCOMPARE(form.frameGeometry().left(), area.left());
     }
 
     void OddFilesAreIgnored_data()

@@ -78,9 +78,16 @@ private slots:
         FWindow = new QWidget;
         FPlain = new QLineEdit(FWindow);
         FLong = new TLongLineEdit(FWindow);
-        // Whole-pixel advances, so that a view scrolled by whole pixels draws alike.
+        // Whole-pixel advances, so that a view scrolled by whole pixels draws alike; no
+        // shaping, as the window asks for its expression box.
         QFont font = FWindow->font();
         font.setHintingPreference(QFont::PreferFullHinting);
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        // The box keeps to left to right, in a mirrored window too (run with -reverse).
+        // and so does its text: a QLineEdit takes the direction of the text's first letter
+        // unless told otherwise by the key that sets it.
+        FPlain->setLayoutDirection(Qt::LeftToRight);
+        QTest::keyClick(FPlain, Qt::Key_Direction_L);
         for (QLineEdit* edit : Both()) {
             edit->setFont(font);
             edit->setFrame(false);
@@ -118,6 +125,10 @@ private slots:
         QTest::newRow("end and home") << expression << 4 << QStringList { "End", "1", "Home", "2" };
         QTest::newRow("long text, left from the end")
             << LongText(5000) << 5000 << QStringList { "Left", "Left", "Shift+Left", "Delete", "Ctrl+Z" };
+        // Left to right, though the first letter is Hebrew.
+        QTest::newRow("Hebrew first")
+            << QStringLiteral("\u05E9\u05DC\u05D5\u05DD+12") << 2
+            << QStringList { "Left", "Right", "Right", "Shift+Left", "Delete", "Home", "Right", "Backspace" };
         QTest::newRow("pair of code units")
             << QStringLiteral("1+\U0001D70B+2") << 4 << QStringList { "Left", "Delete", "Backspace" };
     }
@@ -137,6 +148,17 @@ private slots:
             states[i] = StateOf(edit);
         }
         QCOMPARE(states[1], states[0]);
+    }
+
+    void leftToRightInAMirroredWindow()
+    {
+        FWindow->setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(FLong->layoutDirection(), Qt::LeftToRight);
+        FLong->setText(LongText(4000));
+        Focus(FLong);
+        FLong->repaint();
+        QTest::mouseClick(FLong, Qt::LeftButton, {}, QPoint(3, 11));
+        QVERIFY2(FLong->cursorPosition() > 3900, QByteArray::number(FLong->cursorPosition()));
     }
 
     // The keys it claims before the window's shortcuts see them are a QLineEdit's.
@@ -219,6 +241,15 @@ private slots:
             << LongText(2000) << 1000 << 0 << QStringList { "Left", "Left", "Left" };
         QTest::newRow("end, after deleting the end")
             << LongText(300) << 300 << 0 << QStringList { "Ctrl+Shift+Left", "Ctrl+Shift+Left", "Delete" };
+        const QString hebrew = QStringLiteral("12+\u05E9\u05DC\u05D5\u05DD+");
+        QTest::newRow("Hebrew that fits") << hebrew << 5 << 0 << QStringList();
+        QTest::newRow("Hebrew, a selection") << hebrew << 1 << 5 << QStringList();
+        QStringList sixtyLefts;
+        for (int i = 0; i < 60; ++i)
+            sixtyLefts << QStringLiteral("Left");
+        QTest::newRow("Hebrew, long, from the end")
+            << hebrew.repeated(80) << int(hebrew.size()) * 80 << 0 << sixtyLefts;
+        QTest::newRow("Hebrew, long, the start") << hebrew.repeated(80) << 0 << 0 << QStringList { "Right" };
     }
     void drawsAsQLineEdit()
     {
@@ -252,12 +283,57 @@ private slots:
         QCOMPARE(images[1], images[0]);
     }
 
+    // Tabs are drawn alike from wherever the view starts: the text stands still while the
+    // caret moves inside the view.
+    void tabsStandStillAsTheCaretMoves()
+    {
+        FLong->setText(QStringLiteral("1\t+\t23+").repeated(300) + QStringLiteral("4\t+\t56"));
+        FLong->resize(160, 22); // where tab stops set by each piece moved the text
+        std::array<QImage, 2> views;
+        for (int i = 0; i < 2; ++i) {
+            Focus(FLong);
+            Press(FLong, QStringLiteral("End"));
+            for (int step = 0; step < 6 * i; ++step) {
+                Press(FLong, QStringLiteral("Left"));
+                FLong->repaint();
+            }
+            // Without the focus, no caret is drawn.
+            Focus(FPlain);
+            views[i] = FLong->grab().toImage();
+        }
+        QCOMPARE(views[1], views[0]);
+    }
+
+    // Through text of both directions the caret stays in view, drawn, and the view moves only
+    // when a key moves it.
+    void caretInViewThroughMixedDirections()
+    {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        FLong->setText(QStringLiteral("12+\u05E9\u05DC\u05D5\u05DD+").repeated(80));
+        Focus(FLong);
+        Press(FLong, QStringLiteral("End"));
+        for (int step = 0; step < 60; ++step) {
+            Press(FLong, QStringLiteral("Left"));
+            FLong->repaint();
+            const QImage frame = FLong->grab().toImage();
+            const QString at = QStringLiteral("after %1 presses of Left").arg(step + 1);
+            QCOMPARE(FLong->grab().toImage(), frame);
+            const QRect caret = FLong->CaretRect();
+            QVERIFY2(FLong->contentsRect().contains(caret), qPrintable(at));
+            // The caret's column differs from the same frame without it.
+            Focus(FPlain);
+            QVERIFY2(FLong->grab().toImage().copy(caret) != frame.copy(caret), qPrintable(at));
+            Focus(FLong);
+        }
+    }
+
     // Clicks, a drag, a click with Shift and a double click reach the same places.
     void mouseAsQLineEdit_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("short") << QStringLiteral("12+sin(30)*4 + cos(45)");
         QTest::newRow("end of a long text") << LongText(4000);
+        QTest::newRow("Hebrew") << QStringLiteral("12+\u05E9\u05DC\u05D5\u05DD+").repeated(80);
     }
     void mouseAsQLineEdit()
     {
@@ -283,6 +359,41 @@ private slots:
         }
         QCOMPARE(states[1], states[0]);
         QVERIFY(!states[1].at(6).Selected.isEmpty());
+    }
+
+    // A double click selects the word under the pointer however long it is; a click soon
+    // after selects everything only near the double click, as in a QLineEdit.
+    void wordsAndTripleClicksAsQLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("then"); // where the click after the double click goes
+        const QString word = QStringLiteral("1+") + QString(1000, QLatin1Char('a')) + QStringLiteral("+2");
+        QTest::newRow("long word, its start in view") << word << 0 << 101;
+        QTest::newRow("long word, its end in view") << word << int(word.size()) << 101;
+        QTest::newRow("long word, the middle in view") << word << 500 << 101;
+        QTest::newRow("click far from the double click") << LongText(400) << 400 << 131;
+        QTest::newRow("click beside the double click") << LongText(400) << 400 << 102;
+    }
+    void wordsAndTripleClicksAsQLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(int, then);
+        std::array<QList<TState>, 2> states;
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* edit = Both()[i];
+            edit->setText(text);
+            Focus(edit);
+            edit->setCursorPosition(cursor);
+            edit->repaint();
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(101, 11));
+            states[i] << StateOf(edit);
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(then, 11));
+            states[i] << StateOf(edit);
+        }
+        QCOMPARE(states[1], states[0]);
     }
 
     // A long run of random keys and clicks, the same for both, with the view scrolling both
@@ -316,10 +427,29 @@ private slots:
             QCOMPARE(states[1].at(step), states[0].at(step));
     }
 
-    // An input method's pending text is drawn underlined at the cursor, and its commit lands
-    // there, as in a QLineEdit.
+    // An input method's pending text is drawn at the cursor in the formats the input method
+    // gives, with or without the caret, and its commit lands there, as in a QLineEdit.
+    void inputMethodAsQLineEdit_data()
+    {
+        QTest::addColumn<QList<QInputMethodEvent::Attribute>>("attributes");
+        QTextCharFormat underlined;
+        underlined.setFontUnderline(true);
+        QTextCharFormat marked;
+        marked.setBackground(Qt::darkBlue);
+        marked.setForeground(Qt::white);
+        QTest::newRow("underlined, caret at its end")
+            << QList<QInputMethodEvent::Attribute> { { QInputMethodEvent::TextFormat, 0, 3, underlined },
+                   { QInputMethodEvent::Cursor, 3, 1, QVariant() } };
+        QTest::newRow("a marked part, caret hidden")
+            << QList<QInputMethodEvent::Attribute> { { QInputMethodEvent::TextFormat, 0, 1, underlined },
+                   { QInputMethodEvent::TextFormat, 1, 2, marked },
+                   { QInputMethodEvent::Cursor, 1, 0, QVariant() } };
+        QTest::newRow("no format, caret inside")
+            << QList<QInputMethodEvent::Attribute> { { QInputMethodEvent::Cursor, 1, 1, QVariant() } };
+    }
     void inputMethodAsQLineEdit()
     {
+        QFETCH(QList<QInputMethodEvent::Attribute>, attributes);
         QGuiApplication::styleHints()->setCursorFlashTime(0);
         std::array<QImage, 2> pending;
         std::array<TState, 2> states;
@@ -328,14 +458,7 @@ private slots:
             edit->setText(QStringLiteral("12+34"));
             Focus(edit);
             edit->setCursorPosition(3);
-            QInputMethodEvent compose(QStringLiteral("sin"),
-                { { QInputMethodEvent::TextFormat, 0, 3,
-                      [] {
-                          QTextCharFormat format;
-                          format.setFontUnderline(true);
-                          return format;
-                      }() },
-                    { QInputMethodEvent::Cursor, 3, 1, QVariant() } });
+            QInputMethodEvent compose(QStringLiteral("sin"), attributes);
             QApplication::sendEvent(edit, &compose);
             edit->repaint();
             pending[i] = edit->grab().toImage();
@@ -343,6 +466,10 @@ private slots:
             commit.setCommitString(QStringLiteral("sin"));
             QApplication::sendEvent(edit, &commit);
             states[i] = StateOf(edit);
+        }
+        if (pending[0] != pending[1]) {
+            pending[0].save(QStringLiteral(VEXA_SCREENSHOT_DIR "/longlineedit-pending-plain.png"));
+            pending[1].save(QStringLiteral(VEXA_SCREENSHOT_DIR "/longlineedit-pending-drawn.png"));
         }
         QCOMPARE(pending[1], pending[0]);
         QCOMPARE(states[1], states[0]);
@@ -393,6 +520,37 @@ private slots:
         }
     }
 
+    // While text is pending, the text positions asked for are the edit's own (the pending
+    // text is not yet part of it); a click on the pending text leaves it to the input method,
+    // one elsewhere commits it where it stands and then places the caret.
+    void pendingTextPositionsAndClicks()
+    {
+        FLong->setText(QStringLiteral("12+34"));
+        Focus(FLong);
+        FLong->setCursorPosition(3);
+        QInputMethodEvent compose(QStringLiteral("sin"), { { QInputMethodEvent::Cursor, 3, 1, QVariant() } });
+        QApplication::sendEvent(FLong, &compose);
+        FLong->repaint();
+        const QRect s = FLong->CharacterRect(3); // "3" drawn after the pending "sin"
+        const QRect x = FLong->CharacterRect(4);
+        QVERIFY(s.isValid() && x.isValid());
+        QList<int> positions;
+        for (const QPoint& at : { s.center(), x.center(), QPoint(x.right() + 20, s.center().y()) })
+            positions << FLong->inputMethodQuery(Qt::ImCursorPosition, QPointF(at)).toInt();
+        QCOMPARE(positions, QList<int>({ 3, 4, 5 }));
+        QCOMPARE(FLong->PositionAt(QPoint(x.right() + 20, s.center().y())), 5);
+
+        // The pending "sin" lies left of the "3".
+        const QPoint onPending(s.left() - 3, s.center().y());
+        QTest::mouseClick(FLong, Qt::LeftButton, {}, onPending);
+        QCOMPARE(FLong->text(), QStringLiteral("12+34"));
+        QCOMPARE(FLong->cursorPosition(), 3);
+        QCOMPARE(FLong->inputMethodQuery(Qt::ImCursorPosition, QPointF(s.center())).toInt(), 3);
+        QTest::mouseClick(FLong, Qt::LeftButton, {}, QPoint(2, s.center().y()));
+        QCOMPARE(FLong->text(), QStringLiteral("12+sin34"));
+        QCOMPARE(FLong->cursorPosition(), 0);
+    }
+
     // Text dropped on the box lands where it is dropped, as in a QLineEdit.
     void dropAsQLineEdit()
     {
@@ -440,6 +598,71 @@ private slots:
         QCOMPARE(text->offsetAtPoint(text->characterRect(2).topLeft() + QPoint(1, 2)), 2);
         edit->editableTextInterface()->insertText(5, QStringLiteral("*2"));
         QCOMPARE(FLong->text(), QStringLiteral("12+34*2"));
+        // A character written right to left is where it is drawn too.
+        FLong->setText(QStringLiteral("12+\u05E9\u05DC\u05D5\u05DD+3"));
+        QList<QRect> boxes;
+        for (int offset = 0; offset < 9; ++offset) {
+            const QRect box = text->characterRect(offset);
+            QVERIFY2(box.width() > 0, QByteArray::number(offset));
+            for (const QRect& other : boxes)
+                QVERIFY2(!other.intersects(box), QByteArray::number(offset));
+            boxes << box;
+        }
+    }
+
+    // Edits by assistive technology go as typing does: the edit signal, the undo history, the
+    // length limit.
+    void editedByAssistiveTechnologyAsTyped_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("insert") << "insert" << 2 << 2 << "*5"
+                                << "12*5+34";
+        QTest::newRow("insert past the end") << "insert" << 99 << 99 << "-1"
+                                             << "12+34-1";
+        QTest::newRow("delete") << "delete" << 1 << 3 << ""
+                                << "134";
+        QTest::newRow("delete backwards") << "delete" << 3 << 1 << ""
+                                          << "12+34";
+        QTest::newRow("replace") << "replace" << 3 << 5 << "sin2"
+                                 << "12+sin2";
+        QTest::newRow("set") << "set" << 0 << 0 << "7*7"
+                             << "7*7";
+        QTest::newRow("cut at the length limit") << "insert" << 5 << 5 << "123456"
+                                                 << "12+34123";
+    }
+    void editedByAssistiveTechnologyAsTyped()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        FLong->setMaxLength(8);
+        FLong->setText(QStringLiteral("12+34"));
+        FLong->setCursorPosition(0);
+        QStringList edited;
+        connect(FLong, &QLineEdit::textEdited, this, [&](const QString& now) { edited << now; });
+        QAccessibleEditableTextInterface* editable
+            = QAccessible::queryAccessibleInterface(FLong)->editableTextInterface();
+        if (edit == QLatin1String("insert"))
+            editable->insertText(start, text);
+        else if (edit == QLatin1String("delete"))
+            editable->deleteText(start, end);
+        else if (edit == QLatin1String("replace"))
+            editable->replaceText(start, end, text);
+        else
+            QAccessible::queryAccessibleInterface(FLong)->setText(QAccessible::Value, text);
+        QCOMPARE(FLong->text(), after);
+        QCOMPARE(edited, after == QLatin1String("12+34") ? QStringList() : QStringList { after });
+        Press(FLong, QStringLiteral("Ctrl+Z"));
+        QCOMPARE(FLong->text(), QStringLiteral("12+34"));
+        FLong->setReadOnly(true);
+        editable->insertText(0, QStringLiteral("9"));
+        QCOMPARE(FLong->text(), QStringLiteral("12+34"));
     }
 
 private:

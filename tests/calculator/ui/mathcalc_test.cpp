@@ -57,6 +57,27 @@ private slots:
         QCOMPARE(SmallBoxes(), QStringList({ "", "", "", "", "", "" }));
     }
 
+    // The take-the-result button, reached by Tab, shows that it has the focus.
+    void TakeTheResultShowsItsFocus()
+    {
+        auto* button = Find<QPushButton>("RecalcBtn");
+        const QImage unfocused = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        QVERIFY(focused != unfocused);
+    }
+
+    // The window may mirror; the expression reads left to right.
+    void ExpressionBoxLeftToRightInAMirroredWindow()
+    {
+        Window->setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(Formula()->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(Formula()->lineEdit()->layoutDirection(), Qt::LeftToRight);
+        Type(QStringLiteral("12+3"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("15"));
+    }
+
     void FormatFromRadioAndPopup()
     {
         Type(QStringLiteral("255"));
@@ -91,24 +112,41 @@ private slots:
         QCOMPARE(History(), QStringList({ "3E9" }));
     }
 
-    void FloatingPointFailureKeepsTheBoxes()
+    void FloatingPointFailureIsShownAsTheResult()
     {
-        Type(QStringLiteral("1+1"));
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Type(QStringLiteral("7*1E5"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("700000"));
         // Pasted in one piece, so no part of it is evaluated on the way.
-        QGuiApplication::clipboard()->setText(QStringLiteral("ROUND(3E9)"));
+        QGuiApplication::clipboard()->setText(typed);
         Formula()->lineEdit()->selectAll();
         QTest::keySequence(Formula(), QKeySequence::Paste);
         Settle();
-        QCOMPARE(Formula()->currentText(), QStringLiteral("ROUND(3E9)"));
+        QCOMPARE(Formula()->currentText(), typed);
         QCOMPARE(int(Messages().size()), 1);
         QCOMPARE(Messages()[0].Kind, mkError);
-        QCOMPARE(Messages()[0].Text, QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(Messages()[0].Text, message + QLatin1Char('.'));
+        QCOMPARE(Text("ResultEdit1"), message);
+        QCOMPARE(SmallBoxes(), QStringList({ "Error", "Error", "Error", "Error", "Error", "Error" }));
+        // As after an expression error: Enter takes nothing, Copy takes what the box shows.
+        Enter();
+        QCOMPARE(Formula()->currentText(), typed);
+        QCOMPARE(Formula()->count(), 0);
+        Click("CopyBtn");
+        QCOMPARE(QGuiApplication::clipboard()->text(), message);
+        // The program goes on: the next change evaluates again.
+        Type(QStringLiteral("1+1"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("2"));
         QCOMPARE(SmallBoxes(), QStringList({ "10", "2", "2", "2", "$2.00", "2" }));
-        // The program goes on: the next change evaluates again.
-        QTest::keyClick(Formula(), Qt::Key_Backspace);
-        Settle();
-        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
+    }
+    void FloatingPointFailureIsShownAsTheResult_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("overflow") << QStringLiteral("7*1E50") << QStringLiteral("Floating point overflow");
+        QTest::newRow("invalid") << QStringLiteral("ROUND(3E9)")
+                                 << QStringLiteral("Invalid floating point operation");
     }
 
     void FailedEvaluationCommitsNothing()
@@ -367,13 +405,38 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Formula());
     }
 
-    void PastedLineBreaksBecomeBlanks()
+    void PastedLineBreaksAndTabsBecomeBlanks()
     {
-        QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2\n*3"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2\n*3\t+\t4"));
         QTest::keySequence(Formula(), QKeySequence::Paste);
         Settle();
-        QCOMPARE(Formula()->currentText(), QStringLiteral("1+ 2 *3"));
-        QCOMPARE(Text("ResultEdit1"), QStringLiteral("7"));
+        QCOMPARE(Formula()->currentText(), QStringLiteral("1+ 2 *3 + 4"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("11"));
+    }
+
+    // An edit by assistive technology is evaluated, can be undone, and keeps to the limit.
+    void EditedByAssistiveTechnology()
+    {
+        Type(QStringLiteral("2+3"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Formula()->lineEdit());
+        QVERIFY(box && box->editableTextInterface());
+        box->editableTextInterface()->insertText(3, QStringLiteral("*4"));
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2+3*4"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("14"));
+        box->setText(QAccessible::Value, QStringLiteral("7-1"));
+        Settle();
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("6"));
+        QTest::keySequence(Formula()->lineEdit(), QKeySequence::Undo);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2+3*4"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("14"));
+        box->editableTextInterface()->insertText(
+            0, QStringLiteral("1").repeated(MathCalcTables::MaxExpressionLength));
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("2+3*4"));
+        QTRY_COMPARE(Messages().size(), size_t(1));
+        QVERIFY(Messages().front().Text.contains(QString::number(MathCalcTables::MaxExpressionLength)));
     }
 
     // Past the toolkit's 32,767 characters a text pasted or chosen with Up is evaluated and
