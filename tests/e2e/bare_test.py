@@ -9,7 +9,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, Program  # noqa: E402
-from harness import wait_for  # noqa: E402
+from harness import atspi, wait_for  # noqa: E402
 from person import MAIN_NAME, MAIN_TITLE, Person  # noqa: E402
 
 BIN_DIR = None
@@ -42,15 +42,15 @@ class NoWindowManager(unittest.TestCase):
         self.addCleanup(program.stop)
         person = Person(DESKTOP, program)
         main = person.window(MAIN_NAME)
-        combo = person.find("Expression", "combo box", main)
-        expression = person.find("", "text", combo)
+        combo = person.find("Expression", atspi.ROLE_COMBO_BOX, main)
+        expression = person.find("", atspi.ROLE_TEXT, combo)
         # With nobody to give it the keyboard, the person gives it to the window.
         DESKTOP.xdotool("windowfocus", "--sync", person.x_window(MAIN_TITLE))
         person.type("ROUND(3E9)")
-        box = person.window("Vexa Calculator", "alert")
-        person.find("Invalid floating point operation.", "label", box)
+        box = person.window("Vexa Calculator", atspi.ROLE_ALERT)
+        person.find("Invalid floating point operation.", atspi.ROLE_LABEL, box)
         person.key("Return")
-        person.gone("Vexa Calculator", "alert")
+        person.gone("Vexa Calculator", atspi.ROLE_ALERT)
         person.key("BackSpace")
         wait_for("the key typed after the message to reach the box",
                  lambda: person.text(expression) == "ROUND(3E9")
