@@ -95,6 +95,7 @@ void TCharsForm::CreateControls()
     SetColour(Label1, QPalette::Window, Colours::Blue);
     SetColour(Label1, QPalette::WindowText, Colours::Aqua);
     Label1->setFont(StandInFont(lfTerminal, PreviewPixels));
+    //: Name for assistive technology of the enlarged character under the table
     Label1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Preview"));
 
     StringGrid1 = new TStringGrid(GridCells, GridCells, CellSize, this);
@@ -112,6 +113,7 @@ void TCharsForm::CreateControls()
     FontComboBox1->SetCurrentFont(StringGrid1->font());
     FontComboBox1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Font"));
 
+    //: The text the sample box starts with; the user types or clicks characters into it
     Memo1 = new QPlainTextEdit(QCoreApplication::translate("TCharsForm", "Text for example"), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(368, 208, 153, 129);
@@ -122,6 +124,7 @@ void TCharsForm::CreateControls()
     Memo1->setFont(StandInFont(lfTerminal, GridPixels));
     Memo1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Sample text"));
 
+    //: Button that copies the sample text to the clipboard
     BitBtn1 = new QPushButton(QCoreApplication::translate("TCharsForm", "Copy"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(400, 174, 97, 25);

@@ -34,6 +34,7 @@ const std::array<const char*, TYearForm::MonthCount> MonthCaptions
     = { QT_TRANSLATE_NOOP("TYearForm", "January"), QT_TRANSLATE_NOOP("TYearForm", "February"),
           QT_TRANSLATE_NOOP("TYearForm", "March"), QT_TRANSLATE_NOOP("TYearForm", "April"),
           QT_TRANSLATE_NOOP("TYearForm", "May"), QT_TRANSLATE_NOOP("TYearForm", "June"),
+          //: July, the seventh month, as the heading of its table
           QT_TRANSLATE_NOOP("TYearForm", "Jule"), QT_TRANSLATE_NOOP("TYearForm", "August"),
           QT_TRANSLATE_NOOP("TYearForm", "September"), QT_TRANSLATE_NOOP("TYearForm", "October"),
           QT_TRANSLATE_NOOP("TYearForm", "November"), QT_TRANSLATE_NOOP("TYearForm", "December") };
@@ -97,6 +98,7 @@ void TYearForm::CreateControls()
         button->setAccessibleName(tr(hint));
         return button;
     };
+    //: Hint of the "<" button of the calendar
     PrevYear = makeStep("PrevYear", "<", QT_TR_NOOP("Previous Year"), { 216, 1, 17, 17 });
     NextYear = makeStep("NextYear", ">", QT_TR_NOOP("Next Year"), { 362, 1, 17, 17 });
 
@@ -112,6 +114,7 @@ void TYearForm::CreateControls()
         MonthLabels[index] = label;
     }
 
+    //: Hint of the "<<" button: ten years back
     Prev10Btn = makeStep("Prev10Btn", "<<", QT_TR_NOOP("Year-10"), { 187, 1, 20, 17 });
     Next10Btn = makeStep("Next10Btn", ">>", QT_TR_NOOP("Year+10"), { 389, 1, 20, 17 });
     Prev100Btn = makeStep("Prev100Btn", "<<<", QT_TR_NOOP("Year-100"), { 148, 1, 30, 17 });

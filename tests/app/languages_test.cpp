@@ -20,12 +20,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +41,12 @@ namespace {
 
 const QStringList Contexts
     = { "Application", "TAboutBox", "TCharsForm", "THelpViewer", "TMathCalcDlg", "TOptionsDlg", "TYearForm" };
+
+QString WindowName(const QWidget* window)
+{
+    return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                          : window->objectName();
+}
 
 // Every window of the program, made in the language loaded at the time.
 struct TAllWindows : TProgramDir {
@@ -64,15 +74,24 @@ struct TAllWindows : TProgramDir {
         return windows;
     }
 
+    // "window/label" -> the pixel size its text is drawn at.
+    QMap<QString, int> LabelSizes() const
+    {
+        QMap<QString, int> sizes;
+        for (QWidget* window : TopLevels())
+            for (auto* label : window->findChildren<QLabel*>())
+                if (!label->objectName().isEmpty() && label->window() == window)
+                    sizes.insert(WindowName(window) + QLatin1Char('/') + label->objectName(),
+                        QFontInfo(label->font()).pixelSize());
+        return sizes;
+    }
+
     // "window/control.property" -> the text a user reads or hears.
     QMap<QString, QString> Texts() const
     {
         QMap<QString, QString> texts;
         for (QWidget* window : TopLevels()) {
-            const QString prefix
-                = (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                                  : window->objectName())
-                + QLatin1Char('/');
+            const QString prefix = WindowName(window) + QLatin1Char('/');
             texts.insert(prefix + QStringLiteral(".title"), window->windowTitle());
             QList<QWidget*> widgets = window->findChildren<QWidget*>();
             widgets.prepend(window);
@@ -117,6 +136,14 @@ QStringList LanguageNeutral()
     return texts;
 }
 
+// "&Copy", "Cop&ier" and "コピー(&C)" -> "Copy", "Copier", "コピー".
+QString WithoutMnemonic(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
 } // namespace
 
 class TLanguagesTest : public QObject {
@@ -124,6 +151,7 @@ class TLanguagesTest : public QObject {
 
 private:
     QMap<QString, QString> FEnglish;
+    QMap<QString, int> FEnglishSizes;
 
 private slots:
     void initTestCase()
@@ -134,7 +162,9 @@ private slots:
         Application::SetMessageBoxHook([](TMessageKind, const QString&, const QString&) {});
         TTrayIcon::SetBackendFactory([] { return std::make_unique<TNoTray>(); });
         QVERIFY(LoadLanguage(QString()));
-        FEnglish = TAllWindows().Texts();
+        const TAllWindows english;
+        FEnglish = english.Texts();
+        FEnglishSizes = english.LabelSizes();
         QVERIFY(FEnglish.size() > 100);
     }
     void cleanupTestCase() { LoadLanguage(QString()); }
@@ -142,68 +172,32 @@ private slots:
     void Windows_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("copy");
-        QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("january");
         QTest::addColumn<QString>("divisionByZero");
-        QTest::newRow("de") << "de"
-                            << "&Kopieren"
-                            << "Abbrechen"
-                            << "Januar"
-                            << "Division durch 0";
-        QTest::newRow("es") << "es"
-                            << "&Copiar"
-                            << "Cancelar"
-                            << "Enero"
-                            << "División por 0";
-        QTest::newRow("fr") << "fr"
-                            << "&Copier"
-                            << "Annuler"
-                            << "Janvier"
-                            << "Division par 0";
-        QTest::newRow("it") << "it"
-                            << "&Copia"
-                            << "Annulla"
-                            << "Gennaio"
-                            << "Divisione per 0";
-        QTest::newRow("ja") << "ja"
-                            << "コピー(&C)"
-                            << "キャンセル"
-                            << "1 月"
-                            << "0 による除算";
-        QTest::newRow("pl") << "pl"
-                            << "&Kopiuj"
-                            << "Anuluj"
-                            << "Styczeń"
-                            << "Dzielenie przez 0";
-        QTest::newRow("pt_BR") << "pt_BR"
-                               << "&Copiar"
-                               << "Cancelar"
-                               << "Janeiro"
-                               << "Divisão por 0";
-        QTest::newRow("ru") << "ru"
-                            << "&Копия"
-                            << "Отмена"
-                            << "Январь"
-                            << "Деление на 0";
-        QTest::newRow("uk") << "uk"
-                            << "&Копія"
-                            << "Скасувати"
-                            << "Січень"
-                            << "Ділення на 0";
-        QTest::newRow("zh_CN") << "zh_CN"
-                               << "复制(&C)"
-                               << "取消"
-                               << "一月"
-                               << "除数为 0";
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("result");
+        const QList<QStringList> rows = {
+            { "de", "Januar", "Division durch 0", "Fehler", "Ergebnis" },
+            { "es", "Enero", "División por 0", "Error", "Resultado" },
+            { "fr", "Janvier", "Division par 0", "Erreur", "Résultat" },
+            { "it", "Gennaio", "Divisione per 0", "Errore", "Risultato" },
+            { "ja", "1 月", "0 による除算", "エラー", "結果" },
+            { "pl", "Styczeń", "Dzielenie przez 0", "Błąd", "Wynik" },
+            { "pt_BR", "Janeiro", "Divisão por 0", "Erro", "Resultado" },
+            { "ru", "Январь", "Деление на 0", "Ошибка", "Результат" },
+            { "uk", "Січень", "Ділення на 0", "Помилка", "Результат" },
+            { "zh_CN", "一月", "除数为 0", "错误", "结果" },
+        };
+        for (const QStringList& row : rows)
+            QTest::newRow(qPrintable(row[0])) << row[0] << row[1] << row[2] << row[3] << row[4];
     }
     void Windows()
     {
         QFETCH(QString, language);
-        QFETCH(QString, copy);
-        QFETCH(QString, cancel);
         QFETCH(QString, january);
         QFETCH(QString, divisionByZero);
+        QFETCH(QString, error);
+        QFETCH(QString, result);
         // Every language of translations/ has its row here.
         QVERIFY(AvailableLanguages(TranslationsDirectory()).contains(language));
         QVERIFY(LoadLanguage(language));
@@ -213,10 +207,69 @@ private slots:
         const TAllWindows windows;
         const QMap<QString, QString> texts = windows.Texts();
         QCOMPARE(texts.keys(), FEnglish.keys());
-        QCOMPARE(texts.value("MathCalcDlg/CopyBtn.text"), copy);
-        QCOMPARE(texts.value("OptionsDlg/BitBtn2.text"), cancel);
         QCOMPARE(texts.value("TYearForm/Label1.text"), january);
         QCOMPARE(texts.value("MathCalcDlg/ResultEdit1.text"), divisionByZero);
+        QCOMPARE(texts.value("MathCalcDlg/ResultLabel.text"), result);
+        QCOMPARE(texts.value("MathCalcDlg/ResultEdit1.name"), result);
+        QCOMPARE(translator.translate("TMathCalcDlg", "Error"), error);
+
+        // The standard words are those of Qt's own dialogs in the language, where Qt has them.
+        QTranslator qt;
+        const QString qtDirectory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (qt.load(QStringLiteral("qtbase_") + language, qtDirectory)
+            || qt.load(QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0), qtDirectory)) {
+            const struct {
+                const char* QtContext;
+                const char* QtSource;
+                QList<QPair<const char*, const char*>> Ours;
+            } words[] = {
+                { "QPlatformTheme", "OK", { { "TOptionsDlg", "OK" }, { "TAboutBox", "OK" } } },
+                { "QPlatformTheme", "Cancel", { { "TOptionsDlg", "Cancel" } } },
+                { "QLineEdit", "&Copy", { { "TMathCalcDlg", "&Copy" }, { "TCharsForm", "Copy" } } },
+                { "QPlatformTheme", "Help", { { "TMathCalcDlg", "Help" }, { "TMathCalcDlg", "&Help" } } },
+            };
+            for (const auto& word : words) {
+                const QString theirs = WithoutMnemonic(qt.translate(word.QtContext, word.QtSource));
+                if (theirs.isEmpty())
+                    continue;
+                for (const auto& [context, source] : word.Ours)
+                    QCOMPARE(WithoutMnemonic(translator.translate(context, source)), theirs);
+            }
+        }
+
+        // No two items of one window, nor of one menu, share an accelerator key.
+        QStringList clashes;
+        const auto checkKeys = [&](const QString& where, const QStringList& captions) {
+            QMap<QKeySequence, QString> keys;
+            for (const QString& caption : captions) {
+                const QKeySequence key = QKeySequence::mnemonic(caption);
+                if (key.isEmpty())
+                    continue;
+                if (keys.contains(key))
+                    clashes << where + QStringLiteral(": ") + keys.value(key) + QStringLiteral(" / ")
+                            + caption;
+                keys.insert(key, caption);
+            }
+        };
+        for (QWidget* window : windows.TopLevels()) {
+            QStringList captions;
+            for (auto* button : window->findChildren<QAbstractButton*>())
+                if (button->window() == window)
+                    captions << button->text();
+            for (auto* label : window->findChildren<QLabel*>())
+                if (label->buddy() && label->window() == window)
+                    captions << label->text();
+            checkKeys(window->objectName(), captions);
+            for (auto* menu : window->findChildren<QMenu*>()) {
+                if (menu->parentWidget()->window() != window)
+                    continue;
+                QStringList items;
+                for (QAction* action : menu->actions())
+                    items << action->text();
+                checkKeys(menu->objectName(), items);
+            }
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(" | "))));
 
         // A text that reads as in English must be one of the language-neutral ones or one
         // whose translation is deliberately the same word.
@@ -264,6 +317,23 @@ private slots:
                     extent.boundedTo(label->size()), label->geometry());
                 if (extent.width() > label->width() + 1 || place.right() >= label->parentWidget()->width())
                     misfits << label->text();
+                // A caption fitted to its room is drawn narrower rather than smaller: at most two
+                // pixels below the English one.
+                const QString key = WindowName(label->window()) + QLatin1Char('/') + label->objectName();
+                if (QFontInfo(label->font()).pixelSize() < FEnglishSizes.value(key) - 2)
+                    misfits << label->text() + QStringLiteral(" shrunk");
+                // A label that starts within a frame ends within it.
+                for (QWidget* sibling :
+                    label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    auto* frame = qobject_cast<QFrame*>(sibling);
+                    if (frame && !qobject_cast<QLabel*>(frame) && frame->frameShape() != QFrame::NoFrame
+                        && frame->geometry().contains(place.topLeft())
+                        && !frame->geometry()
+                                .adjusted(frame->frameWidth(), 0, -frame->frameWidth(), 0)
+                                .contains(place))
+                        misfits << label->text() + QStringLiteral(" over the frame of ")
+                                + frame->objectName();
+                }
                 for (QWidget* sibling :
                     label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                     if ((qobject_cast<QAbstractSpinBox*>(sibling) || qobject_cast<QAbstractButton*>(sibling)
