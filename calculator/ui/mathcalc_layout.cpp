@@ -321,6 +321,8 @@ void TMathCalcDlg::CreateControls()
             palette.setColor(group, QPalette::Button, LightButtonFace);
             item->setPalette(palette);
         }
+        // Beside its indicator; a translated abbreviation too wide for it is drawn narrower.
+        item->setFont(NarrowedFont(item->font(), item->text(), item->width() - 24));
         ResultFormatItems->addButton(item, index);
     }
     ResultFormatItems->button(InitialFormat)->setChecked(true);

@@ -6,6 +6,7 @@
 
 #include "calculator/ui/mathcalc_tables.h"
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/helpviewer.h"
 #include "platform/trayicon.h"
 #include "platform/translations.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -177,16 +179,26 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("result");
         const QList<QStringList> rows = {
+            { "ar", "يناير", "قسمة على 0", "خطأ", "النتيجة" },
+            { "cs", "Leden", "Dělení 0", "Chyba", "Výsledek" },
             { "de", "Januar", "Division durch 0", "Fehler", "Ergebnis" },
             { "es", "Enero", "División por 0", "Error", "Resultado" },
             { "fr", "Janvier", "Division par 0", "Erreur", "Résultat" },
+            { "he", "ינואר", "חלוקה ב־0", "שגיאה", "תוצאה" },
+            { "hi", "जनवरी", "0 से भाग", "त्रुटि", "परिणाम" },
             { "it", "Gennaio", "Divisione per 0", "Errore", "Risultato" },
             { "ja", "1 月", "0 による除算", "エラー", "結果" },
+            { "ko", "1월", "0으로 나누기", "오류", "결과" },
+            { "nl", "Januari", "Deling door 0", "Fout", "Resultaat" },
             { "pl", "Styczeń", "Dzielenie przez 0", "Błąd", "Wynik" },
             { "pt_BR", "Janeiro", "Divisão por 0", "Erro", "Resultado" },
+            { "pt_PT", "Janeiro", "Divisão por 0", "Erro", "Resultado" },
             { "ru", "Январь", "Деление на 0", "Ошибка", "Результат" },
+            { "sv", "Januari", "Division med 0", "Fel", "Resultat" },
+            { "tr", "Ocak", "0 ile bölme", "Hata", "Sonuç" },
             { "uk", "Січень", "Ділення на 0", "Помилка", "Результат" },
             { "zh_CN", "一月", "除数为 0", "错误", "结果" },
+            { "zh_TW", "一月", "除數為 0", "錯誤", "結果" },
         };
         for (const QStringList& row : rows)
             QTest::newRow(qPrintable(row[0])) << row[0] << row[1] << row[2] << row[3] << row[4];
@@ -212,6 +224,28 @@ private slots:
         QCOMPARE(texts.value("MathCalcDlg/ResultLabel.text"), result);
         QCOMPARE(texts.value("MathCalcDlg/ResultEdit1.name"), result);
         QCOMPARE(translator.translate("TMathCalcDlg", "Error"), error);
+
+        // The error box adds the language's own full stop, once: the messages come without one.
+        const QString stop = language == QLatin1String("ja") || language.startsWith(QLatin1String("zh"))
+            ? QStringLiteral("。")
+            : language == QLatin1String("hi") ? QStringLiteral("।")
+                                              : QStringLiteral(".");
+        QCOMPARE(
+            Application::ExceptionText(Application::ShownExceptionText("Invalid floating point operation")),
+            translator.translate("Application", "Invalid floating point operation") + stop);
+        QCOMPARE(Application::ExceptionText(QStringLiteral("1") + stop), QStringLiteral("1") + stop);
+
+        // Kanji are drawn in a Japanese font where one is installed, not in a Chinese one.
+        const QStringList families = StandInFont(lfSansSerif, 11).families();
+        const QStringList installed = QFontDatabase::families();
+        if (language == QLatin1String("ja")
+            && (installed.contains(QStringLiteral("Noto Sans CJK JP"))
+                || installed.contains(QStringLiteral("IPAGothic")))) {
+            QCOMPARE(families.size(), 2);
+            QVERIFY2(
+                families[1] == QLatin1String("Noto Sans CJK JP") || families[1] == QLatin1String("IPAGothic"),
+                qPrintable(families[1]));
+        }
 
         // The standard words are those of Qt's own dialogs in the language, where Qt has them.
         QTranslator qt;
