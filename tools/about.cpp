@@ -6,6 +6,7 @@
 #include "platform/appicon.h"
 #include "platform/clickfilter.h"
 #include "platform/colours.h"
+#include "platform/mirror.h"
 #include "platform/shadowlabel.h"
 #include "platform/fonts.h"
 #include "version.h"
@@ -252,6 +253,7 @@ void TAboutBox::CreateControls()
 
     GoToWeb1.SetBrowserState(gwMaximized);
     setWindowModality(Qt::ApplicationModal);
+    Mirror::MirrorPlaces(this);
 }
 
 void TAboutBox::ConnectHandlers()

@@ -7,6 +7,7 @@
 #include "platform/core/codepage.h"
 #include "platform/fontcombobox.h"
 #include "platform/gradient.h"
+#include "platform/mirror.h"
 #include "tools/chargrid.h"
 #include "platform/fonts.h"
 
@@ -92,6 +93,8 @@ void TCharsForm::CreateControls()
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setAutoFillBackground(true);
+    // The character as it is, unmirrored, also where the window reads from the right.
+    Label1->setLayoutDirection(Qt::LeftToRight);
     SetColour(Label1, QPalette::Window, Colours::Blue);
     SetColour(Label1, QPalette::WindowText, Colours::Aqua);
     Label1->setFont(StandInFont(lfTerminal, PreviewPixels));
@@ -132,6 +135,7 @@ void TCharsForm::CreateControls()
     setTabOrder(StringGrid1, FontComboBox1);
     setTabOrder(FontComboBox1, Memo1);
     setTabOrder(Memo1, BitBtn1);
+    Mirror::MirrorPlaces(this);
 }
 
 void TCharsForm::ConnectHandlers()

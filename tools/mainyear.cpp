@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/colours.h"
 #include "platform/gradient.h"
+#include "platform/mirror.h"
 #include "platform/monthgrid.h"
 #include "platform/translations.h"
 #include "settings/globals.h"
@@ -132,6 +133,7 @@ void TYearForm::CreateControls()
         grid->setAccessibleName(LanguageLocale().standaloneMonthName(index + 1));
         Calendars[index] = grid;
     }
+    Mirror::MirrorPlaces(this);
 }
 
 void TYearForm::ConnectHandlers()
@@ -197,21 +199,21 @@ void TYearForm::Calendar1Click(TMonthGrid* sender)
     const int index
         = static_cast<int>(std::find(Calendars.begin(), Calendars.end(), sender) - Calendars.begin());
     const int quarter = width() / 4;
-    QRect place = sender->geometry();
+    QRect place = Mirror::LaidOut(sender);
     if (place.width() > quarter) {
         place.setSize(QSize(place.width() / 2, place.height() / 2));
         if (InRightColumn(index))
             place.moveLeft(place.left() + place.width());
         if (InBottomRow(index))
             place.moveTop(place.top() + place.height());
-        sender->setGeometry(place);
+        Mirror::Place(sender, place);
     } else {
         if (InRightColumn(index))
             place.moveLeft(place.left() - place.width());
         if (InBottomRow(index))
             place.moveTop(place.top() - place.height());
         place.setSize(QSize(place.width() * 2, place.height() * 2));
-        sender->setGeometry(place);
+        Mirror::Place(sender, place);
         sender->raise();
     }
 }

@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>e-mail : %1 ,   %2</source>
-        <translation>البريد: %1 ،   %2</translation>
+        <translation>البريد: %1 ‏،   %2</translation>
     </message>
     <message>
         <source>Send letter to me ..</source>

@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>e-mail : %1 ,   %2</source>
-        <translation>דוא״ל: %1 ,   %2</translation>
+        <translation>דוא״ל: %1 ‏,   %2</translation>
     </message>
     <message>
         <source>Send letter to me ..</source>

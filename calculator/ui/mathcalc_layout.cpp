@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/gradient.h"
 #include "platform/longlineedit.h"
+#include "platform/mirror.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -393,7 +394,12 @@ void TMathCalcDlg::CreateControls()
         auto* button = new QToolButton(AddPanel);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(key + 2));
         button->setGeometry(Lefts[key % 4], Tops[key / 4], 20, 19);
-        button->setText(QLatin1String(KeypadCaptions[key]));
+        // "<-" keeps pointing at the expression's left-to-right text where the window reads
+        // from the right, which would draw a caption of no direction of its own mirrored:
+        // there it is embedded left to right.
+        const QString caption = QLatin1String(KeypadCaptions[key]);
+        button->setText(
+            isRightToLeft() ? QStringLiteral("\u202A") + caption + QStringLiteral("\u202C") : caption);
         QFont font = SansSerifFont();
         font.setBold(true);
         button->setFont(font);
@@ -409,6 +415,14 @@ void TMathCalcDlg::CreateControls()
     VexaSoftBtn->setIcon(ButtonPicture(bpWeb));
 
     CreateMenus();
+
+    // Under Arabic and Hebrew the window reads from the right, while what is a number stays
+    // left to right: the result boxes, and the keypad's keys in their order within it.
+    for (QWidget* box : { static_cast<QWidget*>(ResultEdit1), static_cast<QWidget*>(AddPanel) })
+        box->setLayoutDirection(Qt::LeftToRight);
+    for (QLineEdit* box : ResultBoxes)
+        box->setLayoutDirection(Qt::LeftToRight);
+    Mirror::MirrorPlaces(this);
 }
 
 void TMathCalcDlg::CreateMenus()

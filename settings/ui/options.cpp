@@ -4,6 +4,7 @@
 
 #include "platform/appicon.h"
 #include "platform/fonts.h"
+#include "platform/mirror.h"
 #include "platform/spinedit.h"
 #include "settings/globals.h"
 #include "settings/ranges.h"
@@ -124,6 +125,7 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     setTabOrder(MaxHistorySpin, WeekStartSpin);
     setTabOrder(WeekStartSpin, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
+    Mirror::MirrorPlaces(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -76,6 +76,18 @@ struct TAllWindows : TProgramDir {
         return windows;
     }
 
+    // "window/control" -> the named controls and where they stand in their parents.
+    QMap<QString, QWidget*> Controls() const
+    {
+        QMap<QString, QWidget*> controls;
+        for (QWidget* window : TopLevels())
+            for (QWidget* control : window->findChildren<QWidget*>())
+                if (control->window() == window && !control->objectName().isEmpty()
+                    && !control->objectName().startsWith(QLatin1String("qt_")))
+                    controls.insert(WindowName(window) + QLatin1Char('/') + control->objectName(), control);
+        return controls;
+    }
+
     // "window/label" -> the pixel size its text is drawn at.
     QMap<QString, int> LabelSizes() const
     {
@@ -154,6 +166,7 @@ class TLanguagesTest : public QObject {
 private:
     QMap<QString, QString> FEnglish;
     QMap<QString, int> FEnglishSizes;
+    QMap<QString, QRect> FEnglishPlaces;
 
 private slots:
     void initTestCase()
@@ -167,6 +180,9 @@ private slots:
         const TAllWindows english;
         FEnglish = english.Texts();
         FEnglishSizes = english.LabelSizes();
+        const QMap<QString, QWidget*> controls = english.Controls();
+        for (auto it = controls.cbegin(); it != controls.cend(); ++it)
+            FEnglishPlaces.insert(it.key(), it.value()->geometry());
         QVERIFY(FEnglish.size() > 100);
     }
     void cleanupTestCase() { LoadLanguage(QString()); }
@@ -376,6 +392,37 @@ private slots:
                         misfits << label->text() + QStringLiteral(" over ") + sibling->objectName();
             }
         }
+        // Each control stands where it does in English, mirrored about its parent's width
+        // under a right-to-left language, unless it is a number's or in the keypad.
+        QStringList misplaced;
+        const bool mirrored = QLocale(language).textDirection() == Qt::RightToLeft;
+        const QMap<QString, QWidget*> controls = windows.Controls();
+        for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+            QWidget* control = it.value();
+            if (!FEnglishPlaces.contains(it.key()) || !control->parentWidget()
+                || control->parentWidget()->layout() || control->parentWidget()->inherits("QComboBox")
+                || control->parentWidget()->inherits("QAbstractSpinBox")
+                || control->parentWidget()->inherits("QSplitter"))
+                continue;
+            const QRect english = FEnglishPlaces.value(it.key());
+            const bool fromTheRight = mirrored && control->parentWidget()->isRightToLeft();
+            const int x = fromTheRight ? control->parentWidget()->width() - english.x() - control->width()
+                                       : english.x();
+            if (control->pos() != QPoint(x, english.y()))
+                misplaced << it.key();
+        }
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral(" | "))));
+        if (mirrored) {
+            auto* main = &windows.Windows->MainWindow;
+            QVERIFY(main->isRightToLeft());
+            for (const char* name : { "ResultEdit1", "ResultBin", "ResultHex", "SpeedButton2" })
+                QVERIFY2(main->findChild<QWidget*>(QLatin1String(name))->layoutDirection() == Qt::LeftToRight,
+                    name);
+            for (QWidget* window : windows.TopLevels())
+                QVERIFY(window->grab().save(
+                    QStringLiteral(VEXA_SCREENSHOT_DIR "/%1.%2.png").arg(WindowName(window), language)));
+        }
+
         QVERIFY2(misfits.isEmpty(),
             qPrintable(language + QStringLiteral(": ") + misfits.join(QStringLiteral(" | "))));
     }
