@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <extracomment>One of three lines beside the picture; the colons of the lines are lined up by the program</extracomment>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
         <translation>Programm : Rechner</translation>
     </message>
     <message>
@@ -484,7 +484,7 @@
     <message>
         <source>Recalc after any changes in  formula</source>
         <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
-        <translation>Nach jeder Änderung der Formel neu berechnen</translation>
+        <translation>Nach jeder Änderung des Ausdrucks neu berechnen</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>

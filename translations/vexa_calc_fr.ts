@@ -41,7 +41,7 @@
     <name>TAboutBox</name>
     <message>
         <source>Error: Not found any HTML browser !</source>
-        <translation>Erreur : aucun navigateur HTML trouvé !</translation>
+        <translation>Erreur&#xa0;: aucun navigateur HTML trouvé&#x202f;!</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>e-mail : %1 ,   %2</source>
-        <translation>Courriel : %1 ,   %2</translation>
+        <translation>Courriel&#xa0;: %1 ,   %2</translation>
     </message>
     <message>
         <source>Send letter to me ..</source>
@@ -71,17 +71,17 @@
     <message>
         <source>Home Page : ...click me </source>
         <extracomment>A link to the program&apos;s home page, beside the picture: about 155 pixels</extracomment>
-        <translation>Site web : ...cliquez ici </translation>
+        <translation>Site web&#xa0;: ...cliquez ici </translation>
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <extracomment>One of three lines beside the picture; the colons of the lines are lined up by the program</extracomment>
-        <translation>Programme : Calculatrice</translation>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
+        <translation>Programme&#xa0;: Calculatrice</translation>
     </message>
     <message>
         <source>Version       : %1</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Home Page</source>
@@ -131,11 +131,11 @@
     <name>THelpViewer</name>
     <message>
         <source>The help file &quot;%1&quot; was not found. Put %2 beside the program or reinstall the program.</source>
-        <translation>Le fichier d’aide « %1 » est introuvable. Placez %2 à côté du programme ou réinstallez le programme.</translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» est introuvable. Placez %2 à côté du programme ou réinstallez le programme.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; cannot be read.</source>
-        <translation>Le fichier d’aide « %1 » ne peut pas être lu.</translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Vexa Calculator Help</source>
@@ -325,7 +325,7 @@
     <message>
         <source>ResultFormat :</source>
         <extracomment>Heading of the result box&apos;s menu of formats</extracomment>
-        <translation>Format du résultat :</translation>
+        <translation>Format du résultat&#xa0;:</translation>
     </message>
     <message>
         <source>Copy Result</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Need &quot;)&quot; or &quot;(&quot;</source>
-        <translation>« ) » ou « ( » manquante</translation>
+        <translation>«&#xa0;)&#xa0;» ou «&#xa0;(&#xa0;» manquante</translation>
     </message>
     <message>
         <source>Must be whole number</source>
@@ -462,8 +462,8 @@
     <message numerus="yes">
         <source>The expression box holds at most %n characters; the text was not inserted.</source>
         <translation>
-            <numerusform>La zone d’expression contient au plus %n caractère ; le texte n’a pas été inséré.</numerusform>
-            <numerusform>La zone d’expression contient au plus %n caractères ; le texte n’a pas été inséré.</numerusform>
+            <numerusform>La zone d’expression contient au plus %n caractère ; le texte n’a pas été inséré.</numerusform>
+            <numerusform>La zone d’expression contient au plus %n caractères ; le texte n’a pas été inséré.</numerusform>
         </translation>
     </message>
 </context>
@@ -484,7 +484,7 @@
     <message>
         <source>Recalc after any changes in  formula</source>
         <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
-        <translation>Recalculer à chaque modification de la formule</translation>
+        <translation>Recalculer à chaque modification de l’expression</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <extracomment>One of three lines beside the picture; the colons of the lines are lined up by the program</extracomment>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
         <translation>プログラム : 電卓</translation>
     </message>
     <message>
@@ -483,7 +483,7 @@
     <message>
         <source>Recalc after any changes in  formula</source>
         <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
-        <translation>数式を変更するたびに再計算</translation>
+        <translation>式を変更するたびに再計算</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <extracomment>One of three lines beside the picture; the colons of the lines are lined up by the program</extracomment>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
         <translation>Program : Kalkulator</translation>
     </message>
     <message>
@@ -485,7 +485,7 @@
     <message>
         <source>Recalc after any changes in  formula</source>
         <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
-        <translation>Przeliczaj po każdej zmianie formuły</translation>
+        <translation>Przeliczaj po każdej zmianie wyrażenia</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <extracomment>One of three lines beside the picture; the colons of the lines are lined up by the program</extracomment>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
         <translation>Programa : Calculadora</translation>
     </message>
     <message>
@@ -484,7 +484,7 @@
     <message>
         <source>Recalc after any changes in  formula</source>
         <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
-        <translation>Recalcular após qualquer alteração na fórmula</translation>
+        <translation>Recalcular após qualquer alteração na expressão</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <extracomment>One of three lines beside the picture; the colons of the lines are lined up by the program</extracomment>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
         <translation>Programa: Calculadora</translation>
     </message>
     <message>
@@ -240,7 +240,7 @@
     <message>
         <source>About</source>
         <extracomment>Hint of a small picture button that opens the About box</extracomment>
-        <translation>Acerca</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Options</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>A&amp;cerca</translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>&amp;Calendar</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <extracomment>One of three lines beside the picture; the colons of the lines are lined up by the program</extracomment>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
         <translation>Программа : Калькулятор</translation>
     </message>
     <message>
@@ -457,7 +457,7 @@
     <message>
         <source>&amp;Hide in Tray</source>
         <extracomment>Menu item: hides the window, leaving an icon in the notification area</extracomment>
-        <translation>&amp;Свернуть в лоток</translation>
+        <translation>&amp;Скрыть в области уведомлений</translation>
     </message>
     <message numerus="yes">
         <source>The expression box holds at most %n characters; the text was not inserted.</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Minimize to tray</source>
-        <translation>Сворачивать в системный лоток</translation>
+        <translation>Сворачивать в область уведомлений</translation>
     </message>
     <message>
         <source>Recalc after any changes in  formula</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <extracomment>One of three lines beside the picture; the colons of the lines are lined up by the program</extracomment>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
         <translation>Програма : Калькулятор</translation>
     </message>
     <message>
@@ -457,7 +457,7 @@
     <message>
         <source>&amp;Hide in Tray</source>
         <extracomment>Menu item: hides the window, leaving an icon in the notification area</extracomment>
-        <translation>&amp;Сховати в лоток</translation>
+        <translation>&amp;Сховати в області сповіщень</translation>
     </message>
     <message numerus="yes">
         <source>The expression box holds at most %n characters; the text was not inserted.</source>
@@ -480,12 +480,12 @@
     </message>
     <message>
         <source>Minimize to tray</source>
-        <translation>Згортати до системного лотка</translation>
+        <translation>Згортати до області сповіщень</translation>
     </message>
     <message>
         <source>Recalc after any changes in  formula</source>
         <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
-        <translation>Переобчислювати після кожної зміни формули</translation>
+        <translation>Переобчислювати після кожної зміни виразу</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>

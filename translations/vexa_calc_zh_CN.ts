@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <extracomment>One of three lines beside the picture; the colons of the lines are lined up by the program</extracomment>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
         <translation>程序：计算器</translation>
     </message>
     <message>
@@ -483,7 +483,7 @@
     <message>
         <source>Recalc after any changes in  formula</source>
         <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
-        <translation>公式每次更改后重新计算</translation>
+        <translation>表达式每次更改后重新计算</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>
