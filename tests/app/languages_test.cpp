@@ -418,10 +418,11 @@ private slots:
             for (const char* name : { "ResultEdit1", "ResultBin", "ResultHex", "SpeedButton2" })
                 QVERIFY2(main->findChild<QWidget*>(QLatin1String(name))->layoutDirection() == Qt::LeftToRight,
                     name);
-            for (QWidget* window : windows.TopLevels())
-                QVERIFY(window->grab().save(
-                    QStringLiteral(VEXA_SCREENSHOT_DIR "/%1.%2.png").arg(WindowName(window), language)));
         }
+        // Every window in every language, to look at.
+        for (QWidget* window : windows.TopLevels())
+            QVERIFY(window->grab().save(
+                QStringLiteral(VEXA_SCREENSHOT_DIR "/%1.%2.png").arg(WindowName(window), language)));
 
         QVERIFY2(misfits.isEmpty(),
             qPrintable(language + QStringLiteral(": ") + misfits.join(QStringLiteral(" | "))));
