@@ -6,8 +6,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QFontMetrics>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
