@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -108,6 +109,16 @@ QStringList LinedUpColons(QStringList captions, const QFontMetrics& metrics)
         caption.insert(at, QString(blanks, QLatin1Char(' ')));
     }
     return captions;
+}
+
+// The height of the text's line, with the fallback fonts its characters are drawn in.
+int LineHeight(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return qCeil(line.height());
 }
 
 } // namespace
@@ -203,6 +214,10 @@ void TAboutBox::CreateControls()
     QFont mailFont = StandInFont(lfSansSerif, 11);
     mailFont.setBold(true);
     rxLabel1->setFont(FitFont(mailFont, mail, rxLabel1->width() - TShadowLabel::ShadowSize));
+    // A line with characters of a taller fallback font (Chinese, Korean) is taller than the
+    // sans font's own: the label grows down into the panel's margin to hold it whole.
+    if (const int line = LineHeight(rxLabel1->font(), mail); line > rxLabel1->height())
+        rxLabel1->resize(rxLabel1->width(), std::min(line, Panel1->height() - 2 - rxLabel1->y()));
     rxLabel1->setCursor(Qt::PointingHandCursor);
     rxLabel1->setToolTip(QCoreApplication::translate("TAboutBox", "Send letter to me .."));
     rxLabel1->setAccessibleName(mail);
