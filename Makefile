@@ -21,7 +21,7 @@ CMAKE_FLAGS  ?=
 # metainfo are only registered where their validators are found. qt6-l10n-tools compiles the
 # translations; fonts-droid-fallback draws the Chinese and Japanese ones.
 BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-tools fonts-dejavu-core \
-                 fonts-droid-fallback locales desktop-file-utils appstream
+                 fonts-droid-fallback locales desktop-file-utils appstream libfontconfig-dev fonts-noto-core fonts-noto-cjk
 # The end-to-end suite: an X server, a window manager, a notification area, input and
 # clipboard tools, the accessibility bus with its Python bindings, and screenshots.
 # The Wayland suite adds weston (with Xwayland on the private Xvfb) and D-Bus bindings for its

@@ -90,8 +90,10 @@ void MessageBox(TMessageKind kind, const QString& text)
 
 QString ExceptionText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
+    //: The full stop added at the end of an error message that has none
+    const QString fullStop = QCoreApplication::translate("Application", ".");
+    if (!message.isEmpty() && message.back() > QLatin1Char('.') && !message.endsWith(fullStop))
+        return message + fullStop;
     return message;
 }
 

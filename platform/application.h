@@ -35,8 +35,8 @@ void ResetMessageBoxHook();
 // A modal box with the title as caption and a single OK button.
 void MessageBox(TMessageKind kind, const QString& text);
 
-// The standard error box: the message, with a full stop added when its last character
-// sorts after '.', as letters and digits do.
+// The standard error box: the message, with the language's full stop added when its last
+// character sorts after '.', as letters and digits do, and it is not that full stop.
 void ShowException(const std::exception& error);
 QString ExceptionText(const QString& message);
 // An exception's or the engine's message in the user's language, where it is one of ours.

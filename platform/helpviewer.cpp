@@ -153,6 +153,7 @@ void THelpViewer::CreateControls()
 
     BackBtn = new QPushButton(QCoreApplication::translate("THelpViewer", "< &Back"), this);
     BackBtn->setObjectName(QStringLiteral("BackBtn"));
+    //: Name for assistive technology of the "< Back" button
     BackBtn->setAccessibleName(QCoreApplication::translate("THelpViewer", "Back"));
     BackBtn->setToolTip(QCoreApplication::translate("THelpViewer", "Back to the previous topic (Alt+Left)"));
     BackBtn->setEnabled(false);
@@ -166,6 +167,7 @@ void THelpViewer::CreateControls()
 
     ContentsBtn = new QPushButton(QCoreApplication::translate("THelpViewer", "&Contents"), this);
     ContentsBtn->setObjectName(QStringLiteral("ContentsBtn"));
+    //: Name for assistive technology of the "Contents" button
     ContentsBtn->setAccessibleName(QCoreApplication::translate("THelpViewer", "Contents"));
     ContentsBtn->setToolTip(QCoreApplication::translate("THelpViewer", "The list of all topics"));
 

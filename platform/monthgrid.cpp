@@ -144,8 +144,12 @@ QRect TMonthGrid::CellRect(int column, int row) const
 {
     const QSize cell = CellSize();
     const QPoint origin = GridOrigin();
-    return { origin.x() + column * (cell.width() + 1), origin.y() + row * (cell.height() + 1), cell.width(),
-        cell.height() };
+    const QRect place(origin.x() + column * (cell.width() + 1), origin.y() + row * (cell.height() + 1),
+        cell.width(), cell.height());
+    // Weeks run from the right where the language reads from the right.
+    return isRightToLeft()
+        ? QRect(width() - place.x() - place.width(), place.y(), place.width(), place.height())
+        : place;
 }
 
 QPoint TMonthGrid::CellAt(QPoint position) const
@@ -232,10 +236,10 @@ void TMonthGrid::keyPressEvent(QKeyEvent* event)
     int day = Day();
     switch (event->key()) {
     case Qt::Key_Left:
-        --day;
+        day += isRightToLeft() ? 1 : -1;
         break;
     case Qt::Key_Right:
-        ++day;
+        day += isRightToLeft() ? -1 : 1;
         break;
     case Qt::Key_Up:
         day -= Columns;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -64,6 +65,11 @@ QString PickLanguage(const QStringList& available, const std::function<QByteArra
             if (available.contains(language))
                 return language;
             if (name == language) {
+                // As the desktops' own catalogues do, a bare "pt" is the Portuguese of Portugal
+                // where there is one.
+                const QString home = language + QLatin1Char('_') + language.toUpper();
+                if (available.contains(home))
+                    return home;
                 for (const QString& candidate : available)
                     if (candidate.section(QLatin1Char('_'), 0, 0) == language)
                         return candidate;
@@ -86,6 +92,7 @@ bool LoadLanguage(const QString& language)
         if (translator)
             QCoreApplication::removeTranslator(translator);
     loaded = {};
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     if (language.isEmpty())
         return true;
     auto ours = std::make_unique<QTranslator>();
@@ -94,6 +101,9 @@ bool LoadLanguage(const QString& language)
     QCoreApplication::installTranslator(ours.get());
     loaded.Ours = std::move(ours);
     loaded.Language = language;
+    // Arabic and Hebrew windows read from the right, whether or not Qt's own translation,
+    // which would say so too, is installed.
+    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
     // Qt's own texts (the buttons of the standard dialogs, the edit boxes' menus), where installed.
     auto qts = std::make_unique<QTranslator>();
     if (qts->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
@@ -123,6 +133,11 @@ QString TranslatedFile(const QString& fileName)
         if (QFileInfo::exists(stem + tag + suffix))
             return stem + tag + suffix;
     return fileName;
+}
+
+QString LoadedLanguage()
+{
+    return Loaded().Language;
 }
 
 QLocale LanguageLocale()

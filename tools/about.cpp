@@ -6,17 +6,20 @@
 #include "platform/appicon.h"
 #include "platform/clickfilter.h"
 #include "platform/colours.h"
+#include "platform/mirror.h"
 #include "platform/shadowlabel.h"
 #include "platform/fonts.h"
 #include "version.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -80,6 +83,44 @@ QLabel* MakeLink(QLabel* label, const QString& target)
     return label;
 }
 
+// The captions with their colons (':' or the full-width one) lined up in the font: each gets
+// as many blanks before the blank next to its colon as bring the colon closest to the one
+// furthest right. The English captions come lined up and keep their own blanks.
+QStringList LinedUpColons(QStringList captions, const QFontMetrics& metrics)
+{
+    const auto colonAt = [](const QString& caption) {
+        for (qsizetype i = 0; i < caption.size(); ++i)
+            if (caption[i] == QLatin1Char(':') || caption[i] == QChar(0xFF1A))
+                return i;
+        return qsizetype(-1);
+    };
+    int furthest = 0;
+    for (const QString& caption : captions)
+        if (colonAt(caption) >= 0)
+            furthest = std::max(furthest, metrics.horizontalAdvance(caption.left(colonAt(caption))));
+    const int blank = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
+    for (QString& caption : captions) {
+        const qsizetype colon = colonAt(caption);
+        if (colon < 0)
+            continue;
+        const int width = metrics.horizontalAdvance(caption.left(colon));
+        const qsizetype blanks = (furthest - width + blank / 2) / blank;
+        const qsizetype at = colon > 0 && caption[colon - 1].isSpace() ? colon - 1 : colon;
+        caption.insert(at, QString(blanks, QLatin1Char(' ')));
+    }
+    return captions;
+}
+
+// The height of the text's line, with the fallback fonts its characters are drawn in.
+int LineHeight(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return qCeil(line.height());
+}
+
 } // namespace
 
 void ShowAboutBox(QWidget* parent)
@@ -122,6 +163,7 @@ QImage TAboutBox::RenderPicture(qreal scale)
     painter.setPen(QColor(0, 255, 255));
     painter.drawText(QRect(108, 12, 130, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vexa"));
     painter.setFont(
+        //: Drawn under "Vexa" in the About box's picture, at most 128 pixels wide
         FitFont(StandInFont(lfSansSerif, 20), QCoreApplication::translate("TAboutBox", "Calculator"), 128));
     painter.setPen(Qt::white);
     painter.drawText(QRect(110, 62, 130, 30), Qt::AlignLeft | Qt::AlignVCenter,
@@ -163,6 +205,7 @@ void TAboutBox::CreateControls()
     rxLabel7->setPalette(creditColours);
 
     const QString mail
+        //: %1 and %2 are two e-mail addresses
         = QCoreApplication::translate("TAboutBox", "e-mail : %1 ,   %2").arg(MakerAddress, ProgramAddress);
     rxLabel1 = new TShadowLabel(mail, Panel1);
     rxLabel1->setObjectName(QStringLiteral("rxLabel1"));
@@ -171,14 +214,37 @@ void TAboutBox::CreateControls()
     QFont mailFont = StandInFont(lfSansSerif, 11);
     mailFont.setBold(true);
     rxLabel1->setFont(FitFont(mailFont, mail, rxLabel1->width() - TShadowLabel::ShadowSize));
+    // A line with characters of a taller fallback font (Chinese, Korean) is taller than the
+    // sans font's own: the label grows down into the panel's margin to hold it whole.
+    if (const int line = LineHeight(rxLabel1->font(), mail); line > rxLabel1->height())
+        rxLabel1->resize(rxLabel1->width(), std::min(line, Panel1->height() - 2 - rxLabel1->y()));
     rxLabel1->setCursor(Qt::PointingHandCursor);
     rxLabel1->setToolTip(QCoreApplication::translate("TAboutBox", "Send letter to me .."));
     rxLabel1->setAccessibleName(mail);
     rxLabel1->setAccessibleDescription(rxLabel1->toolTip());
 
-    // One serif size for the three captions, the largest at which the widest fits the panel.
+    // One serif size for the three captions, the largest at which the widest fits the panel
+    // with the colons lined up.
+    //: A link to the program's home page, beside the picture: about 155 pixels
     const QString homeCaption = QCoreApplication::translate("TAboutBox", "Home Page : ...click me ");
-    const QFont serif = FitFont(StandInFont(lfTimesNewRoman, 13), homeCaption, Panel1->width() - 216 - 4);
+    //: One of three lines beside the picture; the program lines up their colons
+    const QString programCaption = QCoreApplication::translate("TAboutBox", "Programm   : Calculator");
+    //: %1 is the version number
+    const QString versionCaption
+        = QCoreApplication::translate("TAboutBox", "Version       : %1").arg(QStringLiteral(VEXA_VERSION));
+    QFont serif = StandInFont(lfTimesNewRoman, 13);
+    QStringList captions;
+    for (;;) {
+        const QFontMetrics metrics(serif);
+        captions = { programCaption, versionCaption, homeCaption };
+        if (programCaption != QLatin1String("Programm   : Calculator"))
+            captions = LinedUpColons(captions, metrics);
+        const int widest = std::max({ metrics.horizontalAdvance(captions[0]),
+            metrics.horizontalAdvance(captions[1]), metrics.horizontalAdvance(captions[2]) });
+        if (widest <= Panel1->width() - 216 - 4 || serif.pixelSize() <= 6)
+            break;
+        serif.setPixelSize(serif.pixelSize() - 1);
+    }
     const auto makeCaption = [this, &serif](const char* name, const QString& caption, int top) {
         auto* label = new QLabel(caption, Panel1);
         label->setObjectName(QString::fromLatin1(name));
@@ -188,12 +254,12 @@ void TAboutBox::CreateControls()
         label->adjustSize();
         return label;
     };
-    Label1 = makeCaption("Label1", QCoreApplication::translate("TAboutBox", "Programm   : Calculator"), 16);
-    Label2 = makeCaption("Label2",
-        QCoreApplication::translate("TAboutBox", "Version       : %1").arg(QStringLiteral(VEXA_VERSION)), 32);
-    Label3 = MakeLink(makeCaption("Label3", homeCaption, 52), ProgramPage);
+    Label1 = makeCaption("Label1", captions[0], 16);
+    Label2 = makeCaption("Label2", captions[1], 32);
+    Label3 = MakeLink(makeCaption("Label3", captions[2], 52), ProgramPage);
     Label3->setAccessibleName(QCoreApplication::translate("TAboutBox", "Home Page"));
 
+    //: The button that closes the About box
     BitBtn1 = new QPushButton(CheckMarkIcon(), QCoreApplication::translate("TAboutBox", "OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(74, 158, 103, 26);
@@ -202,6 +268,7 @@ void TAboutBox::CreateControls()
 
     GoToWeb1.SetBrowserState(gwMaximized);
     setWindowModality(Qt::ApplicationModal);
+    Mirror::MirrorPlaces(this);
 }
 
 void TAboutBox::ConnectHandlers()

@@ -49,11 +49,22 @@ void TStringGrid::SetCell(int col, int row, const QString& text)
 QRect TStringGrid::CellRect(int col, int row) const
 {
     const int pitch = FCellSize + GridLineWidth;
-    return { FrameWidth + col * pitch, FrameWidth + row * pitch, FCellSize, FCellSize };
+    const QRect place(FrameWidth + col * pitch, FrameWidth + row * pitch, FCellSize, FCellSize);
+    // The columns run from the right where the language reads from the right.
+    return isRightToLeft()
+        ? QRect(width() - place.x() - place.width(), place.y(), place.width(), place.height())
+        : place;
 }
 
-QPoint TStringGrid::CellAt(QPoint position) const
+// A point of the widget as it lies in the grid laid out from the left.
+QPoint TStringGrid::LaidOutPoint(QPoint position) const
 {
+    return isRightToLeft() ? QPoint(width() - 1 - position.x(), position.y()) : position;
+}
+
+QPoint TStringGrid::CellAt(QPoint shown) const
+{
+    const QPoint position = LaidOutPoint(shown);
     const int pitch = FCellSize + GridLineWidth;
     const int col = (position.x() - FrameWidth) / pitch;
     const int row = (position.y() - FrameWidth) / pitch;
@@ -91,6 +102,9 @@ void TStringGrid::MarkTo(QPoint cell)
 void TStringGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Each cell shows its character as it is: "(" stays "(" where the language reads from
+    // the right, though the columns run from there.
+    painter.setLayoutDirection(Qt::LeftToRight);
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.color(QPalette::Base));
     qDrawShadePanel(&painter, rect(), colours, true, FrameWidth);
@@ -149,7 +163,7 @@ void TStringGrid::mouseMoveEvent(QMouseEvent* event)
         return;
     // Past the edge the range keeps to the nearest cell, as it follows the pointer.
     const int pitch = FCellSize + GridLineWidth;
-    const QPoint position = event->position().toPoint() - QPoint(FrameWidth, FrameWidth);
+    const QPoint position = LaidOutPoint(event->position().toPoint()) - QPoint(FrameWidth, FrameWidth);
     MarkTo({ position.x() < 0 ? 0 : position.x() / pitch, position.y() < 0 ? 0 : position.y() / pitch });
 }
 
@@ -172,10 +186,10 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
     const bool control = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Left:
-        target.rx() -= 1;
+        target.rx() += isRightToLeft() ? 1 : -1;
         break;
     case Qt::Key_Right:
-        target.rx() += 1;
+        target.rx() += isRightToLeft() ? -1 : 1;
         break;
     case Qt::Key_Up:
         target.ry() -= 1;

@@ -33,6 +33,7 @@ public:
     QRect Selection() const { return FSelection; }
 
     QRect CellRect(int col, int row) const;
+    QPoint LaidOutPoint(QPoint position) const;
     // Column and row under a point, or -1 for both outside the cells.
     QPoint CellAt(QPoint position) const;
 

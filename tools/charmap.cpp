@@ -7,6 +7,7 @@
 #include "platform/core/codepage.h"
 #include "platform/fontcombobox.h"
 #include "platform/gradient.h"
+#include "platform/mirror.h"
 #include "tools/chargrid.h"
 #include "platform/fonts.h"
 
@@ -92,9 +93,12 @@ void TCharsForm::CreateControls()
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setAutoFillBackground(true);
+    // The character as it is, unmirrored, also where the window reads from the right.
+    Label1->setLayoutDirection(Qt::LeftToRight);
     SetColour(Label1, QPalette::Window, Colours::Blue);
     SetColour(Label1, QPalette::WindowText, Colours::Aqua);
     Label1->setFont(StandInFont(lfTerminal, PreviewPixels));
+    //: Name for assistive technology of the enlarged character under the table
     Label1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Preview"));
 
     StringGrid1 = new TStringGrid(GridCells, GridCells, CellSize, this);
@@ -112,6 +116,7 @@ void TCharsForm::CreateControls()
     FontComboBox1->SetCurrentFont(StringGrid1->font());
     FontComboBox1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Font"));
 
+    //: The text the sample box starts with; the user types or clicks characters into it
     Memo1 = new QPlainTextEdit(QCoreApplication::translate("TCharsForm", "Text for example"), this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(368, 208, 153, 129);
@@ -122,6 +127,7 @@ void TCharsForm::CreateControls()
     Memo1->setFont(StandInFont(lfTerminal, GridPixels));
     Memo1->setAccessibleName(QCoreApplication::translate("TCharsForm", "Sample text"));
 
+    //: Button that copies the sample text to the clipboard
     BitBtn1 = new QPushButton(QCoreApplication::translate("TCharsForm", "Copy"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(400, 174, 97, 25);
@@ -129,6 +135,7 @@ void TCharsForm::CreateControls()
     setTabOrder(StringGrid1, FontComboBox1);
     setTabOrder(FontComboBox1, Memo1);
     setTabOrder(Memo1, BitBtn1);
+    Mirror::MirrorPlaces(this);
 }
 
 void TCharsForm::ConnectHandlers()

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/colours.h"
 #include "platform/gradient.h"
+#include "platform/mirror.h"
 #include "platform/monthgrid.h"
 #include "platform/translations.h"
 #include "settings/globals.h"
@@ -34,6 +35,7 @@ const std::array<const char*, TYearForm::MonthCount> MonthCaptions
     = { QT_TRANSLATE_NOOP("TYearForm", "January"), QT_TRANSLATE_NOOP("TYearForm", "February"),
           QT_TRANSLATE_NOOP("TYearForm", "March"), QT_TRANSLATE_NOOP("TYearForm", "April"),
           QT_TRANSLATE_NOOP("TYearForm", "May"), QT_TRANSLATE_NOOP("TYearForm", "June"),
+          //: July, the seventh month, as the heading of its table
           QT_TRANSLATE_NOOP("TYearForm", "Jule"), QT_TRANSLATE_NOOP("TYearForm", "August"),
           QT_TRANSLATE_NOOP("TYearForm", "September"), QT_TRANSLATE_NOOP("TYearForm", "October"),
           QT_TRANSLATE_NOOP("TYearForm", "November"), QT_TRANSLATE_NOOP("TYearForm", "December") };
@@ -97,6 +99,7 @@ void TYearForm::CreateControls()
         button->setAccessibleName(tr(hint));
         return button;
     };
+    //: Hint of the "<" button of the calendar
     PrevYear = makeStep("PrevYear", "<", QT_TR_NOOP("Previous Year"), { 216, 1, 17, 17 });
     NextYear = makeStep("NextYear", ">", QT_TR_NOOP("Next Year"), { 362, 1, 17, 17 });
 
@@ -112,6 +115,7 @@ void TYearForm::CreateControls()
         MonthLabels[index] = label;
     }
 
+    //: Hint of the "<<" button: ten years back
     Prev10Btn = makeStep("Prev10Btn", "<<", QT_TR_NOOP("Year-10"), { 187, 1, 20, 17 });
     Next10Btn = makeStep("Next10Btn", ">>", QT_TR_NOOP("Year+10"), { 389, 1, 20, 17 });
     Prev100Btn = makeStep("Prev100Btn", "<<<", QT_TR_NOOP("Year-100"), { 148, 1, 30, 17 });
@@ -129,6 +133,7 @@ void TYearForm::CreateControls()
         grid->setAccessibleName(LanguageLocale().standaloneMonthName(index + 1));
         Calendars[index] = grid;
     }
+    Mirror::MirrorPlaces(this);
 }
 
 void TYearForm::ConnectHandlers()
@@ -194,21 +199,21 @@ void TYearForm::Calendar1Click(TMonthGrid* sender)
     const int index
         = static_cast<int>(std::find(Calendars.begin(), Calendars.end(), sender) - Calendars.begin());
     const int quarter = width() / 4;
-    QRect place = sender->geometry();
+    QRect place = Mirror::LaidOut(sender);
     if (place.width() > quarter) {
         place.setSize(QSize(place.width() / 2, place.height() / 2));
         if (InRightColumn(index))
             place.moveLeft(place.left() + place.width());
         if (InBottomRow(index))
             place.moveTop(place.top() + place.height());
-        sender->setGeometry(place);
+        Mirror::Place(sender, place);
     } else {
         if (InRightColumn(index))
             place.moveLeft(place.left() - place.width());
         if (InBottomRow(index))
             place.moveTop(place.top() - place.height());
         place.setSize(QSize(place.width() * 2, place.height() * 2));
-        sender->setGeometry(place);
+        Mirror::Place(sender, place);
         sender->raise();
     }
 }

@@ -31,6 +31,11 @@
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop added at the end of an error message that has none</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -40,6 +45,7 @@
     </message>
     <message>
         <source>Calculator</source>
+        <extracomment>Drawn under &quot;Vexa&quot; in the About box&apos;s picture, at most 128 pixels wide</extracomment>
         <translation>Calculadora</translation>
     </message>
     <message>
@@ -64,15 +70,18 @@
     </message>
     <message>
         <source>Home Page : ...click me </source>
+        <extracomment>A link to the program&apos;s home page, beside the picture: about 155 pixels</extracomment>
         <translation>Página web : ...pulse aquí </translation>
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <translation>Programa   : Calculadora</translation>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
+        <translation>Programa : Calculadora</translation>
     </message>
     <message>
         <source>Version       : %1</source>
-        <translation>Versión       : %1</translation>
+        <extracomment>%1 is the version number</extracomment>
+        <translation>Versión : %1</translation>
     </message>
     <message>
         <source>Home Page</source>
@@ -80,6 +89,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the About box</extracomment>
         <translation>Aceptar</translation>
     </message>
 </context>
@@ -91,6 +101,7 @@
     </message>
     <message>
         <source>Preview</source>
+        <extracomment>Name for assistive technology of the enlarged character under the table</extracomment>
         <translation>Vista previa</translation>
     </message>
     <message>
@@ -103,10 +114,12 @@
     </message>
     <message>
         <source>Text for example</source>
+        <extracomment>The text the sample box starts with; the user types or clicks characters into it</extracomment>
         <translation>Texto de ejemplo</translation>
     </message>
     <message>
         <source>Copy</source>
+        <extracomment>Button that copies the sample text to the clipboard</extracomment>
         <translation>Copiar</translation>
     </message>
     <message>
@@ -134,6 +147,7 @@
     </message>
     <message>
         <source>Back</source>
+        <extracomment>Name for assistive technology of the &quot;&lt; Back&quot; button</extracomment>
         <translation>Atrás</translation>
     </message>
     <message>
@@ -158,6 +172,7 @@
     </message>
     <message>
         <source>Contents</source>
+        <extracomment>Name for assistive technology of the &quot;Contents&quot; button</extracomment>
         <translation>Contenido</translation>
     </message>
     <message>
@@ -180,20 +195,18 @@
         <translation>Calculadora Vexa   Versión %1</translation>
     </message>
     <message>
-        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
-        <translation>El cuadro de expresión admite como máximo %1 caracteres; el texto no se insertó.</translation>
-    </message>
-    <message>
         <source>at character %1</source>
         <translation>en el carácter %1</translation>
     </message>
     <message>
         <source>Expression</source>
+        <extracomment>The label over the expression box (74 pixels wide); also the box&apos;s name for assistive technology</extracomment>
         <translation>Expresión</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation>Valor</translation>
+        <extracomment>The label over the result box, 42 pixels wide; also the box&apos;s name for assistive technology</extracomment>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Click for the result formats</source>
@@ -201,6 +214,7 @@
     </message>
     <message>
         <source>Minimal Size</source>
+        <extracomment>Hint of the button that shrinks the window to the expression and result boxes</extracomment>
         <translation>Tamaño mínimo</translation>
     </message>
     <message>
@@ -213,22 +227,27 @@
     </message>
     <message>
         <source>Help</source>
+        <extracomment>Hint of a small picture button that opens the help</extracomment>
         <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Hint of a small picture button that opens the About box</extracomment>
         <translation>Acerca de</translation>
     </message>
     <message>
         <source>Options</source>
+        <extracomment>Hint of a small picture button that opens the options</extracomment>
         <translation>Opciones</translation>
     </message>
     <message>
         <source>Calendar</source>
+        <extracomment>Hint of a small picture button that opens the calendar</extracomment>
         <translation>Calendario</translation>
     </message>
     <message>
         <source>Chars Map</source>
+        <extracomment>Hint of a small picture button that opens the character map</extracomment>
         <translation>Mapa de caracteres</translation>
     </message>
     <message>
@@ -237,18 +256,22 @@
     </message>
     <message>
         <source>Take the result</source>
+        <extracomment>The button beside the expression box that puts the result into the expression box</extracomment>
         <translation>Tomar el resultado</translation>
     </message>
     <message>
         <source>Result format</source>
+        <extracomment>Heading of the group of result formats, 105 pixels wide</extracomment>
         <translation>Formato</translation>
     </message>
     <message>
         <source>Result format %1</source>
+        <extracomment>Name for assistive technology of a format&apos;s radio button; %1 is the format, such as &quot;Binary&quot;</extracomment>
         <translation>Formato del resultado %1</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
+        <extracomment>Button that opens the program&apos;s menu</extracomment>
         <translation>&amp;Menú</translation>
     </message>
     <message>
@@ -261,6 +284,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>Button (75 pixels with its icon) that copies the result to the clipboard</extracomment>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
@@ -269,14 +293,17 @@
     </message>
     <message>
         <source>Additional Panel</source>
+        <extracomment>Hint of the &quot;&gt;&gt;&quot; button that shows the keypad beside the window</extracomment>
         <translation>Panel adicional</translation>
     </message>
     <message>
         <source>Backspace</source>
+        <extracomment>Name for assistive technology of the keypad key that deletes the character before the caret</extracomment>
         <translation>Retroceso</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
+        <extracomment>Menu item: shows the window again from the notification area</extracomment>
         <translation>&amp;Restaurar</translation>
     </message>
     <message>
@@ -297,6 +324,7 @@
     </message>
     <message>
         <source>ResultFormat :</source>
+        <extracomment>Heading of the result box&apos;s menu of formats</extracomment>
         <translation>Formato del resultado:</translation>
     </message>
     <message>
@@ -309,6 +337,7 @@
     </message>
     <message>
         <source>Bin</source>
+        <extracomment>Radio button of the binary result format: an abbreviation of at most about 4 letters (52 pixels)</extracomment>
         <translation>Bin</translation>
     </message>
     <message>
@@ -317,6 +346,7 @@
     </message>
     <message>
         <source>Oct</source>
+        <extracomment>Radio button of the octal result format: a short abbreviation</extracomment>
         <translation>Oct</translation>
     </message>
     <message>
@@ -325,6 +355,7 @@
     </message>
     <message>
         <source>Dec</source>
+        <extracomment>Radio button of the decimal result format: a short abbreviation</extracomment>
         <translation>Dec</translation>
     </message>
     <message>
@@ -337,6 +368,7 @@
     </message>
     <message>
         <source>Hex</source>
+        <extracomment>Radio button of the hexadecimal result format: a short abbreviation</extracomment>
         <translation>Hex</translation>
     </message>
     <message>
@@ -345,6 +377,7 @@
     </message>
     <message>
         <source>Curr</source>
+        <extracomment>Radio button of the currency result format (two decimals): a short abbreviation</extracomment>
         <translation>Mon</translation>
     </message>
     <message>
@@ -353,6 +386,7 @@
     </message>
     <message>
         <source>Cust</source>
+        <extracomment>Radio button of the result in the numeral system of the base chosen in the options: a short abbreviation</extracomment>
         <translation>Pers</translation>
     </message>
     <message>
@@ -417,11 +451,20 @@
     </message>
     <message>
         <source>Error</source>
+        <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>Error</translation>
     </message>
     <message>
         <source>&amp;Hide in Tray</source>
+        <extracomment>Menu item: hides the window, leaving an icon in the notification area</extracomment>
         <translation>&amp;Ocultar en la bandeja</translation>
+    </message>
+    <message numerus="yes">
+        <source>The expression box holds at most %n characters; the text was not inserted.</source>
+        <translation>
+            <numerusform>El cuadro de expresión admite como máximo %n carácter; el texto no se insertó.</numerusform>
+            <numerusform>El cuadro de expresión admite como máximo %n caracteres; el texto no se insertó.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -440,7 +483,8 @@
     </message>
     <message>
         <source>Recalc after any changes in  formula</source>
-        <translation>Recalcular tras cualquier cambio en la fórmula</translation>
+        <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
+        <translation>Recalcular tras cualquier cambio en la expresión</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>
@@ -460,11 +504,13 @@
     </message>
     <message>
         <source>Week start day</source>
+        <extracomment>First of two short lines beside the spin box of the first day of the week (0 Sunday to 6 Saturday)</extracomment>
         <translation>Primer día</translation>
     </message>
     <message>
         <source>(for calendar)</source>
-        <translation>(del calendario)</translation>
+        <extracomment>Second of the two short lines beside the spin box of the first day of the week</extracomment>
+        <translation>(calendario)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -503,6 +549,7 @@
     </message>
     <message>
         <source>Jule</source>
+        <extracomment>July, the seventh month, as the heading of its table</extracomment>
         <translation>Julio</translation>
     </message>
     <message>
@@ -531,6 +578,7 @@
     </message>
     <message>
         <source>Previous Year</source>
+        <extracomment>Hint of the &quot;&lt;&quot; button of the calendar</extracomment>
         <translation>Año anterior</translation>
     </message>
     <message>
@@ -539,6 +587,7 @@
     </message>
     <message>
         <source>Year-10</source>
+        <extracomment>Hint of the &quot;&lt;&lt;&quot; button: ten years back</extracomment>
         <translation>Año-10</translation>
     </message>
     <message>

@@ -31,15 +31,21 @@
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop added at the end of an error message that has none</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>Error: Not found any HTML browser !</source>
-        <translation>Erreur : aucun navigateur HTML trouvé !</translation>
+        <translation>Erreur&#xa0;: aucun navigateur HTML trouvé&#x202f;!</translation>
     </message>
     <message>
         <source>Calculator</source>
+        <extracomment>Drawn under &quot;Vexa&quot; in the About box&apos;s picture, at most 128 pixels wide</extracomment>
         <translation>Calculatrice</translation>
     </message>
     <message>
@@ -56,7 +62,7 @@
     </message>
     <message>
         <source>e-mail : %1 ,   %2</source>
-        <translation>Courriel : %1 ,   %2</translation>
+        <translation>Courriel&#xa0;: %1 ,   %2</translation>
     </message>
     <message>
         <source>Send letter to me ..</source>
@@ -64,15 +70,18 @@
     </message>
     <message>
         <source>Home Page : ...click me </source>
-        <translation>Site web : ...cliquez ici </translation>
+        <extracomment>A link to the program&apos;s home page, beside the picture: about 155 pixels</extracomment>
+        <translation>Site web&#xa0;: ...cliquez ici </translation>
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <translation>Programme   : Calculatrice</translation>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
+        <translation>Programme&#xa0;: Calculatrice</translation>
     </message>
     <message>
         <source>Version       : %1</source>
-        <translation>Version       : %1</translation>
+        <extracomment>%1 is the version number</extracomment>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Home Page</source>
@@ -80,6 +89,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the About box</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -91,6 +101,7 @@
     </message>
     <message>
         <source>Preview</source>
+        <extracomment>Name for assistive technology of the enlarged character under the table</extracomment>
         <translation>Aperçu</translation>
     </message>
     <message>
@@ -103,10 +114,12 @@
     </message>
     <message>
         <source>Text for example</source>
+        <extracomment>The text the sample box starts with; the user types or clicks characters into it</extracomment>
         <translation>Texte d’exemple</translation>
     </message>
     <message>
         <source>Copy</source>
+        <extracomment>Button that copies the sample text to the clipboard</extracomment>
         <translation>Copier</translation>
     </message>
     <message>
@@ -118,11 +131,11 @@
     <name>THelpViewer</name>
     <message>
         <source>The help file &quot;%1&quot; was not found. Put %2 beside the program or reinstall the program.</source>
-        <translation>Le fichier d’aide « %1 » est introuvable. Placez %2 à côté du programme ou réinstallez le programme.</translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» est introuvable. Placez %2 à côté du programme ou réinstallez le programme.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; cannot be read.</source>
-        <translation>Le fichier d’aide « %1 » ne peut pas être lu.</translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Vexa Calculator Help</source>
@@ -134,6 +147,7 @@
     </message>
     <message>
         <source>Back</source>
+        <extracomment>Name for assistive technology of the &quot;&lt; Back&quot; button</extracomment>
         <translation>Précédent</translation>
     </message>
     <message>
@@ -142,7 +156,7 @@
     </message>
     <message>
         <source>&amp;Forward &gt;</source>
-        <translation>&amp;Suivant &gt;</translation>
+        <translation>Sui&amp;vant &gt;</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -158,6 +172,7 @@
     </message>
     <message>
         <source>Contents</source>
+        <extracomment>Name for assistive technology of the &quot;Contents&quot; button</extracomment>
         <translation>Sommaire</translation>
     </message>
     <message>
@@ -180,20 +195,18 @@
         <translation>Calculatrice Vexa   Version %1</translation>
     </message>
     <message>
-        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
-        <translation>La zone d’expression contient au plus %1 caractères ; le texte n’a pas été inséré.</translation>
-    </message>
-    <message>
         <source>at character %1</source>
         <translation>au caractère %1</translation>
     </message>
     <message>
         <source>Expression</source>
+        <extracomment>The label over the expression box (74 pixels wide); also the box&apos;s name for assistive technology</extracomment>
         <translation>Expression</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation>Valeur</translation>
+        <extracomment>The label over the result box, 42 pixels wide; also the box&apos;s name for assistive technology</extracomment>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Click for the result formats</source>
@@ -201,6 +214,7 @@
     </message>
     <message>
         <source>Minimal Size</source>
+        <extracomment>Hint of the button that shrinks the window to the expression and result boxes</extracomment>
         <translation>Taille minimale</translation>
     </message>
     <message>
@@ -213,22 +227,27 @@
     </message>
     <message>
         <source>Help</source>
+        <extracomment>Hint of a small picture button that opens the help</extracomment>
         <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Hint of a small picture button that opens the About box</extracomment>
         <translation>À propos</translation>
     </message>
     <message>
         <source>Options</source>
+        <extracomment>Hint of a small picture button that opens the options</extracomment>
         <translation>Options</translation>
     </message>
     <message>
         <source>Calendar</source>
+        <extracomment>Hint of a small picture button that opens the calendar</extracomment>
         <translation>Calendrier</translation>
     </message>
     <message>
         <source>Chars Map</source>
+        <extracomment>Hint of a small picture button that opens the character map</extracomment>
         <translation>Table des caractères</translation>
     </message>
     <message>
@@ -237,18 +256,22 @@
     </message>
     <message>
         <source>Take the result</source>
+        <extracomment>The button beside the expression box that puts the result into the expression box</extracomment>
         <translation>Prendre le résultat</translation>
     </message>
     <message>
         <source>Result format</source>
+        <extracomment>Heading of the group of result formats, 105 pixels wide</extracomment>
         <translation>Format</translation>
     </message>
     <message>
         <source>Result format %1</source>
+        <extracomment>Name for assistive technology of a format&apos;s radio button; %1 is the format, such as &quot;Binary&quot;</extracomment>
         <translation>Format du résultat %1</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
+        <extracomment>Button that opens the program&apos;s menu</extracomment>
         <translation>&amp;Menu</translation>
     </message>
     <message>
@@ -261,6 +284,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>Button (75 pixels with its icon) that copies the result to the clipboard</extracomment>
         <translation>&amp;Copier</translation>
     </message>
     <message>
@@ -269,14 +293,17 @@
     </message>
     <message>
         <source>Additional Panel</source>
+        <extracomment>Hint of the &quot;&gt;&gt;&quot; button that shows the keypad beside the window</extracomment>
         <translation>Panneau supplémentaire</translation>
     </message>
     <message>
         <source>Backspace</source>
+        <extracomment>Name for assistive technology of the keypad key that deletes the character before the caret</extracomment>
         <translation>Retour arrière</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
+        <extracomment>Menu item: shows the window again from the notification area</extracomment>
         <translation>&amp;Restaurer</translation>
     </message>
     <message>
@@ -297,7 +324,8 @@
     </message>
     <message>
         <source>ResultFormat :</source>
-        <translation>Format du résultat :</translation>
+        <extracomment>Heading of the result box&apos;s menu of formats</extracomment>
+        <translation>Format du résultat&#xa0;:</translation>
     </message>
     <message>
         <source>Copy Result</source>
@@ -309,6 +337,7 @@
     </message>
     <message>
         <source>Bin</source>
+        <extracomment>Radio button of the binary result format: an abbreviation of at most about 4 letters (52 pixels)</extracomment>
         <translation>Bin</translation>
     </message>
     <message>
@@ -317,6 +346,7 @@
     </message>
     <message>
         <source>Oct</source>
+        <extracomment>Radio button of the octal result format: a short abbreviation</extracomment>
         <translation>Oct</translation>
     </message>
     <message>
@@ -325,6 +355,7 @@
     </message>
     <message>
         <source>Dec</source>
+        <extracomment>Radio button of the decimal result format: a short abbreviation</extracomment>
         <translation>Déc</translation>
     </message>
     <message>
@@ -337,6 +368,7 @@
     </message>
     <message>
         <source>Hex</source>
+        <extracomment>Radio button of the hexadecimal result format: a short abbreviation</extracomment>
         <translation>Hex</translation>
     </message>
     <message>
@@ -345,6 +377,7 @@
     </message>
     <message>
         <source>Curr</source>
+        <extracomment>Radio button of the currency result format (two decimals): a short abbreviation</extracomment>
         <translation>Dev</translation>
     </message>
     <message>
@@ -353,6 +386,7 @@
     </message>
     <message>
         <source>Cust</source>
+        <extracomment>Radio button of the result in the numeral system of the base chosen in the options: a short abbreviation</extracomment>
         <translation>Pers</translation>
     </message>
     <message>
@@ -369,7 +403,7 @@
     </message>
     <message>
         <source>Need &quot;)&quot; or &quot;(&quot;</source>
-        <translation>« ) » ou « ( » manquante</translation>
+        <translation>«&#xa0;)&#xa0;» ou «&#xa0;(&#xa0;» manquante</translation>
     </message>
     <message>
         <source>Must be whole number</source>
@@ -417,11 +451,20 @@
     </message>
     <message>
         <source>Error</source>
+        <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>Erreur</translation>
     </message>
     <message>
         <source>&amp;Hide in Tray</source>
+        <extracomment>Menu item: hides the window, leaving an icon in the notification area</extracomment>
         <translation>&amp;Masquer dans la zone de notification</translation>
+    </message>
+    <message numerus="yes">
+        <source>The expression box holds at most %n characters; the text was not inserted.</source>
+        <translation>
+            <numerusform>La zone d’expression contient au plus %n caractère ; le texte n’a pas été inséré.</numerusform>
+            <numerusform>La zone d’expression contient au plus %n caractères ; le texte n’a pas été inséré.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -440,7 +483,8 @@
     </message>
     <message>
         <source>Recalc after any changes in  formula</source>
-        <translation>Recalculer à chaque modification de la formule</translation>
+        <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
+        <translation>Recalculer à chaque modification de l’expression</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>
@@ -460,10 +504,12 @@
     </message>
     <message>
         <source>Week start day</source>
+        <extracomment>First of two short lines beside the spin box of the first day of the week (0 Sunday to 6 Saturday)</extracomment>
         <translation>Premier jour</translation>
     </message>
     <message>
         <source>(for calendar)</source>
+        <extracomment>Second of the two short lines beside the spin box of the first day of the week</extracomment>
         <translation>(calendrier)</translation>
     </message>
     <message>
@@ -503,6 +549,7 @@
     </message>
     <message>
         <source>Jule</source>
+        <extracomment>July, the seventh month, as the heading of its table</extracomment>
         <translation>Juillet</translation>
     </message>
     <message>
@@ -531,6 +578,7 @@
     </message>
     <message>
         <source>Previous Year</source>
+        <extracomment>Hint of the &quot;&lt;&quot; button of the calendar</extracomment>
         <translation>Année précédente</translation>
     </message>
     <message>
@@ -539,6 +587,7 @@
     </message>
     <message>
         <source>Year-10</source>
+        <extracomment>Hint of the &quot;&lt;&lt;&quot; button: ten years back</extracomment>
         <translation>Année-10</translation>
     </message>
     <message>

@@ -31,15 +31,21 @@
         <source>Unable to write to %1</source>
         <translation>%1 に書き込めません</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop added at the end of an error message that has none</extracomment>
+        <translation>。</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>Error: Not found any HTML browser !</source>
-        <translation>エラー: HTML ブラウザーが見つかりません!</translation>
+        <translation>エラー: HTML ブラウザーが見つかりません</translation>
     </message>
     <message>
         <source>Calculator</source>
+        <extracomment>Drawn under &quot;Vexa&quot; in the About box&apos;s picture, at most 128 pixels wide</extracomment>
         <translation>電卓</translation>
     </message>
     <message>
@@ -64,15 +70,18 @@
     </message>
     <message>
         <source>Home Page : ...click me </source>
+        <extracomment>A link to the program&apos;s home page, beside the picture: about 155 pixels</extracomment>
         <translation>ホームページ : ...クリック </translation>
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <translation>プログラム   : 電卓</translation>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
+        <translation>プログラム : 電卓</translation>
     </message>
     <message>
         <source>Version       : %1</source>
-        <translation>バージョン       : %1</translation>
+        <extracomment>%1 is the version number</extracomment>
+        <translation>バージョン : %1</translation>
     </message>
     <message>
         <source>Home Page</source>
@@ -80,6 +89,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the About box</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -91,6 +101,7 @@
     </message>
     <message>
         <source>Preview</source>
+        <extracomment>Name for assistive technology of the enlarged character under the table</extracomment>
         <translation>プレビュー</translation>
     </message>
     <message>
@@ -103,10 +114,12 @@
     </message>
     <message>
         <source>Text for example</source>
+        <extracomment>The text the sample box starts with; the user types or clicks characters into it</extracomment>
         <translation>サンプルテキスト</translation>
     </message>
     <message>
         <source>Copy</source>
+        <extracomment>Button that copies the sample text to the clipboard</extracomment>
         <translation>コピー</translation>
     </message>
     <message>
@@ -134,6 +147,7 @@
     </message>
     <message>
         <source>Back</source>
+        <extracomment>Name for assistive technology of the &quot;&lt; Back&quot; button</extracomment>
         <translation>戻る</translation>
     </message>
     <message>
@@ -158,6 +172,7 @@
     </message>
     <message>
         <source>Contents</source>
+        <extracomment>Name for assistive technology of the &quot;Contents&quot; button</extracomment>
         <translation>目次</translation>
     </message>
     <message>
@@ -180,19 +195,17 @@
         <translation>Vexa 電卓   バージョン %1</translation>
     </message>
     <message>
-        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
-        <translation>式の欄には最大 %1 文字までしか入りません。テキストは挿入されませんでした。</translation>
-    </message>
-    <message>
         <source>at character %1</source>
         <translation>%1 文字目</translation>
     </message>
     <message>
         <source>Expression</source>
+        <extracomment>The label over the expression box (74 pixels wide); also the box&apos;s name for assistive technology</extracomment>
         <translation>式</translation>
     </message>
     <message>
         <source>Result</source>
+        <extracomment>The label over the result box, 42 pixels wide; also the box&apos;s name for assistive technology</extracomment>
         <translation>結果</translation>
     </message>
     <message>
@@ -201,6 +214,7 @@
     </message>
     <message>
         <source>Minimal Size</source>
+        <extracomment>Hint of the button that shrinks the window to the expression and result boxes</extracomment>
         <translation>最小サイズ</translation>
     </message>
     <message>
@@ -213,22 +227,27 @@
     </message>
     <message>
         <source>Help</source>
+        <extracomment>Hint of a small picture button that opens the help</extracomment>
         <translation>ヘルプ</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Hint of a small picture button that opens the About box</extracomment>
         <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Options</source>
+        <extracomment>Hint of a small picture button that opens the options</extracomment>
         <translation>オプション</translation>
     </message>
     <message>
         <source>Calendar</source>
+        <extracomment>Hint of a small picture button that opens the calendar</extracomment>
         <translation>カレンダー</translation>
     </message>
     <message>
         <source>Chars Map</source>
+        <extracomment>Hint of a small picture button that opens the character map</extracomment>
         <translation>文字コード表</translation>
     </message>
     <message>
@@ -237,18 +256,22 @@
     </message>
     <message>
         <source>Take the result</source>
+        <extracomment>The button beside the expression box that puts the result into the expression box</extracomment>
         <translation>結果を使う</translation>
     </message>
     <message>
         <source>Result format</source>
+        <extracomment>Heading of the group of result formats, 105 pixels wide</extracomment>
         <translation>結果の形式</translation>
     </message>
     <message>
         <source>Result format %1</source>
+        <extracomment>Name for assistive technology of a format&apos;s radio button; %1 is the format, such as &quot;Binary&quot;</extracomment>
         <translation>結果の形式: %1</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
+        <extracomment>Button that opens the program&apos;s menu</extracomment>
         <translation>メニュー(&amp;M)</translation>
     </message>
     <message>
@@ -261,6 +284,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>Button (75 pixels with its icon) that copies the result to the clipboard</extracomment>
         <translation>コピー(&amp;C)</translation>
     </message>
     <message>
@@ -269,15 +293,18 @@
     </message>
     <message>
         <source>Additional Panel</source>
+        <extracomment>Hint of the &quot;&gt;&gt;&quot; button that shows the keypad beside the window</extracomment>
         <translation>追加パネル</translation>
     </message>
     <message>
         <source>Backspace</source>
+        <extracomment>Name for assistive technology of the keypad key that deletes the character before the caret</extracomment>
         <translation>BackSpace</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>元に戻す(&amp;R)</translation>
+        <extracomment>Menu item: shows the window again from the notification area</extracomment>
+        <translation>復元(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -297,6 +324,7 @@
     </message>
     <message>
         <source>ResultFormat :</source>
+        <extracomment>Heading of the result box&apos;s menu of formats</extracomment>
         <translation>結果の形式:</translation>
     </message>
     <message>
@@ -309,6 +337,7 @@
     </message>
     <message>
         <source>Bin</source>
+        <extracomment>Radio button of the binary result format: an abbreviation of at most about 4 letters (52 pixels)</extracomment>
         <translation>Bin</translation>
     </message>
     <message>
@@ -317,6 +346,7 @@
     </message>
     <message>
         <source>Oct</source>
+        <extracomment>Radio button of the octal result format: a short abbreviation</extracomment>
         <translation>Oct</translation>
     </message>
     <message>
@@ -325,6 +355,7 @@
     </message>
     <message>
         <source>Dec</source>
+        <extracomment>Radio button of the decimal result format: a short abbreviation</extracomment>
         <translation>Dec</translation>
     </message>
     <message>
@@ -337,6 +368,7 @@
     </message>
     <message>
         <source>Hex</source>
+        <extracomment>Radio button of the hexadecimal result format: a short abbreviation</extracomment>
         <translation>Hex</translation>
     </message>
     <message>
@@ -345,6 +377,7 @@
     </message>
     <message>
         <source>Curr</source>
+        <extracomment>Radio button of the currency result format (two decimals): a short abbreviation</extracomment>
         <translation>通貨</translation>
     </message>
     <message>
@@ -353,6 +386,7 @@
     </message>
     <message>
         <source>Cust</source>
+        <extracomment>Radio button of the result in the numeral system of the base chosen in the options: a short abbreviation</extracomment>
         <translation>任意</translation>
     </message>
     <message>
@@ -369,7 +403,7 @@
     </message>
     <message>
         <source>Need &quot;)&quot; or &quot;(&quot;</source>
-        <translation>&quot;)&quot; または &quot;(&quot; が必要です</translation>
+        <translation>「)」または「(」が必要です</translation>
     </message>
     <message>
         <source>Must be whole number</source>
@@ -417,11 +451,19 @@
     </message>
     <message>
         <source>Error</source>
+        <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>エラー</translation>
     </message>
     <message>
         <source>&amp;Hide in Tray</source>
+        <extracomment>Menu item: hides the window, leaving an icon in the notification area</extracomment>
         <translation>トレイに隠す(&amp;H)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The expression box holds at most %n characters; the text was not inserted.</source>
+        <translation>
+            <numerusform>式の欄には最大 %n 文字までしか入りません。テキストは挿入されませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -440,7 +482,8 @@
     </message>
     <message>
         <source>Recalc after any changes in  formula</source>
-        <translation>数式を変更するたびに再計算</translation>
+        <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
+        <translation>式を変更するたびに再計算</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>
@@ -460,10 +503,12 @@
     </message>
     <message>
         <source>Week start day</source>
+        <extracomment>First of two short lines beside the spin box of the first day of the week (0 Sunday to 6 Saturday)</extracomment>
         <translation>週の始まり</translation>
     </message>
     <message>
         <source>(for calendar)</source>
+        <extracomment>Second of the two short lines beside the spin box of the first day of the week</extracomment>
         <translation>(カレンダー用)</translation>
     </message>
     <message>
@@ -503,6 +548,7 @@
     </message>
     <message>
         <source>Jule</source>
+        <extracomment>July, the seventh month, as the heading of its table</extracomment>
         <translation>7 月</translation>
     </message>
     <message>
@@ -531,6 +577,7 @@
     </message>
     <message>
         <source>Previous Year</source>
+        <extracomment>Hint of the &quot;&lt;&quot; button of the calendar</extracomment>
         <translation>前の年</translation>
     </message>
     <message>
@@ -539,6 +586,7 @@
     </message>
     <message>
         <source>Year-10</source>
+        <extracomment>Hint of the &quot;&lt;&lt;&quot; button: ten years back</extracomment>
         <translation>年-10</translation>
     </message>
     <message>

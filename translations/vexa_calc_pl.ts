@@ -31,6 +31,11 @@
         <source>Unable to write to %1</source>
         <translation>Nie można zapisać do %1</translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop added at the end of an error message that has none</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -40,6 +45,7 @@
     </message>
     <message>
         <source>Calculator</source>
+        <extracomment>Drawn under &quot;Vexa&quot; in the About box&apos;s picture, at most 128 pixels wide</extracomment>
         <translation>Kalkulator</translation>
     </message>
     <message>
@@ -64,15 +70,18 @@
     </message>
     <message>
         <source>Home Page : ...click me </source>
+        <extracomment>A link to the program&apos;s home page, beside the picture: about 155 pixels</extracomment>
         <translation>Strona domowa : ...kliknij </translation>
     </message>
     <message>
         <source>Programm   : Calculator</source>
-        <translation>Program   : Kalkulator</translation>
+        <extracomment>One of three lines beside the picture; the program lines up their colons</extracomment>
+        <translation>Program : Kalkulator</translation>
     </message>
     <message>
         <source>Version       : %1</source>
-        <translation>Wersja       : %1</translation>
+        <extracomment>%1 is the version number</extracomment>
+        <translation>Wersja : %1</translation>
     </message>
     <message>
         <source>Home Page</source>
@@ -80,6 +89,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the About box</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -91,6 +101,7 @@
     </message>
     <message>
         <source>Preview</source>
+        <extracomment>Name for assistive technology of the enlarged character under the table</extracomment>
         <translation>Podgląd</translation>
     </message>
     <message>
@@ -103,11 +114,13 @@
     </message>
     <message>
         <source>Text for example</source>
+        <extracomment>The text the sample box starts with; the user types or clicks characters into it</extracomment>
         <translation>Przykładowy tekst</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopiuj</translation>
+        <extracomment>Button that copies the sample text to the clipboard</extracomment>
+        <translation>Skopiuj</translation>
     </message>
     <message>
         <source>Sample text</source>
@@ -134,6 +147,7 @@
     </message>
     <message>
         <source>Back</source>
+        <extracomment>Name for assistive technology of the &quot;&lt; Back&quot; button</extracomment>
         <translation>Wstecz</translation>
     </message>
     <message>
@@ -158,6 +172,7 @@
     </message>
     <message>
         <source>Contents</source>
+        <extracomment>Name for assistive technology of the &quot;Contents&quot; button</extracomment>
         <translation>Spis treści</translation>
     </message>
     <message>
@@ -180,19 +195,17 @@
         <translation>Kalkulator Vexa   Wersja %1</translation>
     </message>
     <message>
-        <source>The expression box holds at most %1 characters; the text was not inserted.</source>
-        <translation>Pole wyrażenia mieści najwyżej %1 znaków; tekst nie został wstawiony.</translation>
-    </message>
-    <message>
         <source>at character %1</source>
         <translation>przy znaku %1</translation>
     </message>
     <message>
         <source>Expression</source>
+        <extracomment>The label over the expression box (74 pixels wide); also the box&apos;s name for assistive technology</extracomment>
         <translation>Wyrażenie</translation>
     </message>
     <message>
         <source>Result</source>
+        <extracomment>The label over the result box, 42 pixels wide; also the box&apos;s name for assistive technology</extracomment>
         <translation>Wynik</translation>
     </message>
     <message>
@@ -201,6 +214,7 @@
     </message>
     <message>
         <source>Minimal Size</source>
+        <extracomment>Hint of the button that shrinks the window to the expression and result boxes</extracomment>
         <translation>Rozmiar minimalny</translation>
     </message>
     <message>
@@ -213,42 +227,51 @@
     </message>
     <message>
         <source>Help</source>
+        <extracomment>Hint of a small picture button that opens the help</extracomment>
         <translation>Pomoc</translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Hint of a small picture button that opens the About box</extracomment>
         <translation>O programie</translation>
     </message>
     <message>
         <source>Options</source>
+        <extracomment>Hint of a small picture button that opens the options</extracomment>
         <translation>Opcje</translation>
     </message>
     <message>
         <source>Calendar</source>
+        <extracomment>Hint of a small picture button that opens the calendar</extracomment>
         <translation>Kalendarz</translation>
     </message>
     <message>
         <source>Chars Map</source>
+        <extracomment>Hint of a small picture button that opens the character map</extracomment>
         <translation>Tablica znaków</translation>
     </message>
     <message>
         <source>Take the result (Enter)</source>
-        <translation>Przejmij wynik (Enter)</translation>
+        <translation>Użyj wyniku (Enter)</translation>
     </message>
     <message>
         <source>Take the result</source>
-        <translation>Przejmij wynik</translation>
+        <extracomment>The button beside the expression box that puts the result into the expression box</extracomment>
+        <translation>Użyj wyniku</translation>
     </message>
     <message>
         <source>Result format</source>
+        <extracomment>Heading of the group of result formats, 105 pixels wide</extracomment>
         <translation>Format wyniku</translation>
     </message>
     <message>
         <source>Result format %1</source>
+        <extracomment>Name for assistive technology of a format&apos;s radio button; %1 is the format, such as &quot;Binary&quot;</extracomment>
         <translation>Format wyniku %1</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
+        <extracomment>Button that opens the program&apos;s menu</extracomment>
         <translation>&amp;Menu</translation>
     </message>
     <message>
@@ -261,22 +284,26 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopiuj</translation>
+        <extracomment>Button (75 pixels with its icon) that copies the result to the clipboard</extracomment>
+        <translation>&amp;Skopiuj</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>Kopiuj do schowka</translation>
+        <translation>Skopiuj do schowka</translation>
     </message>
     <message>
         <source>Additional Panel</source>
+        <extracomment>Hint of the &quot;&gt;&gt;&quot; button that shows the keypad beside the window</extracomment>
         <translation>Panel dodatkowy</translation>
     </message>
     <message>
         <source>Backspace</source>
+        <extracomment>Name for assistive technology of the keypad key that deletes the character before the caret</extracomment>
         <translation>Backspace</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
+        <extracomment>Menu item: shows the window again from the notification area</extracomment>
         <translation>Przy&amp;wróć</translation>
     </message>
     <message>
@@ -297,18 +324,20 @@
     </message>
     <message>
         <source>ResultFormat :</source>
+        <extracomment>Heading of the result box&apos;s menu of formats</extracomment>
         <translation>Format wyniku:</translation>
     </message>
     <message>
         <source>Copy Result</source>
-        <translation>Kopiuj wynik</translation>
+        <translation>Skopiuj wynik</translation>
     </message>
     <message>
         <source>Copy Expression</source>
-        <translation>Kopiuj wyrażenie</translation>
+        <translation>Skopiuj wyrażenie</translation>
     </message>
     <message>
         <source>Bin</source>
+        <extracomment>Radio button of the binary result format: an abbreviation of at most about 4 letters (52 pixels)</extracomment>
         <translation>Bin</translation>
     </message>
     <message>
@@ -317,6 +346,7 @@
     </message>
     <message>
         <source>Oct</source>
+        <extracomment>Radio button of the octal result format: a short abbreviation</extracomment>
         <translation>Oct</translation>
     </message>
     <message>
@@ -325,6 +355,7 @@
     </message>
     <message>
         <source>Dec</source>
+        <extracomment>Radio button of the decimal result format: a short abbreviation</extracomment>
         <translation>Dec</translation>
     </message>
     <message>
@@ -337,6 +368,7 @@
     </message>
     <message>
         <source>Hex</source>
+        <extracomment>Radio button of the hexadecimal result format: a short abbreviation</extracomment>
         <translation>Hex</translation>
     </message>
     <message>
@@ -345,6 +377,7 @@
     </message>
     <message>
         <source>Curr</source>
+        <extracomment>Radio button of the currency result format (two decimals): a short abbreviation</extracomment>
         <translation>Wal</translation>
     </message>
     <message>
@@ -353,6 +386,7 @@
     </message>
     <message>
         <source>Cust</source>
+        <extracomment>Radio button of the result in the numeral system of the base chosen in the options: a short abbreviation</extracomment>
         <translation>Wł</translation>
     </message>
     <message>
@@ -417,11 +451,21 @@
     </message>
     <message>
         <source>Error</source>
+        <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>Błąd</translation>
     </message>
     <message>
         <source>&amp;Hide in Tray</source>
+        <extracomment>Menu item: hides the window, leaving an icon in the notification area</extracomment>
         <translation>&amp;Ukryj w zasobniku</translation>
+    </message>
+    <message numerus="yes">
+        <source>The expression box holds at most %n characters; the text was not inserted.</source>
+        <translation>
+            <numerusform>Pole wyrażenia mieści najwyżej %n znak; tekst nie został wstawiony.</numerusform>
+            <numerusform>Pole wyrażenia mieści najwyżej %n znaki; tekst nie został wstawiony.</numerusform>
+            <numerusform>Pole wyrażenia mieści najwyżej %n znaków; tekst nie został wstawiony.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -440,7 +484,8 @@
     </message>
     <message>
         <source>Recalc after any changes in  formula</source>
-        <translation>Przeliczaj po każdej zmianie formuły</translation>
+        <extracomment>A check box shown for information only: the expression is always evaluated as it changes</extracomment>
+        <translation>Przeliczaj po każdej zmianie wyrażenia</translation>
     </message>
     <message>
         <source>Base for custom numeric system</source>
@@ -460,10 +505,12 @@
     </message>
     <message>
         <source>Week start day</source>
+        <extracomment>First of two short lines beside the spin box of the first day of the week (0 Sunday to 6 Saturday)</extracomment>
         <translation>Pierwszy dzień</translation>
     </message>
     <message>
         <source>(for calendar)</source>
+        <extracomment>Second of the two short lines beside the spin box of the first day of the week</extracomment>
         <translation>(kalendarz)</translation>
     </message>
     <message>
@@ -503,6 +550,7 @@
     </message>
     <message>
         <source>Jule</source>
+        <extracomment>July, the seventh month, as the heading of its table</extracomment>
         <translation>Lipiec</translation>
     </message>
     <message>
@@ -531,6 +579,7 @@
     </message>
     <message>
         <source>Previous Year</source>
+        <extracomment>Hint of the &quot;&lt;&quot; button of the calendar</extracomment>
         <translation>Poprzedni rok</translation>
     </message>
     <message>
@@ -539,6 +588,7 @@
     </message>
     <message>
         <source>Year-10</source>
+        <extracomment>Hint of the &quot;&lt;&lt;&quot; button: ten years back</extracomment>
         <translation>Rok-10</translation>
     </message>
     <message>

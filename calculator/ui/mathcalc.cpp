@@ -102,8 +102,8 @@ void TMathCalcDlg::ConnectHandlers()
             if (FormulaEdit1->currentText().size() <= MaxExpressionLength)
                 Application::MessageBox(mkError,
                     QCoreApplication::translate("TMathCalcDlg",
-                        "The expression box holds at most %1 characters; the text was not inserted.")
-                        .arg(MaxExpressionLength));
+                        "The expression box holds at most %n characters; the text was not inserted.", nullptr,
+                        MaxExpressionLength));
         },
         Qt::QueuedConnection);
     FormulaEdit1->installEventFilter(this);

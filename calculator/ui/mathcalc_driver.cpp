@@ -9,6 +9,7 @@
 #include "engine/matherror.h"
 #include "engine/vexaparser.h"
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/popupmenu.h"
 #include "settings/globals.h"
 
@@ -82,8 +83,18 @@ void TMathCalcDlg::ShowResults(const QString& result)
         position ? QCoreApplication::translate("TMathCalcDlg", "at character %1").arg(*position) : QString());
     const std::array<const std::string*, 6> small
         = { &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust };
-    for (int index = 0; index < int(small.size()); ++index)
-        WriteResult(ResultBoxes[index], ShownText(*small[index]));
+    const QString errorWord = QCoreApplication::translate("TMathCalcDlg", "Error");
+    for (int index = 0; index < int(small.size()); ++index) {
+        QLineEdit* box = ResultBoxes[index];
+        const QString text = ShownText(*small[index]);
+        // A translated "Error" wider than the box is drawn narrower; numbers keep the font of
+        // the boxes.
+        const QFont font = text == errorWord ? NarrowedFont(ResultEdit1->font(), text, box->width() - 6)
+                                             : ResultEdit1->font();
+        if (box->font() != font)
+            box->setFont(font);
+        WriteResult(box, text);
+    }
 }
 
 // An edit is evaluated once the input already queued has been handled, so keys that come

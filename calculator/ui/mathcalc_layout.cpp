@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/gradient.h"
 #include "platform/longlineedit.h"
+#include "platform/mirror.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -186,11 +187,13 @@ void TMathCalcDlg::CreateControls()
     Gradient1 = new TGradient(this);
     Gradient1->setGeometry(0, 0, width(), height());
 
+    //: The label over the expression box (74 pixels wide); also the box's name for assistive technology
     Label1 = new QLabel(QCoreApplication::translate("TMathCalcDlg", "Expression"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(17, 12, 74, 16);
     SetColour(Label1, QPalette::WindowText, Colours::Lime);
 
+    //: The label over the result box, 42 pixels wide; also the box's name for assistive technology
     ResultLabel = new QLabel(QCoreApplication::translate("TMathCalcDlg", "Result"), this);
     ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
     ResultLabel->setGeometry(471, 12, 42, 16);
@@ -198,8 +201,11 @@ void TMathCalcDlg::CreateControls()
     ResultLabel->setContextMenuPolicy(Qt::CustomContextMenu);
     ResultLabel->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Click for the result formats"));
     SetColour(ResultLabel, QPalette::WindowText, Colours::Lime);
+    for (QLabel* label : { Label1, ResultLabel })
+        label->setFont(NarrowedFont(label->font(), label->text(), label->width()));
 
     MiniCalcBtn = MakePictureButton(this, "MiniCalcBtn", { 149, 13, 20, 17 }, bpMiniSize,
+        //: Hint of the button that shrinks the window to the expression and result boxes
         QCoreApplication::translate("TMathCalcDlg", "Minimal Size"));
     MidiCalcBtn = MakePictureButton(this, "MidiCalcBtn", { 171, 13, 20, 17 }, bpMidiSize,
         QCoreApplication::translate("TMathCalcDlg", "Medium Size"));
@@ -218,14 +224,19 @@ void TMathCalcDlg::CreateControls()
              std::pair { MidiCalcBtn, Qt::Key_2 }, std::pair { MaxiCalcBtn, Qt::Key_3 } })
         SetShortcut(button, QKeySequence(Qt::CTRL | key));
     SpeedButton20 = MakePictureButton(this, "SpeedButton20", { 226, 13, 20, 17 }, bpHelp,
+        //: Hint of a small picture button that opens the help
         QCoreApplication::translate("TMathCalcDlg", "Help"));
     SpeedButton21 = MakePictureButton(this, "SpeedButton21", { 250, 13, 20, 17 }, bpAbout,
+        //: Hint of a small picture button that opens the About box
         QCoreApplication::translate("TMathCalcDlg", "About"));
     SpeedButton22 = MakePictureButton(this, "SpeedButton22", { 274, 13, 20, 17 }, bpOptions,
+        //: Hint of a small picture button that opens the options
         QCoreApplication::translate("TMathCalcDlg", "Options"));
     SpeedButton23 = MakePictureButton(this, "SpeedButton23", { 306, 13, 20, 17 }, bpCalendar,
+        //: Hint of a small picture button that opens the calendar
         QCoreApplication::translate("TMathCalcDlg", "Calendar"));
     SpeedButton24 = MakePictureButton(this, "SpeedButton24", { 330, 13, 20, 17 }, bpCharsMap,
+        //: Hint of a small picture button that opens the character map
         QCoreApplication::translate("TMathCalcDlg", "Chars Map"));
 
     FormulaEdit1 = new QComboBox(this);
@@ -265,6 +276,7 @@ void TMathCalcDlg::CreateControls()
     // dark button on the blue gradient.
     RecalcBtn->setPalette(QPalette(LightButtonFace));
     RecalcBtn->setFocusPolicy(Qt::TabFocus);
+    //: The button beside the expression box that puts the result into the expression box
     RecalcBtn->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Take the result"));
     RecalcBtn->setAccessibleDescription(
         QCoreApplication::translate("TMathCalcDlg", "Take the result (Enter)"));
@@ -300,6 +312,7 @@ void TMathCalcDlg::CreateControls()
         button->setAccessibleDescription(QLatin1String(spec.Hint));
     }
 
+    //: Heading of the group of result formats, 105 pixels wide
     ResultFormat = new QGroupBox(QCoreApplication::translate("TMathCalcDlg", "Result format"), this);
     ResultFormat->setObjectName(QStringLiteral("ResultFormat"));
     ResultFormat->setGeometry(468, 70, 105, 120);
@@ -320,6 +333,7 @@ void TMathCalcDlg::CreateControls()
         item->setObjectName(QLatin1String(ResultFormats[index].RadioCaption) + QStringLiteral("Item"));
         item->setGeometry(6, ResultFormats[index].BoxTop - 70, 52, 21);
         item->setAccessibleName(
+            //: Name for assistive technology of a format's radio button; %1 is the format, such as "Binary"
             QCoreApplication::translate("TMathCalcDlg", "Result format %1")
                 .arg(QCoreApplication::translate("TMathCalcDlg", ResultFormats[index].MenuCaption)));
         // The indicators keep their light face and dark mark on the navy group under a dark
@@ -331,6 +345,8 @@ void TMathCalcDlg::CreateControls()
             palette.setColor(group, QPalette::Button, LightButtonFace);
             item->setPalette(palette);
         }
+        // Beside its indicator; a translated abbreviation too wide for it is drawn narrower.
+        item->setFont(NarrowedFont(item->font(), item->text(), item->width() - 24));
         ResultFormatItems->addButton(item, index);
     }
     ResultFormatItems->button(InitialFormat)->setChecked(true);
@@ -347,8 +363,9 @@ void TMathCalcDlg::CreateControls()
         ResultBoxes[index] = box;
     }
 
-    MenuBtn = MakeTextButton(
-        this, "MenuBtn", { 42, 207, 103, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Menu"));
+    MenuBtn = MakeTextButton(this, "MenuBtn", { 42, 207, 103, 25 },
+        //: Button that opens the program's menu
+        QCoreApplication::translate("TMathCalcDlg", "&Menu"));
     MenuBtn->setIcon(ButtonPicture(bpMenu));
     HelpBtn = MakeTextButton(
         this, "HelpBtn", { 173, 207, 112, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Help"));
@@ -356,11 +373,20 @@ void TMathCalcDlg::CreateControls()
     OptionsBtn = MakeTextButton(
         this, "OptionsBtn", { 314, 206, 112, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Options"));
     OptionsBtn->setIcon(ButtonPicture(bpOptions));
-    CopyBtn = MakeTextButton(
-        this, "CopyBtn", { 470, 207, 75, 25 }, QCoreApplication::translate("TMathCalcDlg", "&Copy"));
+    CopyBtn = MakeTextButton(this, "CopyBtn", { 470, 207, 75, 25 },
+        //: Button (75 pixels with its icon) that copies the result to the clipboard
+        QCoreApplication::translate("TMathCalcDlg", "&Copy"));
     CopyBtn->setIcon(ButtonPicture(bpCopy));
     CopyBtn->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Copy to clipboard"));
     CopyBtn->setAccessibleDescription(QCoreApplication::translate("TMathCalcDlg", "Copy to clipboard"));
+
+    // A translated caption too wide for its button beside the icon is drawn narrower.
+    for (QPushButton* button : { MenuBtn, HelpBtn, OptionsBtn, CopyBtn }) {
+        QString caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        button->setFont(
+            NarrowedFont(button->font(), caption, button->width() - 8 - button->iconSize().width() - 4));
+    }
 
     Panel4 = MakePanel(this, "Panel4", { 548, 206, 24, 25 });
     BigCalculatorBtn = new QToolButton(Panel4);
@@ -379,6 +405,7 @@ void TMathCalcDlg::CreateControls()
     BigCalculatorBtn->setCheckable(true);
     ClickOnToggle(BigCalculatorBtn);
     BigCalculatorBtn->setFocusPolicy(Qt::NoFocus);
+    //: Hint of the ">>" button that shows the keypad beside the window
     BigCalculatorBtn->setToolTip(QCoreApplication::translate("TMathCalcDlg", "Additional Panel"));
     BigCalculatorBtn->setAccessibleName(QCoreApplication::translate("TMathCalcDlg", "Additional Panel"));
     SetShortcut(BigCalculatorBtn, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -390,12 +417,18 @@ void TMathCalcDlg::CreateControls()
         auto* button = new QToolButton(AddPanel);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(key + 2));
         button->setGeometry(Lefts[key % 4], Tops[key / 4], 20, 19);
-        button->setText(QLatin1String(KeypadCaptions[key]));
+        // "<-" keeps pointing at the expression's left-to-right text where the window reads
+        // from the right, which would draw a caption of no direction of its own mirrored:
+        // there it is embedded left to right.
+        const QString caption = QLatin1String(KeypadCaptions[key]);
+        button->setText(
+            isRightToLeft() ? QStringLiteral("\u202A") + caption + QStringLiteral("\u202C") : caption);
         QFont font = SansSerifFont();
         font.setBold(true);
         button->setFont(font);
         // The caret must stay where it is in the expression box.
         button->setFocusPolicy(Qt::NoFocus);
+        //: Name for assistive technology of the keypad key that deletes the character before the caret
         button->setAccessibleName(key == 14 ? QCoreApplication::translate("TMathCalcDlg", "Backspace")
                                             : QLatin1String(KeypadCaptions[key]));
         Keypad[key] = button;
@@ -405,6 +438,14 @@ void TMathCalcDlg::CreateControls()
     VexaSoftBtn->setIcon(ButtonPicture(bpWeb));
 
     CreateMenus();
+
+    // Under Arabic and Hebrew the window reads from the right, while what is a number stays
+    // left to right: the result boxes, and the keypad's keys in their order within it.
+    for (QWidget* box : { static_cast<QWidget*>(ResultEdit1), static_cast<QWidget*>(AddPanel) })
+        box->setLayoutDirection(Qt::LeftToRight);
+    for (QLineEdit* box : ResultBoxes)
+        box->setLayoutDirection(Qt::LeftToRight);
+    Mirror::MirrorPlaces(this);
 }
 
 void TMathCalcDlg::CreateMenus()
@@ -413,11 +454,13 @@ void TMathCalcDlg::CreateMenus()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     // Only while the window is hidden in the tray: some desktops never pass the tray
     // icon's left click on, and this item is then the only way back.
+    //: Menu item: shows the window again from the notification area
     Restore1 = PopupMenu1->addAction(QCoreApplication::translate("TMathCalcDlg", "&Restore"));
     Restore1->setObjectName(QStringLiteral("Restore1"));
     Restore1->setVisible(false);
     // The program's own way into the tray, for desktops that minimise a window without
     // telling it (Wayland): offered only while an icon can be shown to come back through.
+    //: Menu item: hides the window, leaving an icon in the notification area
     HideToTray1 = PopupMenu1->addAction(QCoreApplication::translate("TMathCalcDlg", "&Hide in Tray"));
     HideToTray1->setObjectName(QStringLiteral("HideToTray1"));
     HideToTray1->setVisible(false);
@@ -434,6 +477,7 @@ void TMathCalcDlg::CreateMenus()
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    //: Heading of the result box's menu of formats
     PopupMenu2->addAction(QCoreApplication::translate("TMathCalcDlg", "ResultFormat :"))->setEnabled(false);
     PopupMenu2->addSeparator();
     for (int index = 0; index < int(ResultFormats.size()); ++index) {

@@ -4,6 +4,7 @@
 
 #include "platform/formplacement.h"
 #include "platform/gradient.h"
+#include "platform/mirror.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
 
@@ -18,13 +19,14 @@
 #include <QToolButton>
 
 // Every size follows from where the controls stand now, so moving a control moves the edge.
+// The places are those laid out from the left, also where the window is mirrored.
 int TMathCalcDlg::NarrowWidth() const
 {
-    return Panel4->x() + Panel4->width() + FormulaEdit1->x();
+    return Mirror::LaidOut(Panel4).right() + 1 + Mirror::LaidOut(FormulaEdit1).x();
 }
 int TMathCalcDlg::WideWidth() const
 {
-    return AddPanel->x() + AddPanel->width() + FormulaEdit1->x();
+    return Mirror::LaidOut(AddPanel).right() + 1 + Mirror::LaidOut(FormulaEdit1).x();
 }
 int TMathCalcDlg::LowHeight() const
 {
@@ -39,6 +41,7 @@ int TMathCalcDlg::FullHeight() const
 void TMathCalcDlg::SetClientSize(int width, int height)
 {
     setFixedSize(width, height);
+    Mirror::Follow(this);
     // Grown towards the right and the bottom, it may pass the screen's edge.
     KeepOnScreen(this);
     UpdateTabStops();
@@ -46,7 +49,9 @@ void TMathCalcDlg::SetClientSize(int width, int height)
 
 void TMathCalcDlg::FitResultEdit()
 {
-    ResultEdit1->resize(width() - ResultEdit1->x() - FormulaEdit1->x(), ResultEdit1->height());
+    QRect place = Mirror::LaidOut(ResultEdit1);
+    place.setWidth(width() - place.x() - Mirror::LaidOut(FormulaEdit1).x());
+    Mirror::Place(ResultEdit1, place);
 }
 
 // The three modes differ only in these values; each saves the settings, and a failed

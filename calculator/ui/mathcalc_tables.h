@@ -87,18 +87,25 @@ struct TResultFormatItem {
 };
 
 inline constexpr std::array<TResultFormatItem, 6> ResultFormats = { {
+    //: Radio button of the binary result format: an abbreviation of at most about 4 letters (52 pixels)
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Bin"), "Binary1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Binary"),
         "ResultBin", QT_TRANSLATE_NOOP("TMathCalcDlg", "Binary"), 84 },
+    //: Radio button of the octal result format: a short abbreviation
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Oct"), "Octal1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Octal"),
         "ResultOct", QT_TRANSLATE_NOOP("TMathCalcDlg", "Octal"), 100 },
+    //: Radio button of the decimal result format: a short abbreviation
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Dec"), "Decimal1",
         QT_TRANSLATE_NOOP("TMathCalcDlg", "Decimal (Float)"), "ResultDec",
         QT_TRANSLATE_NOOP("TMathCalcDlg", "Decimal"), 118 },
+    //: Radio button of the hexadecimal result format: a short abbreviation
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Hex"), "Hexadecimal1",
         QT_TRANSLATE_NOOP("TMathCalcDlg", "Hexadecimal"), "ResultHex",
         QT_TRANSLATE_NOOP("TMathCalcDlg", "Hexadecimal"), 136 },
+    //: Radio button of the currency result format (two decimals): a short abbreviation
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Curr"), "Currency1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Currency"),
         "ResultCurr", QT_TRANSLATE_NOOP("TMathCalcDlg", "Currency"), 152 },
+    //: Radio button of the result in the numeral system of the base chosen in the options: a
+    //: short abbreviation
     { QT_TRANSLATE_NOOP("TMathCalcDlg", "Cust"), "Custom1", QT_TRANSLATE_NOOP("TMathCalcDlg", "Custom"),
         "ResultCust", QT_TRANSLATE_NOOP("TMathCalcDlg", "Custom"), 169 },
 } };
@@ -123,6 +130,7 @@ inline constexpr std::array<const char*, 15> ResultBoxTexts = {
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Must be boolean expression"),
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Invalid function parameters"),
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Expression nested too deeply"),
+    //: Shown in a small result box when the value has no form in that format
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Error"),
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/appicon.h"
 #include "platform/fonts.h"
+#include "platform/mirror.h"
 #include "platform/spinedit.h"
 #include "settings/globals.h"
 #include "settings/ranges.h"
@@ -88,6 +89,7 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     ToTrayChk = MakeCheck(this, "ToTrayChk", QCoreApplication::translate("TOptionsDlg", "Minimize to tray"),
         QRect(24, 48, 377, 17));
     AutoRecalcChk = MakeCheck(this, "AutoRecalcChk",
+        //: A check box shown for information only: the expression is always evaluated as it changes
         QCoreApplication::translate("TOptionsDlg", "Recalc after any changes in  formula"),
         QRect(24, 72, 377, 17));
     AutoRecalcChk->setEnabled(false); // shown for information: evaluation always follows each change
@@ -104,8 +106,10 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     Label2 = MakeLabel(this, "Label2",
         QCoreApplication::translate("TOptionsDlg", "Maximum expressions history size"), QPoint(73, 113));
     Label3 = MakeLabel(
+        //: First of two short lines beside the spin box of the first day of the week (0 Sunday to 6 Saturday)
         this, "Label3", QCoreApplication::translate("TOptionsDlg", "Week start day"), QPoint(329, 105));
     Label4 = MakeLabel(
+        //: Second of the two short lines beside the spin box of the first day of the week
         this, "Label4", QCoreApplication::translate("TOptionsDlg", "(for calendar)"), QPoint(335, 122));
     BitBtn1 = MakeButton(this, "BitBtn1", QCoreApplication::translate("TOptionsDlg", "OK"),
         QStyle::SP_DialogOkButton, QRect(106, 188, 89, 25));
@@ -121,6 +125,7 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     setTabOrder(MaxHistorySpin, WeekStartSpin);
     setTabOrder(WeekStartSpin, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
+    Mirror::MirrorPlaces(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

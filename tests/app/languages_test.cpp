@@ -6,6 +6,7 @@
 
 #include "calculator/ui/mathcalc_tables.h"
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/helpviewer.h"
 #include "platform/trayicon.h"
 #include "platform/translations.h"
@@ -20,12 +21,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +43,12 @@ namespace {
 
 const QStringList Contexts
     = { "Application", "TAboutBox", "TCharsForm", "THelpViewer", "TMathCalcDlg", "TOptionsDlg", "TYearForm" };
+
+QString WindowName(const QWidget* window)
+{
+    return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                          : window->objectName();
+}
 
 // Every window of the program, made in the language loaded at the time.
 struct TAllWindows : TProgramDir {
@@ -64,15 +76,36 @@ struct TAllWindows : TProgramDir {
         return windows;
     }
 
+    // "window/control" -> the named controls and where they stand in their parents.
+    QMap<QString, QWidget*> Controls() const
+    {
+        QMap<QString, QWidget*> controls;
+        for (QWidget* window : TopLevels())
+            for (QWidget* control : window->findChildren<QWidget*>())
+                if (control->window() == window && !control->objectName().isEmpty()
+                    && !control->objectName().startsWith(QLatin1String("qt_")))
+                    controls.insert(WindowName(window) + QLatin1Char('/') + control->objectName(), control);
+        return controls;
+    }
+
+    // "window/label" -> the pixel size its text is drawn at.
+    QMap<QString, int> LabelSizes() const
+    {
+        QMap<QString, int> sizes;
+        for (QWidget* window : TopLevels())
+            for (auto* label : window->findChildren<QLabel*>())
+                if (!label->objectName().isEmpty() && label->window() == window)
+                    sizes.insert(WindowName(window) + QLatin1Char('/') + label->objectName(),
+                        QFontInfo(label->font()).pixelSize());
+        return sizes;
+    }
+
     // "window/control.property" -> the text a user reads or hears.
     QMap<QString, QString> Texts() const
     {
         QMap<QString, QString> texts;
         for (QWidget* window : TopLevels()) {
-            const QString prefix
-                = (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                                  : window->objectName())
-                + QLatin1Char('/');
+            const QString prefix = WindowName(window) + QLatin1Char('/');
             texts.insert(prefix + QStringLiteral(".title"), window->windowTitle());
             QList<QWidget*> widgets = window->findChildren<QWidget*>();
             widgets.prepend(window);
@@ -117,6 +150,14 @@ QStringList LanguageNeutral()
     return texts;
 }
 
+// "&Copy", "Cop&ier" and "コピー(&C)" -> "Copy", "Copier", "コピー".
+QString WithoutMnemonic(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
 } // namespace
 
 class TLanguagesTest : public QObject {
@@ -124,6 +165,8 @@ class TLanguagesTest : public QObject {
 
 private:
     QMap<QString, QString> FEnglish;
+    QMap<QString, int> FEnglishSizes;
+    QMap<QString, QRect> FEnglishPlaces;
 
 private slots:
     void initTestCase()
@@ -134,7 +177,12 @@ private slots:
         Application::SetMessageBoxHook([](TMessageKind, const QString&, const QString&) {});
         TTrayIcon::SetBackendFactory([] { return std::make_unique<TNoTray>(); });
         QVERIFY(LoadLanguage(QString()));
-        FEnglish = TAllWindows().Texts();
+        const TAllWindows english;
+        FEnglish = english.Texts();
+        FEnglishSizes = english.LabelSizes();
+        const QMap<QString, QWidget*> controls = english.Controls();
+        for (auto it = controls.cbegin(); it != controls.cend(); ++it)
+            FEnglishPlaces.insert(it.key(), it.value()->geometry());
         QVERIFY(FEnglish.size() > 100);
     }
     void cleanupTestCase() { LoadLanguage(QString()); }
@@ -142,68 +190,42 @@ private slots:
     void Windows_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("copy");
-        QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("january");
         QTest::addColumn<QString>("divisionByZero");
-        QTest::newRow("de") << "de"
-                            << "&Kopieren"
-                            << "Abbrechen"
-                            << "Januar"
-                            << "Division durch 0";
-        QTest::newRow("es") << "es"
-                            << "&Copiar"
-                            << "Cancelar"
-                            << "Enero"
-                            << "División por 0";
-        QTest::newRow("fr") << "fr"
-                            << "&Copier"
-                            << "Annuler"
-                            << "Janvier"
-                            << "Division par 0";
-        QTest::newRow("it") << "it"
-                            << "&Copia"
-                            << "Annulla"
-                            << "Gennaio"
-                            << "Divisione per 0";
-        QTest::newRow("ja") << "ja"
-                            << "コピー(&C)"
-                            << "キャンセル"
-                            << "1 月"
-                            << "0 による除算";
-        QTest::newRow("pl") << "pl"
-                            << "&Kopiuj"
-                            << "Anuluj"
-                            << "Styczeń"
-                            << "Dzielenie przez 0";
-        QTest::newRow("pt_BR") << "pt_BR"
-                               << "&Copiar"
-                               << "Cancelar"
-                               << "Janeiro"
-                               << "Divisão por 0";
-        QTest::newRow("ru") << "ru"
-                            << "&Копия"
-                            << "Отмена"
-                            << "Январь"
-                            << "Деление на 0";
-        QTest::newRow("uk") << "uk"
-                            << "&Копія"
-                            << "Скасувати"
-                            << "Січень"
-                            << "Ділення на 0";
-        QTest::newRow("zh_CN") << "zh_CN"
-                               << "复制(&C)"
-                               << "取消"
-                               << "一月"
-                               << "除数为 0";
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("result");
+        const QList<QStringList> rows = {
+            { "ar", "يناير", "قسمة على 0", "خطأ", "النتيجة" },
+            { "cs", "Leden", "Dělení 0", "Chyba", "Výsledek" },
+            { "de", "Januar", "Division durch 0", "Fehler", "Ergebnis" },
+            { "es", "Enero", "División por 0", "Error", "Resultado" },
+            { "fr", "Janvier", "Division par 0", "Erreur", "Résultat" },
+            { "he", "ינואר", "חלוקה ב־0", "שגיאה", "תוצאה" },
+            { "hi", "जनवरी", "0 से भाग", "त्रुटि", "परिणाम" },
+            { "it", "Gennaio", "Divisione per 0", "Errore", "Risultato" },
+            { "ja", "1 月", "0 による除算", "エラー", "結果" },
+            { "ko", "1월", "0으로 나누기", "오류", "결과" },
+            { "nl", "Januari", "Deling door 0", "Fout", "Resultaat" },
+            { "pl", "Styczeń", "Dzielenie przez 0", "Błąd", "Wynik" },
+            { "pt_BR", "Janeiro", "Divisão por 0", "Erro", "Resultado" },
+            { "pt_PT", "Janeiro", "Divisão por 0", "Erro", "Resultado" },
+            { "ru", "Январь", "Деление на 0", "Ошибка", "Результат" },
+            { "sv", "Januari", "Division med 0", "Fel", "Resultat" },
+            { "tr", "Ocak", "0 ile bölme", "Hata", "Sonuç" },
+            { "uk", "Січень", "Ділення на 0", "Помилка", "Результат" },
+            { "zh_CN", "一月", "除数为 0", "错误", "结果" },
+            { "zh_TW", "一月", "除數為 0", "錯誤", "結果" },
+        };
+        for (const QStringList& row : rows)
+            QTest::newRow(qPrintable(row[0])) << row[0] << row[1] << row[2] << row[3] << row[4];
     }
     void Windows()
     {
         QFETCH(QString, language);
-        QFETCH(QString, copy);
-        QFETCH(QString, cancel);
         QFETCH(QString, january);
         QFETCH(QString, divisionByZero);
+        QFETCH(QString, error);
+        QFETCH(QString, result);
         // Every language of translations/ has its row here.
         QVERIFY(AvailableLanguages(TranslationsDirectory()).contains(language));
         QVERIFY(LoadLanguage(language));
@@ -213,10 +235,91 @@ private slots:
         const TAllWindows windows;
         const QMap<QString, QString> texts = windows.Texts();
         QCOMPARE(texts.keys(), FEnglish.keys());
-        QCOMPARE(texts.value("MathCalcDlg/CopyBtn.text"), copy);
-        QCOMPARE(texts.value("OptionsDlg/BitBtn2.text"), cancel);
         QCOMPARE(texts.value("TYearForm/Label1.text"), january);
         QCOMPARE(texts.value("MathCalcDlg/ResultEdit1.text"), divisionByZero);
+        QCOMPARE(texts.value("MathCalcDlg/ResultLabel.text"), result);
+        QCOMPARE(texts.value("MathCalcDlg/ResultEdit1.name"), result);
+        QCOMPARE(translator.translate("TMathCalcDlg", "Error"), error);
+
+        // The error box adds the language's own full stop, once: the messages come without one.
+        const QString stop = language == QLatin1String("ja") || language.startsWith(QLatin1String("zh"))
+            ? QStringLiteral("。")
+            : language == QLatin1String("hi") ? QStringLiteral("।")
+                                              : QStringLiteral(".");
+        QCOMPARE(
+            Application::ExceptionText(Application::ShownExceptionText("Invalid floating point operation")),
+            translator.translate("Application", "Invalid floating point operation") + stop);
+        QCOMPARE(Application::ExceptionText(QStringLiteral("1") + stop), QStringLiteral("1") + stop);
+
+        // Kanji are drawn in a Japanese font where one is installed, not in a Chinese one.
+        const QStringList families = StandInFont(lfSansSerif, 11).families();
+        const QStringList installed = QFontDatabase::families();
+        if (language == QLatin1String("ja")
+            && (installed.contains(QStringLiteral("Noto Sans CJK JP"))
+                || installed.contains(QStringLiteral("IPAGothic")))) {
+            QCOMPARE(families.size(), 2);
+            QVERIFY2(
+                families[1] == QLatin1String("Noto Sans CJK JP") || families[1] == QLatin1String("IPAGothic"),
+                qPrintable(families[1]));
+        }
+
+        // The standard words are those of Qt's own dialogs in the language, where Qt has them.
+        QTranslator qt;
+        const QString qtDirectory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (qt.load(QStringLiteral("qtbase_") + language, qtDirectory)
+            || qt.load(QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0), qtDirectory)) {
+            const struct {
+                const char* QtContext;
+                const char* QtSource;
+                QList<QPair<const char*, const char*>> Ours;
+            } words[] = {
+                { "QPlatformTheme", "OK", { { "TOptionsDlg", "OK" }, { "TAboutBox", "OK" } } },
+                { "QPlatformTheme", "Cancel", { { "TOptionsDlg", "Cancel" } } },
+                { "QLineEdit", "&Copy", { { "TMathCalcDlg", "&Copy" }, { "TCharsForm", "Copy" } } },
+                { "QPlatformTheme", "Help", { { "TMathCalcDlg", "Help" }, { "TMathCalcDlg", "&Help" } } },
+            };
+            for (const auto& word : words) {
+                const QString theirs = WithoutMnemonic(qt.translate(word.QtContext, word.QtSource));
+                if (theirs.isEmpty())
+                    continue;
+                for (const auto& [context, source] : word.Ours)
+                    QCOMPARE(WithoutMnemonic(translator.translate(context, source)), theirs);
+            }
+        }
+
+        // No two items of one window, nor of one menu, share an accelerator key.
+        QStringList clashes;
+        const auto checkKeys = [&](const QString& where, const QStringList& captions) {
+            QMap<QKeySequence, QString> keys;
+            for (const QString& caption : captions) {
+                const QKeySequence key = QKeySequence::mnemonic(caption);
+                if (key.isEmpty())
+                    continue;
+                if (keys.contains(key))
+                    clashes << where + QStringLiteral(": ") + keys.value(key) + QStringLiteral(" / ")
+                            + caption;
+                keys.insert(key, caption);
+            }
+        };
+        for (QWidget* window : windows.TopLevels()) {
+            QStringList captions;
+            for (auto* button : window->findChildren<QAbstractButton*>())
+                if (button->window() == window)
+                    captions << button->text();
+            for (auto* label : window->findChildren<QLabel*>())
+                if (label->buddy() && label->window() == window)
+                    captions << label->text();
+            checkKeys(window->objectName(), captions);
+            for (auto* menu : window->findChildren<QMenu*>()) {
+                if (menu->parentWidget()->window() != window)
+                    continue;
+                QStringList items;
+                for (QAction* action : menu->actions())
+                    items << action->text();
+                checkKeys(menu->objectName(), items);
+            }
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(" | "))));
 
         // A text that reads as in English must be one of the language-neutral ones or one
         // whose translation is deliberately the same word.
@@ -264,6 +367,23 @@ private slots:
                     extent.boundedTo(label->size()), label->geometry());
                 if (extent.width() > label->width() + 1 || place.right() >= label->parentWidget()->width())
                     misfits << label->text();
+                // A caption fitted to its room is drawn narrower rather than smaller: at most two
+                // pixels below the English one.
+                const QString key = WindowName(label->window()) + QLatin1Char('/') + label->objectName();
+                if (QFontInfo(label->font()).pixelSize() < FEnglishSizes.value(key) - 2)
+                    misfits << label->text() + QStringLiteral(" shrunk");
+                // A label that starts within a frame ends within it.
+                for (QWidget* sibling :
+                    label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    auto* frame = qobject_cast<QFrame*>(sibling);
+                    if (frame && !qobject_cast<QLabel*>(frame) && frame->frameShape() != QFrame::NoFrame
+                        && frame->geometry().contains(place.topLeft())
+                        && !frame->geometry()
+                                .adjusted(frame->frameWidth(), 0, -frame->frameWidth(), 0)
+                                .contains(place))
+                        misfits << label->text() + QStringLiteral(" over the frame of ")
+                                + frame->objectName();
+                }
                 for (QWidget* sibling :
                     label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                     if ((qobject_cast<QAbstractSpinBox*>(sibling) || qobject_cast<QAbstractButton*>(sibling)
@@ -272,6 +392,38 @@ private slots:
                         misfits << label->text() + QStringLiteral(" over ") + sibling->objectName();
             }
         }
+        // Each control stands where it does in English, mirrored about its parent's width
+        // under a right-to-left language, unless it is a number's or in the keypad.
+        QStringList misplaced;
+        const bool mirrored = QLocale(language).textDirection() == Qt::RightToLeft;
+        const QMap<QString, QWidget*> controls = windows.Controls();
+        for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+            QWidget* control = it.value();
+            if (!FEnglishPlaces.contains(it.key()) || !control->parentWidget()
+                || control->parentWidget()->layout() || control->parentWidget()->inherits("QComboBox")
+                || control->parentWidget()->inherits("QAbstractSpinBox")
+                || control->parentWidget()->inherits("QSplitter"))
+                continue;
+            const QRect english = FEnglishPlaces.value(it.key());
+            const bool fromTheRight = mirrored && control->parentWidget()->isRightToLeft();
+            const int x = fromTheRight ? control->parentWidget()->width() - english.x() - control->width()
+                                       : english.x();
+            if (control->pos() != QPoint(x, english.y()))
+                misplaced << it.key();
+        }
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral(" | "))));
+        if (mirrored) {
+            auto* main = &windows.Windows->MainWindow;
+            QVERIFY(main->isRightToLeft());
+            for (const char* name : { "ResultEdit1", "ResultBin", "ResultHex", "SpeedButton2" })
+                QVERIFY2(main->findChild<QWidget*>(QLatin1String(name))->layoutDirection() == Qt::LeftToRight,
+                    name);
+        }
+        // Every window in every language, to look at.
+        for (QWidget* window : windows.TopLevels())
+            QVERIFY(window->grab().save(
+                QStringLiteral(VEXA_SCREENSHOT_DIR "/%1.%2.png").arg(WindowName(window), language)));
+
         QVERIFY2(misfits.isEmpty(),
             qPrintable(language + QStringLiteral(": ") + misfits.join(QStringLiteral(" | "))));
     }

@@ -5,6 +5,7 @@
 import datetime
 import os
 import re
+import shutil
 import stat
 import subprocess
 import sys
@@ -748,6 +749,57 @@ class ScaleOneAndAHalf(Case):
             return x >= 0 and y >= 0 and x + w <= 1024 and y + h <= 768
         wait_for("the calendar inside the screen", inside)
         self.shot("scale-one-and-a-half-calendar")
+
+
+class Languages(Case):
+    """The program in each language of its translations: started with LANGUAGE set, its main
+    window, expression box and result box read through the accessibility bus in the words
+    of that language, and the window mirrored where the language reads from the right."""
+    RIGHT_TO_LEFT = ("ar", "he")
+    ends_program = True  # each run is checked and stopped within the case
+
+    def setUp(self):
+        pass  # each language starts a run of its own
+
+    @staticmethod
+    def translation(ts, context, source):
+        import xml.etree.ElementTree as ElementTree
+        for block in ElementTree.parse(ts).getroot().iter("context"):
+            if block.findtext("name") == context:
+                for message in block.iter("message"):
+                    if message.findtext("source") == source:
+                        return message.findtext("translation")
+        raise AssertionError("%s: no %s %r" % (ts, context, source))
+
+    def test_each_language_speaks_its_words_and_reads_from_its_side(self):
+        sources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+        languages = sorted(name[len("vexa_calc_"):-len(".qm")]
+                           for name in os.listdir(os.path.join(BIN_DIR, "translations")))
+        self.assertGreaterEqual(len(languages), 20)
+        for language in languages:
+            with self.subTest(language=language):
+                ts = os.path.join(sources, "vexa_calc_%s.ts" % language)
+                words = [self.translation(ts, *key) for key in (
+                    ("Application", "Vexa Calculator"), ("TMathCalcDlg", "Expression"),
+                    ("TMathCalcDlg", "Result"))]
+                self.assertNotIn(MAIN_NAME, words[:1])
+                # The translations beside the program, as an installed one has them.
+                program = Program(DESKTOP, BIN_DIR, None, {"LANGUAGE": language}, start=False)
+                shutil.copytree(os.path.join(BIN_DIR, "translations"), program.path("translations"))
+                program.start()
+                try:
+                    person = Person(DESKTOP, program)
+                    main = person.window(words[0])
+                    expression = person.extents(person.find(words[1], atspi.ROLE_COMBO_BOX, main))
+                    result = person.extents(person.find(words[2], atspi.ROLE_TEXT, main))
+                    if language in self.RIGHT_TO_LEFT:
+                        self.assertGreater(expression[0], result[0])
+                        DESKTOP.screenshot("language_%s" % language)
+                    else:
+                        self.assertLess(expression[0], result[0])
+                    self.assertTrue(program.alive(), program.stderr())
+                finally:
+                    program.stop()
 
 
 class Failure(Case):

@@ -225,6 +225,27 @@ private slots:
         QTest::keyClick(&grid, Qt::Key(key));
         QCOMPARE(grid.Date(), QDate(2026, 3, expectedDay));
     }
+
+    // Where the language reads from the right, the week runs from the right edge: a click
+    // finds the day drawn there, and Left goes on to the next day.
+    void rightToLeftWeeks()
+    {
+        TMonthGrid grid(nullptr, QDate(2026, 3, 10));
+        grid.SetStartOfWeek(0);
+        grid.resize(130, 100);
+        const QRect leftToRight = grid.CellRect(2, 3);
+        grid.setLayoutDirection(Qt::RightToLeft);
+        const QRect mirrored = grid.CellRect(2, 3);
+        QCOMPARE(mirrored.x(), grid.width() - leftToRight.x() - leftToRight.width());
+        QVERIFY(grid.CellRect(0, 1).x() > grid.CellRect(6, 1).x());
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, mirrored.center());
+        QCOMPARE(grid.Day(), 17);
+        QTest::keyClick(&grid, Qt::Key_Left);
+        QCOMPARE(grid.Day(), 18);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QCOMPARE(grid.Day(), 16);
+    }
 };
 
 QTEST_MAIN(TMonthGridTest)

@@ -16,7 +16,8 @@
 
 namespace {
 
-// (context, source) -> translation, and the sources left unfinished, of one .ts file.
+// (context, source) -> translation, its plural forms one a line, and the sources left
+// unfinished, of one .ts file.
 struct TTsFile {
     QMap<QPair<QString, QString>, QString> Messages;
     QStringList Unfinished;
@@ -30,17 +31,28 @@ TTsFile ReadTs(const QString& fileName)
         return ts;
     QXmlStreamReader xml(&file);
     QString context, source;
+    bool numerus = false;
     while (xml.readNextStartElement() || !xml.atEnd()) {
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
-            const bool unfinished
-                = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString text = xml.readElementText();
+            bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            QStringList forms;
+            if (numerus) {
+                while (xml.readNextStartElement()) {
+                    forms << xml.readElementText();
+                    unfinished = unfinished || forms.back().isEmpty();
+                }
+            } else {
+                forms << xml.readElementText();
+            }
+            const QString text = forms.join(QLatin1Char('\n'));
             if (unfinished || text.isEmpty())
                 ts.Unfinished << context + QStringLiteral(": ") + source;
             ts.Messages.insert({ context, source }, text);
@@ -52,7 +64,7 @@ TTsFile ReadTs(const QString& fileName)
 QStringList Placeholders(const QString& text)
 {
     QStringList found;
-    auto matches = QRegularExpression(QStringLiteral("%\\d")).globalMatch(text);
+    auto matches = QRegularExpression(QStringLiteral("%[\\dn]")).globalMatch(text);
     while (matches.hasNext())
         found << matches.next().captured();
     found.sort();
@@ -123,15 +135,20 @@ private slots:
                                        << ""
                                        << "pt_BR.UTF-8"
                                        << "pt_BR";
-        QTest::newRow("bare language") << "pt"
-                                       << ""
-                                       << ""
-                                       << ""
-                                       << "pt_BR";
+        QTest::newRow("bare language, its own country") << "pt"
+                                                        << ""
+                                                        << ""
+                                                        << ""
+                                                        << "pt_PT";
+        QTest::newRow("bare language, the one country") << "zh"
+                                                        << ""
+                                                        << ""
+                                                        << ""
+                                                        << "zh_CN";
         QTest::newRow("other country, no file") << ""
                                                 << ""
                                                 << ""
-                                                << "pt_PT.UTF-8"
+                                                << "pt_AO.UTF-8"
                                                 << "";
         QTest::newRow("zh_CN") << ""
                                << ""
@@ -142,7 +159,12 @@ private slots:
                                                  << ""
                                                  << ""
                                                  << "zh_TW.UTF-8"
-                                                 << "";
+                                                 << "zh_TW";
+        QTest::newRow("zh_HK has no file of its own") << ""
+                                                      << ""
+                                                      << ""
+                                                      << "zh_HK.UTF-8"
+                                                      << "";
         QTest::newRow("C") << ""
                            << "C.UTF-8"
                            << ""
@@ -163,7 +185,7 @@ private slots:
         QFETCH(QString, picked);
         const QHash<QByteArray, QString> environment = { { "LANGUAGE", language }, { "LC_ALL", lcAll },
             { "LC_MESSAGES", lcMessages }, { "LANG", lang } };
-        const QStringList available = { "de", "fr", "it", "ja", "pl", "pt_BR", "zh_CN" };
+        const QStringList available = { "de", "fr", "it", "ja", "pl", "pt_BR", "pt_PT", "zh_CN", "zh_TW" };
         QCOMPARE(
             PickLanguage(available, [&](const char* name) { return environment.value(name).toLocal8Bit(); }),
             picked);
@@ -207,8 +229,10 @@ private slots:
                 }
                 const QString& source = it.key().second;
                 const QString& translation = ts.Messages.value(it.key());
-                if (Placeholders(source) != Placeholders(translation))
-                    faults << QStringLiteral("placeholders of ") + name;
+                // Each plural form keeps the placeholders, %n among them.
+                for (const QString& form : translation.split(QLatin1Char('\n')))
+                    if (Placeholders(source) != Placeholders(form))
+                        faults << QStringLiteral("placeholders of ") + name;
                 if (translation.count(QLatin1Char('&')) != source.count(QLatin1Char('&')))
                     faults << QStringLiteral("accelerator of ") + name;
             }
