@@ -150,6 +150,7 @@ void TMathCalcDlg::ConnectHandlers()
     connect(Copy1, &QAction::triggered, this, Guard([this] { CopyBtnClick(); }));
     connect(CopyExpression1, &QAction::triggered, this, Guard([this] { CopyExpression1Click(); }));
     RxTrayIcon1->OnClick = Guard([this] { RxTrayIcon1Click(); });
+    RxTrayIcon1->OnLost = Guard([this] { RxTrayIcon1Lost(); });
 
     // The desktop's keys for help and for quitting; the size buttons and ">>" carry their own.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);

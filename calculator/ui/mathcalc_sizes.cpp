@@ -135,6 +135,15 @@ void TMathCalcDlg::RxTrayIcon1Click()
     RestoreApp();
 }
 
+// The panel ended, or its tray: a window hidden there would be out of reach for good.
+void TMathCalcDlg::RxTrayIcon1Lost()
+{
+    if (isVisible())
+        RestoreApp(); // minimised, not yet hidden: it stays on the task bar
+    else
+        RxTrayIcon1Click();
+}
+
 void TMathCalcDlg::CopyBtnClick()
 {
     SettleRecalculation();

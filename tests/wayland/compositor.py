@@ -47,10 +47,11 @@ class Desktop(harness.Desktop):
         self.start_buses()
         return self
 
-    def start_watcher(self):
-        """A StatusNotifierWatcher with a host, as a panel with a tray puts on the bus."""
+    def start_watcher(self, *options):
+        """A StatusNotifierWatcher with a host, as a panel with a tray puts on the bus; with
+        --hosts one that waits for hosts, with --host a host that registers with it."""
         watcher = self.spawn(["/usr/bin/python3", os.path.join(os.path.dirname(
-            os.path.abspath(__file__)), "sni_watcher.py")], stdout=subprocess.PIPE)
+            os.path.abspath(__file__)), "sni_watcher.py"), *options], stdout=subprocess.PIPE)
         if watcher.stdout.readline().strip() != b"ready":
             raise RuntimeError("the tray watcher did not start")
         return watcher

@@ -389,6 +389,65 @@ class TrayOverDBus(Case):
         self.assertNotIn(HIDE_ITEM, [i.name for i in self.person.menu_items(menu)])
 
 
+class TrayComesAndGoes(Case):
+    """A desktop's watcher, whose hosts (the panels) register with it and end while the
+    program runs."""
+    hide_in_tray = TrayOverDBus.hide_in_tray
+
+    @classmethod
+    def shot_dir(cls):
+        return "scale1"
+
+    def setUp(self):
+        self.watcher = DESKTOP.start_watcher("--hosts")
+        self.addCleanup(DESKTOP.stop_process, self.watcher)
+        self.tray = Tray(DESKTOP.env["DBUS_SESSION_BUS_ADDRESS"])
+
+    def start_host(self):
+        host = DESKTOP.start_watcher("--host")
+        self.addCleanup(DESKTOP.stop_process, host)
+        return host
+
+    def menu_labels(self):
+        menu = self.person.popup_menu(self.person.find("Menu", "push button", self.main))
+        return {i.name: i for i in self.person.menu_items(menu)}
+
+    def test_host_gone_while_hidden_shows_the_window(self):
+        host = self.start_host()
+        self.start()
+        self.hide_in_tray()
+        DESKTOP.stop_process(host)
+        self.person.window(MAIN_NAME)
+        wait_for("the icon to go", lambda: self.tray.items() == [])
+        # The menu follows: nowhere to hide now.
+        items = self.menu_labels()
+        self.assertNotIn(HIDE_ITEM, items)
+        self.person.press(items["Calendar"])  # and the menu is closed
+        self.person.window("Vexa Calendar")
+        self.assert_alive()
+
+    def test_watcher_gone_while_hidden_shows_the_window(self):
+        self.start_host()
+        self.start()
+        self.hide_in_tray()
+        DESKTOP.stop_process(self.watcher)
+        self.person.window(MAIN_NAME)
+        self.assert_alive()
+
+    def test_host_started_late_offers_hiding(self):
+        self.start()
+        items = self.menu_labels()
+        self.assertNotIn(HIDE_ITEM, items)
+        self.person.press(items["Calendar"])
+        self.person.window("Vexa Calendar")
+        self.start_host()
+        # hide_in_tray checks the menu offers it, hides, and finds the icon registered.
+        item = self.hide_in_tray()
+        item.Activate(0, 0, dbus_interface="org.kde.StatusNotifierItem")
+        self.person.window(MAIN_NAME)
+        self.assert_alive()
+
+
 class Scaled(Case):
     """Every window at a higher output scale: sizes stay logical, screenshots show the rest."""
     scale = 2
