@@ -4,6 +4,8 @@
 
 #include "platform/traywatch.h"
 
+#include <QCursor>
+#include <QMenu>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -72,6 +74,8 @@ private:
             FIcon.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger && OnTrigger)
                     OnTrigger();
+                if (reason == QSystemTrayIcon::Context && FWay == twNotifier && FMenu)
+                    FMenu->popup(QCursor::pos());
             });
     }
 

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -108,6 +109,9 @@ void TMathCalcDlg::HideInTray()
 {
     Restore1->setVisible(true);
     HideToTray1->setVisible(false);
+    // Chosen through the accessibility bus, the item leaves its menu open; the tray shows
+    // the same menu, which then would not open there.
+    PopupMenu1->hide();
     hide();
 }
 

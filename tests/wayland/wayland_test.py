@@ -370,6 +370,20 @@ class TrayOverDBus(Case):
     def prop(self, item, name):
         return self.tray.prop(item, name)
 
+    def test_context_menu_every_time(self):
+        """A host without a menu of its own (swaybar) asks the item for it each time."""
+        self.start()
+        item = self.hide_in_tray()
+        for attempt in range(5):
+            with self.subTest(attempt=attempt):
+                menu = self.person.popup_after(lambda: item.ContextMenu(
+                    40, 30, dbus_interface="org.kde.StatusNotifierItem"))
+                self.assertEqual([i.name for i in self.person.menu_items(menu)], TRAY_MENU)
+                self.session.xdotool("key", "Escape")
+                wait_for("the menu to close", lambda: not menu.getState().contains(
+                    self.person.atspi.STATE_SHOWING))
+        self.assert_alive()
+
     def test_tray_menu_opens_windows_and_exits_while_hidden(self):
         self.start()
         item = self.hide_in_tray()
