@@ -2,7 +2,7 @@
 # The calculator end to end on Wayland: the real program on weston (and on its Xwayland), keys
 # through the compositor's seat, its tray over D-Bus against a watcher on the session bus,
 # read through the accessibility bus and screenshots.
-#   wayland_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]
+#   wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway] [unittest arguments]
 import os
 import re
 import shutil
@@ -15,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # This suite's own modules first, then the harness it shares with the X11 suite.
 sys.path[:0] = [HERE, os.path.join(os.path.dirname(HERE), "e2e")]
 
+import sway  # noqa: E402
 from compositor import Desktop, Program, Session  # noqa: E402
 from harness import DEADLINE, Timeout, settings_file, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
@@ -67,9 +68,11 @@ class Case(unittest.TestCase):
     program_env = None
     session = None
 
+    compositor = Session
+
     @classmethod
     def setUpClass(cls):
-        cls.session = Session(DESKTOP, cls.shot_dir(), cls.scale, cls.xwayland)
+        cls.session = cls.compositor(DESKTOP, cls.shot_dir(), cls.scale, cls.xwayland)
 
     @classmethod
     def tearDownClass(cls):
@@ -462,6 +465,76 @@ class TrayComesAndGoes(Case):
         self.assert_alive()
 
 
+class OnSway(NativeWayland):
+    """What works on weston, on sway."""
+    compositor = sway.Session
+
+    @classmethod
+    def shot_dir(cls):
+        return "sway"
+
+
+class PanelsOnSway(Case):
+    """The tray under sway's panels: waybar, and swaybar, which asks for the menu through
+    ContextMenu at the icon."""
+    compositor = sway.Session
+    hide_in_tray = TrayOverDBus.hide_in_tray
+    menu_labels = TrayComesAndGoes.menu_labels
+
+    @classmethod
+    def shot_dir(cls):
+        return "sway"
+
+    def setUp(self):
+        self.tray = Tray(DESKTOP.env["DBUS_SESSION_BUS_ADDRESS"])
+
+    def start_panel(self, start):
+        panel = start()
+        self.addCleanup(DESKTOP.stop_process, panel)
+        wait_for("the panel's watcher", lambda: self.tray.items() is not None)
+        return panel
+
+    def test_waybar_ending_while_hidden_shows_the_window(self):
+        panel = self.start_panel(self.session.start_waybar)
+        self.start()
+        self.hide_in_tray()
+        self.session.wait_tray_icon()
+        self.shot("waybar-icon")
+        DESKTOP.stop_process(panel)
+        self.person.window(MAIN_NAME)
+        self.assertNotIn(HIDE_ITEM, self.menu_labels())
+        self.assert_alive()
+
+    def test_waybar_started_late_offers_hiding(self):
+        self.start()
+        items = self.menu_labels()
+        self.assertNotIn(HIDE_ITEM, items)
+        self.person.press(items["Calendar"])
+        self.person.window("Vexa Calendar")
+        self.start_panel(self.session.start_waybar)
+        self.hide_in_tray()
+        self.assert_alive()
+
+    def test_swaybar_opens_the_menu_every_time(self):
+        self.start_panel(self.session.start_swaybar)
+        self.start()
+        self.hide_in_tray()
+        self.session.wait_tray_icon()
+        self.shot("swaybar-icon")
+        x, y = sway.WIDTH - 12, 10
+        for attempt in range(5):
+            with self.subTest(attempt=attempt):
+                menu = self.person.popup_after(lambda: self.session.xdotool(
+                    "mousemove", x, y, "click", "3"))
+                self.assertEqual([i.name for i in self.person.menu_items(menu)], TRAY_MENU)
+                if attempt == 0:
+                    self.shot("swaybar-menu")
+                self.session.xdotool("key", "Escape")
+                wait_for("the menu to close", lambda: not menu.getState().contains(
+                    self.person.atspi.STATE_SHOWING))
+        self.assert_alive()
+
+
 class Scaled(Case):
     """Every window at a higher output scale: sizes stay logical, screenshots show the rest."""
     scale = 2
@@ -523,13 +596,33 @@ class XWayland(Case):
         self.assert_alive()
 
 
+def load_tests(loader, tests, pattern):
+    """The cases of the compositor chosen with --on (weston unless told)."""
+    chosen = unittest.TestSuite()
+    for group in tests:
+        for case in group:
+            if getattr(type(case), "compositor", None) in (None, COMPOSITORS[ON]):
+                chosen.addTest(case)
+    return chosen
+
+
+COMPOSITORS = {"weston": Session, "sway": sway.Session}
+ON = "weston"
+
+
 def main():
-    global BIN_DIR, SCREENSHOT_DIR
-    if len(sys.argv) < 3:
-        sys.exit("usage: wayland_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]")
-    BIN_DIR = os.path.abspath(sys.argv[1])
-    SCREENSHOT_DIR = os.path.abspath(sys.argv[2])
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    global BIN_DIR, SCREENSHOT_DIR, ON
+    args = sys.argv[1:]
+    if "--on" in args:
+        at = args.index("--on")
+        ON = args[at + 1]
+        del args[at:at + 2]
+    if len(args) < 2 or ON not in COMPOSITORS:
+        sys.exit("usage: wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway] "
+                 "[unittest arguments]")
+    BIN_DIR = os.path.abspath(args[0])
+    SCREENSHOT_DIR = os.path.abspath(args[1])
+    unittest.main(argv=[sys.argv[0]] + args[2:], verbosity=2)
 
 
 if __name__ == "__main__":
