@@ -2,7 +2,7 @@
 # The calculator end to end on Wayland: the real program on weston (and on its Xwayland), keys
 # through the compositor's seat, its tray over D-Bus against a watcher on the session bus,
 # read through the accessibility bus and screenshots.
-#   wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway] [unittest arguments]
+#   wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway|mutter] [unittest arguments]
 import os
 import re
 import shutil
@@ -15,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # This suite's own modules first, then the harness it shares with the X11 suite.
 sys.path[:0] = [HERE, os.path.join(os.path.dirname(HERE), "e2e")]
 
+import mutter  # noqa: E402
 import sway  # noqa: E402
 from compositor import Desktop, Program, Session  # noqa: E402
 from harness import DEADLINE, Timeout, settings_file, wait_for  # noqa: E402
@@ -535,6 +536,15 @@ class PanelsOnSway(Case):
         self.assert_alive()
 
 
+class OnMutter(NativeWayland):
+    """What works on weston, on mutter."""
+    compositor = mutter.Session
+
+    @classmethod
+    def shot_dir(cls):
+        return "mutter"
+
+
 class Scaled(Case):
     """Every window at a higher output scale: sizes stay logical, screenshots show the rest."""
     scale = 2
@@ -606,7 +616,7 @@ def load_tests(loader, tests, pattern):
     return chosen
 
 
-COMPOSITORS = {"weston": Session, "sway": sway.Session}
+COMPOSITORS = {"weston": Session, "sway": sway.Session, "mutter": mutter.Session}
 ON = "weston"
 
 
@@ -618,7 +628,7 @@ def main():
         ON = args[at + 1]
         del args[at:at + 2]
     if len(args) < 2 or ON not in COMPOSITORS:
-        sys.exit("usage: wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway] "
+        sys.exit("usage: wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway|mutter] "
                  "[unittest arguments]")
     BIN_DIR = os.path.abspath(args[0])
     SCREENSHOT_DIR = os.path.abspath(args[1])
