@@ -309,6 +309,12 @@ void TMathCalcDlg::changeEvent(QEvent* event)
             Application::Protect(FOnMinimize);
         else if (!isMinimized && wasMinimized && FOnRestore)
             Application::Protect(FOnRestore);
+        // The window has a fixed size, so there is nothing to maximise to; a toolkit's own
+        // title bar (Qt's on Wayland) offers it anyway, and the compositor would move the
+        // window into the corner. Handed back once this change is done.
+        if (windowState() & Qt::WindowMaximized)
+            QMetaObject::invokeMethod(
+                this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); }, Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
 }

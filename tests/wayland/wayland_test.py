@@ -544,6 +544,21 @@ class OnMutter(NativeWayland):
     def shot_dir(cls):
         return "mutter"
 
+    def test_maximise_in_the_title_bar_is_refused(self):
+        self.start_in_mode(1, (588, 244))
+        self.has_keyboard(MAIN_NAME)
+        x, y = wait_for("the main window on the screen", self.blue_box)
+        # Qt's own title bar: 30 pixels above the client area, the maximise button the second
+        # from the right (18 pixels wide, 5 apart, 8 from the 3-pixel border).
+        self.session.xdotool("mousemove", x + 588 + 3 - 40, y - 15, "click", "1")
+        # Typed after the click, read once the click has been handled.
+        self.type("7")
+        self.wait_expression("7")
+        wait_for("the window where it was", lambda: self.blue_box() == (x, y))
+        self.assertEqual(self.person.size(self.main), (588, 244))
+        self.shot("maximise-refused")
+        self.assert_alive()
+
 
 class Scaled(Case):
     """Every window at a higher output scale: sizes stay logical, screenshots show the rest."""

@@ -328,6 +328,15 @@ private slots:
         QVERIFY(!Find<QAction>("Restore1")->isVisible());
     }
 
+    void MaximisingIsRefused()
+    {
+        const QSize size = Window->size();
+        Window->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!(Window->windowState() & Qt::WindowMaximized));
+        QCOMPARE(Window->size(), size);
+        QVERIFY(Window->isVisible());
+    }
+
     // The panel ends while the window is in the tray, by either way in: it comes back at once.
     void TrayGoneShowsTheWindow_data()
     {
