@@ -2,7 +2,7 @@
 # The calculator end to end on Wayland: the real program on weston (and on its Xwayland), keys
 # through the compositor's seat, its tray over D-Bus against a watcher on the session bus,
 # read through the accessibility bus and screenshots.
-#   wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway|mutter] [unittest arguments]
+#   wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway|mutter|kwin] [unittest arguments]
 import os
 import re
 import shutil
@@ -15,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # This suite's own modules first, then the harness it shares with the X11 suite.
 sys.path[:0] = [HERE, os.path.join(os.path.dirname(HERE), "e2e")]
 
+import kwin  # noqa: E402
 import mutter  # noqa: E402
 import sway  # noqa: E402
 from compositor import Desktop, Program, Session  # noqa: E402
@@ -560,6 +561,15 @@ class OnMutter(NativeWayland):
         self.assert_alive()
 
 
+class OnKwin(NativeWayland):
+    """What works on weston, on kwin."""
+    compositor = kwin.Session
+
+    @classmethod
+    def shot_dir(cls):
+        return "kwin"
+
+
 class Scaled(Case):
     """Every window at a higher output scale: sizes stay logical, screenshots show the rest."""
     scale = 2
@@ -631,7 +641,8 @@ def load_tests(loader, tests, pattern):
     return chosen
 
 
-COMPOSITORS = {"weston": Session, "sway": sway.Session, "mutter": mutter.Session}
+COMPOSITORS = {"weston": Session, "sway": sway.Session, "mutter": mutter.Session,
+               "kwin": kwin.Session}
 ON = "weston"
 
 
@@ -643,7 +654,7 @@ def main():
         ON = args[at + 1]
         del args[at:at + 2]
     if len(args) < 2 or ON not in COMPOSITORS:
-        sys.exit("usage: wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway|mutter] "
+        sys.exit("usage: wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway|mutter|kwin] "
                  "[unittest arguments]")
     BIN_DIR = os.path.abspath(args[0])
     SCREENSHOT_DIR = os.path.abspath(args[1])
