@@ -467,7 +467,24 @@ class TrayComesAndGoes(Case):
         self.assert_alive()
 
 
-class OnSway(NativeWayland):
+class KeyboardComesBack:
+    """For a compositor that offers xdg-activation (weston 10 offers none): the main window
+    asks for the keyboard back when a dialog closes, and gets it without a click."""
+
+    def test_keyboard_back_after_a_dialog(self):
+        self.start()
+        self.open_by_keys(["alt+o"], "Options")
+        self.keys("Escape", into="Options")
+        self.person.gone("Options")
+        active = self.person.atspi.STATE_ACTIVE
+        wait_for("the main window to have the keyboard", lambda: any(
+            w.getState().contains(active) for w in self.person.windows(MAIN_NAME)))
+        self.session.xdotool("type", "--delay", "20", "1+2")
+        self.wait_expression("1+2")
+        self.assert_alive()
+
+
+class OnSway(KeyboardComesBack, NativeWayland):
     """What works on weston, on sway."""
     compositor = sway.Session
 
@@ -537,7 +554,7 @@ class PanelsOnSway(Case):
         self.assert_alive()
 
 
-class OnMutter(NativeWayland):
+class OnMutter(KeyboardComesBack, NativeWayland):
     """What works on weston, on mutter."""
     compositor = mutter.Session
 
@@ -561,7 +578,7 @@ class OnMutter(NativeWayland):
         self.assert_alive()
 
 
-class OnKwin(NativeWayland):
+class OnKwin(KeyboardComesBack, NativeWayland):
     """What works on weston, on kwin."""
     compositor = kwin.Session
 
