@@ -75,10 +75,11 @@ class Session:
     clicks on it reach the Wayland clients through the compositor as a person's would."""
     count = 0
 
-    def __init__(self, desktop, shots, scale=1, xwayland=False):
+    def __init__(self, desktop, shots, scale=1, xwayland=False, size=(WIDTH, HEIGHT)):
         self.desktop = desktop
         self.root = desktop.root
         self.scale = scale
+        self.size = size
         self.screenshots = os.path.join(desktop.screenshots, shots)
         Session.count += 1
         self.host_env = dict(desktop.env)
@@ -91,7 +92,7 @@ class Session:
         # --debug offers the screenshooter protocol to weston-screenshooter; pixman renders,
         # so the screenshots hold what a screen would show.
         argv = ["weston", "--backend=x11-backend.so", "--socket=" + socket, "--use-pixman",
-                "--width=%d" % WIDTH, "--height=%d" % HEIGHT,
+                "--width=%d" % size[0], "--height=%d" % size[1],
                 "--scale=%d" % scale, "--debug", "--idle-time=0", "--config=" + ini,
                 "--log=" + self.log]
         if xwayland:
@@ -121,7 +122,7 @@ class Session:
 
     def _start_xvfb(self):
         self.xvfb, display = self.desktop.start_xvfb(
-            "%dx%d" % (WIDTH * self.scale, HEIGHT * self.scale))
+            "%dx%d" % (self.size[0] * self.scale, self.size[1] * self.scale))
         return display
 
     def _output_window(self):

@@ -613,6 +613,32 @@ class Scaled(Case):
         self.open_every_window()
 
 
+class SmallScaledOutput(Case):
+    """A 1280x800 output at scale 2: 640x400 logical pixels, narrower than the maximal
+    window, which keeps its fixed size; where weston puts it is recorded."""
+    scale = 2
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = Session(DESKTOP, cls.shot_dir(), cls.scale, size=(640, 400))
+
+    @classmethod
+    def shot_dir(cls):
+        return "scale2-1280x800"
+
+    def test_maximal_window_on_a_small_output(self):
+        self.start_in_mode(2, (715, 244))
+        x, y = wait_for("the main window on the screen", self.blue_box)
+        shot = self.shot("main-max")
+        with open(os.path.join(self.session.screenshots, "where-it-opened.txt"), "w") as f:
+            f.write("client area's top left at %d,%d output pixels on 1280x800 (scale 2)\n"
+                    % (x, y))
+        sys.stderr.write("\nthe maximal window opened with its client area at %d,%d (%s)\n"
+                         % (x, y, shot))
+        self.assertEqual(self.person.size(self.main), (715, 244))
+        self.assert_alive()
+
+
 class ScaledFractional(Scaled):
     """weston 10 offers integer output scales only; Qt's own factor of 1.5 on a scale 1 output
     stands in for a fractional output: the same device pixel ratio reaches the widgets."""
