@@ -49,6 +49,7 @@ class Session(mutter.Session):
                 raise RuntimeError("kwin ended: " + self.compositor_log())
             return os.path.exists(path) and self._output_window()
         self.output = wait_for("kwin's window", ready)
+        wait_for("kwin's window on the screen", lambda: self.viewable(self.output))
         self.env = dict(desktop.env, WAYLAND_DISPLAY=socket)
         self.host_env["WAYLAND_DISPLAY"] = socket
         self.xdotool("windowfocus", "--sync", self.output)

@@ -29,7 +29,14 @@ class Session(compositor.Session):
         # Its settings (dconf) in a directory of its own; the output the size of the Xvfb.
         self.home = tempfile.mkdtemp(prefix="mutter-", dir=self.root)
         socket = "vexa-mutter-%d-%d" % (os.getpid(), compositor.Session.count)
+        # No animations: a window is screenshotted the moment it maps, and one that closes
+        # leaves the screen at once.
+        settings = os.path.join(self.home, "config", "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as f:
+            f.write("[org/gnome/desktop/interface]\nenable-animations=false\n")
         env = dict(self.host_env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                   GSETTINGS_BACKEND="keyfile",
                    MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d@60" % (WIDTH * scale, HEIGHT * scale))
         self.log = os.path.join(self.root, "mutter-%d.log" % compositor.Session.count)
         self.log_file = open(self.log, "wb")
@@ -43,6 +50,7 @@ class Session(compositor.Session):
                 raise RuntimeError("mutter ended: " + self.compositor_log())
             return os.path.exists(path) and self._output_window()
         self.output = wait_for("mutter's window", ready)
+        wait_for("mutter's window on the screen", lambda: self.viewable(self.output))
         self.env = dict(desktop.env, WAYLAND_DISPLAY=socket)
         self.host_env["WAYLAND_DISPLAY"] = socket
         self.xdotool("windowfocus", "--sync", self.output)
@@ -52,6 +60,11 @@ class Session(compositor.Session):
                              capture_output=True, timeout=10).stdout.decode()
         found = re.search(r"^\s*(0x[0-9a-f]+) \"mutter\"", out, re.M)
         return found and found.group(1)
+
+    def viewable(self, window):
+        """Mapped: only then can it take the X focus."""
+        return "IsViewable" in subprocess.run(["xwininfo", "-id", window], env=self.host_env,
+                                              capture_output=True, timeout=10).stdout.decode()
 
     def compositor_log(self):
         try:
