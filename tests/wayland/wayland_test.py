@@ -41,6 +41,7 @@ WINDOWS = (
     ("about", ["alt+v"], None, "Vexa Calculator  Version 1.02"),
     ("help", ["alt+h"], None, "Vexa Calculator Help"),
 )
+MAIN_TITLE = "Vexa Calculator   Version 1.02"
 # The item the program adds to the menus only while it can hide in the tray.
 HIDE_ITEM = "Hide in Tray"
 TRAY_MENU = ["Restore", "About", "Calendar", "Chars Map", "Exit"]
@@ -292,6 +293,41 @@ class NativeWayland(Case):
         menu = self.person.popup_menu(self.person.find("Menu", "push button", self.main))
         labels = [i.name for i in self.person.menu_items(menu)]
         self.assertEqual(labels, ["About", "Calendar", "Chars Map", "Exit"])
+        self.assert_alive()
+
+
+class Parents(Case):
+    """Every dialog and secondary window tells the compositor the main window is its parent
+    (xdg_toplevel.set_parent), so a compositor that centres dialogs over their parent can."""
+    program_env = {"WAYLAND_DEBUG": "client"}
+
+    @classmethod
+    def shot_dir(cls):
+        return "scale1"
+
+    def toplevels(self):
+        """Each toplevel's title and the toplevel it named as its parent, from the protocol
+        log (titles as the program set them last)."""
+        titles, parents = {}, {}
+        for line in self.program.stderr().splitlines():
+            found = re.search(r"-> (xdg_toplevel@\d+)\.set_(title|parent)\((.*)\)$", line)
+            if found:
+                target = titles if found.group(2) == "title" else parents
+                target[found.group(1)] = found.group(3).strip('"')
+        return {title: titles.get(parents.get(top, ""), parents.get(top)) for top, title in titles.items()}
+
+    def test_every_window_names_the_main_window_as_parent(self):
+        self.start()
+        for shot, keys, button, title in WINDOWS:
+            with self.subTest(title):
+                if keys:
+                    self.open_by_keys(keys, title)
+                else:
+                    self.press(button)
+                    self.person.window(title)
+                self.assertEqual(self.toplevels().get(title), MAIN_TITLE)
+                self.keys("Escape", into=title)
+                self.person.gone(title)
         self.assert_alive()
 
 
