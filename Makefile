@@ -25,9 +25,11 @@ BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-
 # The end-to-end suite: an X server, a window manager, a notification area, input and
 # clipboard tools, the accessibility bus with its Python bindings, and screenshots.
 # The Wayland suite adds weston (with Xwayland on the private Xvfb) and D-Bus bindings for its
-# tray host.
+# tray host, sway with waybar (sway brings swaybar) for the desktop's own panels, mutter, and
+# kwin with its Breeze title bars.
 TEST_PACKAGES  = xvfb openbox trayer xdotool xclip x11-utils dbus at-spi2-core python3-pyatspi \
-                 python3-gi python3-dbus imagemagick weston qt6-wayland xwayland
+                 python3-gi python3-dbus imagemagick weston qt6-wayland xwayland sway waybar \
+                 mutter kwin-wayland kwin-style-breeze
 BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool dbus-daemon
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 FORMAT_PACKAGES = clang-format

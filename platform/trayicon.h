@@ -15,7 +15,7 @@ class QMenu;
 class TTrayBackend {
 public:
     virtual ~TTrayBackend() = default;
-    // False when the desktop offers no notification area.
+    // False when the desktop offers no notification area now: panels come and go.
     virtual bool Available() const = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetToolTip(const QString& text) = 0;
@@ -24,6 +24,8 @@ public:
 
     // Raised by the backend for a left click; a right click opens the menu instead.
     std::function<void()> OnTrigger;
+    // Raised by the backend whenever Available() may have changed.
+    std::function<void()> OnAvailabilityChanged;
 };
 
 class TTrayIcon {
@@ -47,6 +49,9 @@ public:
     void SetPopupMenu(QMenu* menu);
 
     std::function<void()> OnClick;
+    // The notification area went away while the icon was shown: the icon is off, and whatever
+    // was hidden behind it has no way back but this.
+    std::function<void()> OnLost;
 
     // The factory used by icons created from now on; an empty one restores the real backend.
     static void SetBackendFactory(TBackendFactory factory);
@@ -54,6 +59,7 @@ public:
 private:
     // Made on first use, so a program that never minimises never talks to the tray.
     TTrayBackend& Backend();
+    void AvailabilityChanged();
 
     std::unique_ptr<TTrayBackend> FBackend;
     bool FActive = false;

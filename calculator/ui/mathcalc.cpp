@@ -152,6 +152,7 @@ void TMathCalcDlg::ConnectHandlers()
     connect(Copy1, &QAction::triggered, this, Guard([this] { CopyBtnClick(); }));
     connect(CopyExpression1, &QAction::triggered, this, Guard([this] { CopyExpression1Click(); }));
     RxTrayIcon1->OnClick = Guard([this] { RxTrayIcon1Click(); });
+    RxTrayIcon1->OnLost = Guard([this] { RxTrayIcon1Lost(); });
 
     // The desktop's keys for help and for quitting; the size buttons and ">>" carry their own.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -312,6 +313,12 @@ void TMathCalcDlg::changeEvent(QEvent* event)
             Application::Protect(FOnMinimize);
         else if (!isMinimized && wasMinimized && FOnRestore)
             Application::Protect(FOnRestore);
+        // The window has a fixed size, so there is nothing to maximise to; a toolkit's own
+        // title bar (Qt's on Wayland) offers it anyway, and the compositor would move the
+        // window into the corner. Handed back once this change is done.
+        if (windowState() & Qt::WindowMaximized)
+            QMetaObject::invokeMethod(
+                this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); }, Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
 }

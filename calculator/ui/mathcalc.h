@@ -126,6 +126,7 @@ private:
     void MaxiCalcBtnClick();
     void BigCalculatorBtnClick();
     void RxTrayIcon1Click();
+    void RxTrayIcon1Lost();
     void HideToTray1Click();
     void PopupMenu1Popup();
     void HideInTray();

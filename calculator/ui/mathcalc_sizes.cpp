@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -116,6 +117,9 @@ void TMathCalcDlg::HideInTray()
 {
     Restore1->setVisible(true);
     HideToTray1->setVisible(false);
+    // Chosen through the accessibility bus, the item leaves its menu open; the tray shows
+    // the same menu, which then would not open there.
+    PopupMenu1->hide();
     hide();
 }
 
@@ -141,6 +145,15 @@ void TMathCalcDlg::RxTrayIcon1Click()
     // A window hidden by Hide in Tray was never minimised, so no restore notification
     // comes to take the icon away.
     RestoreApp();
+}
+
+// The panel ended, or its tray: a window hidden there would be out of reach for good.
+void TMathCalcDlg::RxTrayIcon1Lost()
+{
+    if (isVisible())
+        RestoreApp(); // minimised, not yet hidden: it stays on the task bar
+    else
+        RxTrayIcon1Click();
 }
 
 void TMathCalcDlg::CopyBtnClick()

@@ -471,6 +471,24 @@ class Tray(Case):
         self.person.click_at(x + w // 2, y + h // 2, button=3)
         return self.popup("Exit")
 
+    def test_tray_killed_while_hidden_shows_the_window(self):
+        self.start(True, True)
+        self.hidden_in_the_tray()
+        self.tray.kill()
+        self.restored()
+        self.assertTrue(self.program.alive())
+
+    def test_tray_started_late_is_used(self):
+        self.start(True, False)
+        self.minimise()
+        wait_for("the window to be iconic", lambda: self.person.iconic(self.wid))
+        self.assertTrue(self.person.on_task_bar(self.wid))
+        DESKTOP.xdotool("windowactivate", self.wid)
+        wait_for("the window back", lambda: self.person.mapped(self.wid))
+        self.tray = DESKTOP.start_tray()
+        self.addCleanup(DESKTOP.stop_tray, self.tray)
+        self.hidden_in_the_tray()
+
     def test_tray_click_and_the_tray_menu(self):
         self.start(True, True)
         icon = self.hidden_in_the_tray()

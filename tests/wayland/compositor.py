@@ -47,10 +47,11 @@ class Desktop(harness.Desktop):
         self.start_buses()
         return self
 
-    def start_watcher(self):
-        """A StatusNotifierWatcher with a host, as a panel with a tray puts on the bus."""
+    def start_watcher(self, *options):
+        """A StatusNotifierWatcher with a host, as a panel with a tray puts on the bus; with
+        --hosts one that waits for hosts, with --host a host that registers with it."""
         watcher = self.spawn(["/usr/bin/python3", os.path.join(os.path.dirname(
-            os.path.abspath(__file__)), "sni_watcher.py")], stdout=subprocess.PIPE)
+            os.path.abspath(__file__)), "sni_watcher.py"), *options], stdout=subprocess.PIPE)
         if watcher.stdout.readline().strip() != b"ready":
             raise RuntimeError("the tray watcher did not start")
         return watcher
@@ -74,10 +75,11 @@ class Session:
     clicks on it reach the Wayland clients through the compositor as a person's would."""
     count = 0
 
-    def __init__(self, desktop, shots, scale=1, xwayland=False):
+    def __init__(self, desktop, shots, scale=1, xwayland=False, size=(WIDTH, HEIGHT)):
         self.desktop = desktop
         self.root = desktop.root
         self.scale = scale
+        self.size = size
         self.screenshots = os.path.join(desktop.screenshots, shots)
         Session.count += 1
         self.host_env = dict(desktop.env)
@@ -90,7 +92,7 @@ class Session:
         # --debug offers the screenshooter protocol to weston-screenshooter; pixman renders,
         # so the screenshots hold what a screen would show.
         argv = ["weston", "--backend=x11-backend.so", "--socket=" + socket, "--use-pixman",
-                "--width=%d" % WIDTH, "--height=%d" % HEIGHT,
+                "--width=%d" % size[0], "--height=%d" % size[1],
                 "--scale=%d" % scale, "--debug", "--idle-time=0", "--config=" + ini,
                 "--log=" + self.log]
         if xwayland:
@@ -120,7 +122,7 @@ class Session:
 
     def _start_xvfb(self):
         self.xvfb, display = self.desktop.start_xvfb(
-            "%dx%d" % (WIDTH * self.scale, HEIGHT * self.scale))
+            "%dx%d" % (self.size[0] * self.scale, self.size[1] * self.scale))
         return display
 
     def _output_window(self):

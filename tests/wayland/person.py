@@ -41,6 +41,10 @@ class Person(harness.Person):
         """Presses opener and returns the popup menu it shows. Qt keeps popups out of the
         application's list of windows, so the menu is caught by the event it sends; one the
         compositor closed at once is passed over for the one opened in its place."""
+        return self.popup_after(lambda: self.press(opener))
+
+    def popup_after(self, action):
+        """Runs action and returns the popup menu that shows from it."""
         from gi.repository import GLib
         menus = []
 
@@ -52,7 +56,7 @@ class Person(harness.Person):
                 pass
         self.atspi.Registry.registerEventListener(listener, "object:state-changed:showing")
         try:
-            self.press(opener)
+            action()
             context = GLib.MainContext.default()
             end = time.monotonic() + DEADLINE
             while not self._showing(menus) and time.monotonic() < end:

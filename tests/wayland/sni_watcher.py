@@ -4,7 +4,12 @@
 It owns org.kde.StatusNotifierWatcher, says a host is present, keeps the list of items
 that register, and drops an item whose bus name goes away, as a panel's watcher does.
 The suite reads the list and talks to the items itself. Prints "ready" once it owns the name.
+
+  sni_watcher.py --hosts   the watcher has no host of its own: hosts register with it, and
+                           it drops one whose bus name goes, as a desktop's watcher does
+  sni_watcher.py --host    a host, registered with the watcher on the bus, until it ends
 """
+import os
 import sys
 
 import dbus
@@ -25,6 +30,7 @@ INTROSPECTION = """<node>
   <signal name="StatusNotifierItemRegistered"><arg type="s"/></signal>
   <signal name="StatusNotifierItemUnregistered"><arg type="s"/></signal>
   <signal name="StatusNotifierHostRegistered"/>
+  <signal name="StatusNotifierHostUnregistered"/>
  </interface>
  <interface name="org.freedesktop.DBus.Properties">
   <method name="Get"><arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/></method>
@@ -37,10 +43,12 @@ INTROSPECTION = """<node>
 
 
 class Watcher(dbus.service.Object):
-    def __init__(self, bus):
+    def __init__(self, bus, own_host=True):
         super().__init__(bus, "/StatusNotifierWatcher")
         self.bus = bus
         self.items = []  # "busname/path" as a panel keeps them
+        self.own_host = own_host
+        self.hosts = []  # bus names of the hosts registered
         bus.add_signal_receiver(self.owner_changed, "NameOwnerChanged", dbus.BUS_DAEMON_IFACE)
 
     @dbus.service.method(dbus.INTROSPECTABLE_IFACE, out_signature="s")
@@ -57,6 +65,16 @@ class Watcher(dbus.service.Object):
 
     @dbus.service.method(WATCHER, in_signature="s")
     def RegisterStatusNotifierHost(self, service):
+        if service not in self.hosts:
+            self.hosts.append(service)
+            self.StatusNotifierHostRegistered()
+
+    @dbus.service.signal(WATCHER)
+    def StatusNotifierHostRegistered(self):
+        pass
+
+    @dbus.service.signal(WATCHER)
+    def StatusNotifierHostUnregistered(self):
         pass
 
     @dbus.service.signal(WATCHER, signature="s")
@@ -70,6 +88,10 @@ class Watcher(dbus.service.Object):
     def owner_changed(self, name, old, new):
         if new:
             return
+        if name in self.hosts:
+            self.hosts.remove(name)
+            if not self.hosts:
+                self.StatusNotifierHostUnregistered()
         for item in [i for i in self.items if i.split("/", 1)[0] in (name, old)]:
             self.items.remove(item)
             self.StatusNotifierItemUnregistered(item)
@@ -77,7 +99,7 @@ class Watcher(dbus.service.Object):
     def properties(self):
         return {
             "RegisteredStatusNotifierItems": dbus.Array(self.items, signature="s"),
-            "IsStatusNotifierHostRegistered": dbus.Boolean(True),
+            "IsStatusNotifierHostRegistered": dbus.Boolean(self.own_host or bool(self.hosts)),
             "ProtocolVersion": dbus.Int32(0),
         }
 
@@ -90,10 +112,20 @@ class Watcher(dbus.service.Object):
         return self.properties() if interface == WATCHER else {}
 
 
+def host(bus):
+    name = dbus.service.BusName("org.kde.StatusNotifierHost-%d" % os.getpid(), bus)
+    bus.get_object(WATCHER, "/StatusNotifierWatcher").RegisterStatusNotifierHost(
+        name.get_name(), dbus_interface=WATCHER)
+    print("ready", flush=True)
+    GLib.MainLoop().run()
+
+
 def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    watcher = Watcher(bus)
+    if "--host" in sys.argv:
+        return host(bus)
+    watcher = Watcher(bus, own_host="--hosts" not in sys.argv)
     # Held for the whole run: the name is released when this object goes.
     name = dbus.service.BusName(WATCHER, bus, do_not_queue=True)
     print("ready", flush=True)

@@ -2,7 +2,7 @@
 # The calculator end to end on Wayland: the real program on weston (and on its Xwayland), keys
 # through the compositor's seat, its tray over D-Bus against a watcher on the session bus,
 # read through the accessibility bus and screenshots.
-#   wayland_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]
+#   wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway|mutter|kwin] [unittest arguments]
 import os
 import re
 import shutil
@@ -15,6 +15,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # This suite's own modules first, then the harness it shares with the X11 suite.
 sys.path[:0] = [HERE, os.path.join(os.path.dirname(HERE), "e2e")]
 
+import kwin  # noqa: E402
+import mutter  # noqa: E402
+import sway  # noqa: E402
 from compositor import Desktop, Program, Session  # noqa: E402
 from harness import DEADLINE, Timeout, atspi, settings_file, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
@@ -38,6 +41,7 @@ WINDOWS = (
     ("about", ["alt+v"], None, "Vexa Calculator  Version 1.02"),
     ("help", ["alt+h"], None, "Vexa Calculator Help"),
 )
+MAIN_TITLE = "Vexa Calculator   Version 1.02"
 # The item the program adds to the menus only while it can hide in the tray.
 HIDE_ITEM = "Hide in Tray"
 TRAY_MENU = ["Restore", "About", "Calendar", "Chars Map", "Exit"]
@@ -67,9 +71,11 @@ class Case(unittest.TestCase):
     program_env = None
     session = None
 
+    compositor = Session
+
     @classmethod
     def setUpClass(cls):
-        cls.session = Session(DESKTOP, cls.shot_dir(), cls.scale, cls.xwayland)
+        cls.session = cls.compositor(DESKTOP, cls.shot_dir(), cls.scale, cls.xwayland)
 
     @classmethod
     def tearDownClass(cls):
@@ -277,6 +283,41 @@ class NativeWayland(Case):
         self.assert_alive()
 
 
+class Parents(Case):
+    """Every dialog and secondary window tells the compositor the main window is its parent
+    (xdg_toplevel.set_parent), so a compositor that centres dialogs over their parent can."""
+    program_env = {"WAYLAND_DEBUG": "client"}
+
+    @classmethod
+    def shot_dir(cls):
+        return "scale1"
+
+    def toplevels(self):
+        """Each toplevel's title and the toplevel it named as its parent, from the protocol
+        log (titles as the program set them last)."""
+        titles, parents = {}, {}
+        for line in self.program.stderr().splitlines():
+            found = re.search(r"-> (xdg_toplevel@\d+)\.set_(title|parent)\((.*)\)$", line)
+            if found:
+                target = titles if found.group(2) == "title" else parents
+                target[found.group(1)] = found.group(3).strip('"')
+        return {title: titles.get(parents.get(top, ""), parents.get(top)) for top, title in titles.items()}
+
+    def test_every_window_names_the_main_window_as_parent(self):
+        self.start()
+        for shot, keys, button, title in WINDOWS:
+            with self.subTest(title):
+                if keys:
+                    self.open_by_keys(keys, title)
+                else:
+                    self.press(button)
+                    self.person.window(title)
+                self.assertEqual(self.toplevels().get(title), MAIN_TITLE)
+                self.keys("Escape", into=title)
+                self.person.gone(title)
+        self.assert_alive()
+
+
 class Tray:
     """The host's side: the watcher's list, the item's properties, Activate and its menu."""
 
@@ -357,6 +398,20 @@ class TrayOverDBus(Case):
     def prop(self, item, name):
         return self.tray.prop(item, name)
 
+    def test_context_menu_every_time(self):
+        """A host without a menu of its own (swaybar) asks the item for it each time."""
+        self.start()
+        item = self.hide_in_tray()
+        for attempt in range(5):
+            with self.subTest(attempt=attempt):
+                menu = self.person.popup_after(lambda: item.ContextMenu(
+                    40, 30, dbus_interface="org.kde.StatusNotifierItem"))
+                self.assertEqual([i.name for i in self.person.menu_items(menu)], TRAY_MENU)
+                self.session.xdotool("key", "Escape")
+                wait_for("the menu to close", lambda: not menu.getState().contains(
+                    self.person.atspi.STATE_SHOWING))
+        self.assert_alive()
+
     def test_tray_menu_opens_windows_and_exits_while_hidden(self):
         self.start()
         item = self.hide_in_tray()
@@ -374,6 +429,185 @@ class TrayOverDBus(Case):
         self.start(settings={"MinToTray": 0})
         menu = self.person.popup_menu(self.person.find("Menu", atspi.ROLE_PUSH_BUTTON, self.main))
         self.assertNotIn(HIDE_ITEM, [i.name for i in self.person.menu_items(menu)])
+
+
+class TrayComesAndGoes(Case):
+    """A desktop's watcher, whose hosts (the panels) register with it and end while the
+    program runs."""
+    hide_in_tray = TrayOverDBus.hide_in_tray
+
+    @classmethod
+    def shot_dir(cls):
+        return "scale1"
+
+    def setUp(self):
+        self.watcher = DESKTOP.start_watcher("--hosts")
+        self.addCleanup(DESKTOP.stop_process, self.watcher)
+        self.tray = Tray(DESKTOP.env["DBUS_SESSION_BUS_ADDRESS"])
+
+    def start_host(self):
+        host = DESKTOP.start_watcher("--host")
+        self.addCleanup(DESKTOP.stop_process, host)
+        return host
+
+    def menu_labels(self):
+        menu = self.person.popup_menu(self.person.find("Menu", "push button", self.main))
+        return {i.name: i for i in self.person.menu_items(menu)}
+
+    def test_host_gone_while_hidden_shows_the_window(self):
+        host = self.start_host()
+        self.start()
+        self.hide_in_tray()
+        DESKTOP.stop_process(host)
+        self.person.window(MAIN_NAME)
+        wait_for("the icon to go", lambda: self.tray.items() == [])
+        # The menu follows: nowhere to hide now.
+        items = self.menu_labels()
+        self.assertNotIn(HIDE_ITEM, items)
+        self.person.press(items["Calendar"])  # and the menu is closed
+        self.person.window("Vexa Calendar")
+        self.assert_alive()
+
+    def test_watcher_gone_while_hidden_shows_the_window(self):
+        self.start_host()
+        self.start()
+        self.hide_in_tray()
+        DESKTOP.stop_process(self.watcher)
+        self.person.window(MAIN_NAME)
+        self.assert_alive()
+
+    def test_host_started_late_offers_hiding(self):
+        self.start()
+        items = self.menu_labels()
+        self.assertNotIn(HIDE_ITEM, items)
+        self.person.press(items["Calendar"])
+        self.person.window("Vexa Calendar")
+        self.start_host()
+        # hide_in_tray checks the menu offers it, hides, and finds the icon registered.
+        item = self.hide_in_tray()
+        item.Activate(0, 0, dbus_interface="org.kde.StatusNotifierItem")
+        self.person.window(MAIN_NAME)
+        self.assert_alive()
+
+
+class KeyboardComesBack:
+    """For a compositor that offers xdg-activation (weston 10 offers none): the main window
+    asks for the keyboard back when a dialog closes, and gets it without a click."""
+
+    def test_keyboard_back_after_a_dialog(self):
+        self.start()
+        self.open_by_keys(["alt+o"], "Options")
+        self.keys("Escape", into="Options")
+        self.person.gone("Options")
+        active = self.person.atspi.STATE_ACTIVE
+        wait_for("the main window to have the keyboard", lambda: any(
+            w.getState().contains(active) for w in self.person.windows(MAIN_NAME)))
+        self.session.xdotool("type", "--delay", "20", "1+2")
+        self.wait_expression("1+2")
+        self.assert_alive()
+
+
+class OnSway(KeyboardComesBack, NativeWayland):
+    """What works on weston, on sway."""
+    compositor = sway.Session
+
+    @classmethod
+    def shot_dir(cls):
+        return "sway"
+
+
+class PanelsOnSway(Case):
+    """The tray under sway's panels: waybar, and swaybar, which asks for the menu through
+    ContextMenu at the icon."""
+    compositor = sway.Session
+    hide_in_tray = TrayOverDBus.hide_in_tray
+    menu_labels = TrayComesAndGoes.menu_labels
+
+    @classmethod
+    def shot_dir(cls):
+        return "sway"
+
+    def setUp(self):
+        self.tray = Tray(DESKTOP.env["DBUS_SESSION_BUS_ADDRESS"])
+
+    def start_panel(self, start):
+        panel = start()
+        self.addCleanup(DESKTOP.stop_process, panel)
+        wait_for("the panel's watcher", lambda: self.tray.items() is not None)
+        return panel
+
+    def test_waybar_ending_while_hidden_shows_the_window(self):
+        panel = self.start_panel(self.session.start_waybar)
+        self.start()
+        self.hide_in_tray()
+        self.session.wait_tray_icon()
+        self.shot("waybar-icon")
+        DESKTOP.stop_process(panel)
+        self.person.window(MAIN_NAME)
+        self.assertNotIn(HIDE_ITEM, self.menu_labels())
+        self.assert_alive()
+
+    def test_waybar_started_late_offers_hiding(self):
+        self.start()
+        items = self.menu_labels()
+        self.assertNotIn(HIDE_ITEM, items)
+        self.person.press(items["Calendar"])
+        self.person.window("Vexa Calendar")
+        self.start_panel(self.session.start_waybar)
+        self.hide_in_tray()
+        self.assert_alive()
+
+    def test_swaybar_opens_the_menu_every_time(self):
+        self.start_panel(self.session.start_swaybar)
+        self.start()
+        self.hide_in_tray()
+        self.session.wait_tray_icon()
+        self.shot("swaybar-icon")
+        x, y = sway.WIDTH - 12, 10
+        for attempt in range(5):
+            with self.subTest(attempt=attempt):
+                menu = self.person.popup_after(lambda: self.session.xdotool(
+                    "mousemove", x, y, "click", "3"))
+                self.assertEqual([i.name for i in self.person.menu_items(menu)], TRAY_MENU)
+                if attempt == 0:
+                    self.shot("swaybar-menu")
+                self.session.xdotool("key", "Escape")
+                wait_for("the menu to close", lambda: not menu.getState().contains(
+                    self.person.atspi.STATE_SHOWING))
+        self.assert_alive()
+
+
+class OnMutter(KeyboardComesBack, NativeWayland):
+    """What works on weston, on mutter."""
+    compositor = mutter.Session
+
+    @classmethod
+    def shot_dir(cls):
+        return "mutter"
+
+    def test_maximise_in_the_title_bar_is_refused(self):
+        self.start_in_mode(1, (588, 244))
+        self.has_keyboard(MAIN_NAME)
+        x, y = wait_for("the main window on the screen", self.blue_box)
+        # Qt's own title bar: 30 pixels above the client area, the maximise button the second
+        # from the right (18 pixels wide, 5 apart, 8 from the 3-pixel border).
+        self.session.xdotool("mousemove", x + 588 + 3 - 40, y - 15, "click", "1")
+        # Typed after the click, read once the click has been handled.
+        self.type("7")
+        self.wait_expression("7")
+        wait_for("the window where it was", lambda: self.blue_box() == (x, y))
+        self.assertEqual(self.person.size(self.main), (588, 244))
+        self.shot("maximise-refused")
+        self.assert_alive()
+
+
+class OnKwin(KeyboardComesBack, NativeWayland):
+    """What works on weston, on kwin."""
+    compositor = kwin.Session
+
+    @classmethod
+    def shot_dir(cls):
+        return "kwin"
 
 
 class Scaled(Case):
@@ -400,6 +634,32 @@ class Scaled(Case):
         self.shot("main-max-42")
         self.stop_program()
         self.open_every_window()
+
+
+class SmallScaledOutput(Case):
+    """A 1280x800 output at scale 2: 640x400 logical pixels, narrower than the maximal
+    window, which keeps its fixed size; where weston puts it is recorded."""
+    scale = 2
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = Session(DESKTOP, cls.shot_dir(), cls.scale, size=(640, 400))
+
+    @classmethod
+    def shot_dir(cls):
+        return "scale2-1280x800"
+
+    def test_maximal_window_on_a_small_output(self):
+        self.start_in_mode(2, (715, 244))
+        x, y = wait_for("the main window on the screen", self.blue_box)
+        shot = self.shot("main-max")
+        with open(os.path.join(self.session.screenshots, "where-it-opened.txt"), "w") as f:
+            f.write("client area's top left at %d,%d output pixels on 1280x800 (scale 2)\n"
+                    % (x, y))
+        sys.stderr.write("\nthe maximal window opened with its client area at %d,%d (%s)\n"
+                         % (x, y, shot))
+        self.assertEqual(self.person.size(self.main), (715, 244))
+        self.assert_alive()
 
 
 class ScaledFractional(Scaled):
@@ -437,13 +697,34 @@ class XWayland(Case):
         self.assert_alive()
 
 
+def load_tests(loader, tests, pattern):
+    """The cases of the compositor chosen with --on (weston unless told)."""
+    chosen = unittest.TestSuite()
+    for group in tests:
+        for case in group:
+            if getattr(type(case), "compositor", None) in (None, COMPOSITORS[ON]):
+                chosen.addTest(case)
+    return chosen
+
+
+COMPOSITORS = {"weston": Session, "sway": sway.Session, "mutter": mutter.Session,
+               "kwin": kwin.Session}
+ON = "weston"
+
+
 def main():
-    global BIN_DIR, SCREENSHOT_DIR
-    if len(sys.argv) < 3:
-        sys.exit("usage: wayland_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]")
-    BIN_DIR = os.path.abspath(sys.argv[1])
-    SCREENSHOT_DIR = os.path.abspath(sys.argv[2])
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    global BIN_DIR, SCREENSHOT_DIR, ON
+    args = sys.argv[1:]
+    if "--on" in args:
+        at = args.index("--on")
+        ON = args[at + 1]
+        del args[at:at + 2]
+    if len(args) < 2 or ON not in COMPOSITORS:
+        sys.exit("usage: wayland_test.py BIN_DIR SCREENSHOT_DIR [--on weston|sway|mutter|kwin] "
+                 "[unittest arguments]")
+    BIN_DIR = os.path.abspath(args[0])
+    SCREENSHOT_DIR = os.path.abspath(args[1])
+    unittest.main(argv=[sys.argv[0]] + args[2:], verbosity=2)
 
 
 if __name__ == "__main__":

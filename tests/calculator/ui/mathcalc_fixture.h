@@ -41,6 +41,12 @@ struct TTrayDouble : TTrayBackend {
     void SetIcon(const QIcon&) override { }
     void SetMenu(QMenu* menu) override { Menu = menu; }
     void LeftClick() { OnTrigger(); }
+    // A panel that starts or ends while the program runs.
+    void SetPresent(bool present)
+    {
+        Present = present;
+        OnAvailabilityChanged();
+    }
 };
 
 struct TShownMessage {

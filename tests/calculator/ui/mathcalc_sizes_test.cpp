@@ -328,6 +328,60 @@ private slots:
         QVERIFY(!Find<QAction>("Restore1")->isVisible());
     }
 
+    void MaximisingIsRefused()
+    {
+        const QSize size = Window->size();
+        Window->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!(Window->windowState() & Qt::WindowMaximized));
+        QCOMPARE(Window->size(), size);
+        QVERIFY(Window->isVisible());
+    }
+
+    // The panel ends while the window is in the tray, by either way in: it comes back at once.
+    void TrayGoneShowsTheWindow_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("Hide in Tray") << false;
+        QTest::newRow("minimised") << true;
+    }
+    void TrayGoneShowsTheWindow()
+    {
+        QFETCH(bool, minimise);
+        if (minimise)
+            Window->showMinimized();
+        else
+            Find<QAction>("HideToTray1")->trigger();
+        QTRY_VERIFY(!Window->isVisible());
+        TTrayDouble::Last->SetPresent(false);
+        QVERIFY(Window->isVisible());
+        QVERIFY(!Window->isMinimized());
+        QVERIFY(!Window->TrayIcon().Active());
+        QVERIFY(!TTrayDouble::Last->Visible);
+        QVERIFY(!Find<QAction>("Restore1")->isVisible());
+        // A panel back later offers the tray again.
+        TTrayDouble::Last->SetPresent(true);
+        emit Find<QMenu>("PopupMenu1")->aboutToShow();
+        QVERIFY(Find<QAction>("HideToTray1")->isVisible());
+    }
+
+    // A tray that goes while the window is shown changes nothing but the menu; one that
+    // comes late is offered from then on.
+    void TrayFollowedWhileShown()
+    {
+        auto* item = Find<QAction>("HideToTray1");
+        auto* menu = Find<QMenu>("PopupMenu1");
+        TTrayDouble::Present = false;
+        emit menu->aboutToShow();
+        QVERIFY(!item->isVisible());
+        TTrayDouble::Last->SetPresent(true);
+        emit menu->aboutToShow();
+        QVERIFY(item->isVisible());
+        TTrayDouble::Last->SetPresent(false);
+        QVERIFY(Window->isVisible());
+        emit menu->aboutToShow();
+        QVERIFY(!item->isVisible());
+    }
+
     void CopyCommands_data()
     {
         QTest::addColumn<QString>("expression");

@@ -1,0 +1,158 @@
+# SPDX-License-Identifier: MIT
+# sway for the Wayland suite: on its X11 backend inside a private Xvfb, so that xdotool's keys
+# and clicks reach its seat, run as an unprivileged user (sway refuses root), with a panel
+# (waybar, or sway's own swaybar) as the tray's host, started and ended by the cases.
+import json
+import os
+import pwd
+import re
+import shutil
+import subprocess
+import tempfile
+
+import compositor
+from harness import wait_for
+
+# The user sway runs as where the suite runs as root; made on first use, kept for the next run.
+USER = "vexa-e2e"
+WIDTH, HEIGHT = compositor.WIDTH, compositor.HEIGHT
+
+SWAY_CONFIG = """xwayland disable
+output * bg #303030 solid_color
+focus_follows_mouse no
+default_border normal
+# The bar's program is started by the suite, with its session bus: sway's own start of it
+# is a no-op.
+bar {
+    id tray
+    position top
+    swaybar_command true
+    tray_output *
+}
+"""
+
+# waybar with its tray alone: nothing that reads sway's state or the machine's.
+WAYBAR_CONFIG = {"layer": "top", "position": "top", "height": 30, "modules-right": ["tray"],
+                 "tray": {"icon-size": 22, "spacing": 4}}
+
+
+def user_ids():
+    """The uid and gid to run sway as: this user's own, or the test user's where this is root."""
+    if os.getuid() != 0:
+        return os.getuid(), os.getgid()
+    try:
+        entry = pwd.getpwnam(USER)
+    except KeyError:
+        subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin",
+                        USER], check=True, capture_output=True, timeout=30)
+        entry = pwd.getpwnam(USER)
+    return entry.pw_uid, entry.pw_gid
+
+
+class Session(compositor.Session):
+    """sway on a private Xvfb; the programs run as this user on its socket."""
+
+    def __init__(self, desktop, shots, scale=1, xwayland=False):
+        self.desktop = desktop
+        self.root = desktop.root
+        self.scale = scale
+        self.screenshots = os.path.join(desktop.screenshots, shots)
+        self.panel = None
+        uid, gid = user_ids()
+        # The runtime directory belongs to sway's user; this user reaches it as root does, or
+        # as its owner.
+        self.run_dir = tempfile.mkdtemp(prefix="vexa-sway-")
+        with open(os.path.join(self.run_dir, "config"), "w") as f:
+            f.write(SWAY_CONFIG + "output * mode %dx%d scale %d\n" % (
+                WIDTH * scale, HEIGHT * scale, scale))
+        os.chmod(self.run_dir, 0o700)
+        os.chown(self.run_dir, uid, gid)
+        os.chown(os.path.join(self.run_dir, "config"), uid, gid)
+        self.host_env = dict(desktop.env)
+        self.xvfb, self.host_env["DISPLAY"] = desktop.start_xvfb(
+            "%dx%d" % (WIDTH * scale, HEIGHT * scale))
+        sway_env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.run_dir,
+                    "XDG_RUNTIME_DIR": self.run_dir, "DISPLAY": self.host_env["DISPLAY"],
+                    "WLR_BACKENDS": "x11", "WLR_RENDERER": "pixman", "WLR_X11_OUTPUTS": "1",
+                    "WLR_LIBINPUT_NO_DEVICES": "1"}
+        argv = ["sway", "--config", os.path.join(self.run_dir, "config")]
+        if os.getuid() == 0:
+            argv = ["setpriv", "--reuid=%d" % uid, "--regid=%d" % gid, "--clear-groups"] + argv
+        self.log = os.path.join(self.root, "sway-%d.log" % id(self))
+        self.log_file = open(self.log, "wb")
+        self.compositor = desktop.spawn(argv, env=sway_env, stdout=self.log_file,
+                                        stderr=subprocess.STDOUT)
+
+        def socket():
+            if self.compositor.poll() is not None:
+                raise RuntimeError("sway ended: " + self.compositor_log())
+            names = os.listdir(self.run_dir)
+            found = [n for n in names if re.fullmatch(r"wayland-\d+", n)]
+            ipc = [n for n in names if n.startswith("sway-ipc.")]
+            return found and ipc and (found[0], ipc[0])
+        wayland, ipc = wait_for("sway's socket", socket)
+        # An absolute WAYLAND_DISPLAY: the programs keep the desktop's runtime directory.
+        self.env = dict(desktop.env, WAYLAND_DISPLAY=os.path.join(self.run_dir, wayland))
+        self.host_env["WAYLAND_DISPLAY"] = self.env["WAYLAND_DISPLAY"]
+        self.host_env["SWAYSOCK"] = os.path.join(self.run_dir, ipc)
+        self.output = wait_for("sway's window", self._output_window)
+        self.xdotool("windowfocus", "--sync", self.output)
+
+    def _output_window(self):
+        out = subprocess.run(["xwininfo", "-root", "-children"], env=self.host_env,
+                             capture_output=True, timeout=10).stdout.decode()
+        # The output's window, unnamed, the Xvfb's only child.
+        found = re.search(r"^\s*(0x[0-9a-f]+) \(has no name\): \(\)", out, re.M)
+        return found and found.group(1)
+
+    def compositor_log(self):
+        try:
+            with open(self.log, errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    weston_log = compositor_log
+
+    def screenshot(self, name):
+        """The output as the Xvfb beneath shows it, as <screenshots>/name.png."""
+        os.makedirs(self.screenshots, exist_ok=True)
+        target = os.path.join(self.screenshots, name + ".png")
+        subprocess.run(["import", "-window", "root", target], env=self.host_env, timeout=20,
+                       check=True, capture_output=True)
+        return target
+
+    def wait_tray_icon(self):
+        """Until the panel has drawn something in its tray's corner at the top right."""
+        def drawn():
+            out = subprocess.run(["convert", self.screenshot("probe"), "-crop", "40x24+%d+2" % (
+                WIDTH * self.scale - 44), "-format", "%k", "info:"], capture_output=True,
+                timeout=20).stdout
+            return int(out or 0) > 2
+        wait_for("the icon in the panel", drawn)
+        os.remove(os.path.join(self.screenshots, "probe.png"))
+
+    def start_waybar(self):
+        """waybar with its tray; it owns the StatusNotifierWatcher itself where none is."""
+        path = os.path.join(self.root, "waybar.json")
+        with open(path, "w") as f:
+            json.dump(WAYBAR_CONFIG, f)
+        style = os.path.join(self.root, "waybar.css")
+        with open(style, "w") as f:
+            f.write("* { font-family: sans-serif; font-size: 12px; }\n")
+        self.panel = self.desktop.spawn(["waybar", "--config", path, "--style", style],
+                                        env=self.host_env)
+        return self.panel
+
+    def start_swaybar(self):
+        """sway's own bar, whose tray asks an item for its menu through ContextMenu."""
+        self.panel = self.desktop.spawn(["swaybar", "--bar_id", "tray"], env=self.host_env)
+        return self.panel
+
+    def stop(self):
+        if self.panel is not None:
+            self.desktop.stop_process(self.panel)
+        self.desktop.stop_process(self.compositor)
+        self.desktop.stop_process(self.xvfb)
+        self.log_file.close()
+        shutil.rmtree(self.run_dir, ignore_errors=True)
