@@ -2,6 +2,7 @@
 // The notification-area icon over QSystemTrayIcon, made only once there is a tray to show it in.
 #include "platform/trayicon.h"
 
+#include "platform/popupmenu.h"
 #include "platform/traywatch.h"
 
 #include <QCursor>
@@ -75,7 +76,7 @@ private:
                 if (reason == QSystemTrayIcon::Trigger && OnTrigger)
                     OnTrigger();
                 if (reason == QSystemTrayIcon::Context && FWay == twNotifier && FMenu)
-                    FMenu->popup(QCursor::pos());
+                    PopUpMenu(FMenu, QCursor::pos());
             });
     }
 

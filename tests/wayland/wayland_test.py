@@ -327,6 +327,9 @@ class Tray:
         self.bus = dbus.bus.BusConnection(address)
 
     def items(self):
+        """The items the watcher lists; None while no watcher is on the bus."""
+        if not self.bus.name_has_owner("org.kde.StatusNotifierWatcher"):
+            return None
         watcher = self.bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
         return list(watcher.Get("org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems",
                                 dbus_interface="org.freedesktop.DBus.Properties"))
@@ -451,7 +454,7 @@ class TrayComesAndGoes(Case):
         return host
 
     def menu_labels(self):
-        menu = self.person.popup_menu(self.person.find("Menu", "push button", self.main))
+        menu = self.person.popup_menu(self.person.find("Menu", atspi.ROLE_PUSH_BUTTON, self.main))
         return {i.name: i for i in self.person.menu_items(menu)}
 
     def test_host_gone_while_hidden_shows_the_window(self):
