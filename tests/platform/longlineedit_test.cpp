@@ -350,6 +350,50 @@ private slots:
         QCOMPARE(states[1].Text, QStringLiteral("12+sin34"));
     }
 
+    // While an input method's text is pending, the positions reported (the characters'
+    // places, the caret, the position at a point) are those of the text with the pending
+    // part in it, mapped back to the edit's own text: a point over the pending part is the
+    // cursor. The long text has its view scrolled, so the view's start counts too.
+    void positionsWithPendingInputMethodText()
+    {
+        const QString text = LongText(400);
+        const int cursor = 390;
+        const QString pending = QStringLiteral("sin");
+        const int size = int(pending.size());
+        TLongLineEdit composed(FWindow);
+        composed.setFont(FLong->font());
+        composed.setFrame(false);
+        composed.setMaxLength(1 << 20);
+        composed.setGeometry(0, 60, 200, 22);
+        composed.show();
+        FWindow->resize(220, 90);
+        // Both views scroll from the start to their cursor, which lies past the right edge.
+        composed.setText(QString(text).insert(cursor, pending));
+        composed.setCursorPosition(0);
+        composed.repaint();
+        composed.setCursorPosition(cursor + 1); // the input method's cursor after its "s"
+        composed.repaint();
+        Focus(FLong);
+        FLong->setText(text);
+        FLong->setCursorPosition(0);
+        FLong->repaint();
+        FLong->setCursorPosition(cursor);
+        QInputMethodEvent compose(pending, { { QInputMethodEvent::Cursor, 1, 1, QVariant() } });
+        QApplication::sendEvent(FLong, &compose);
+        FLong->repaint();
+        QVERIFY(FLong->FirstVisiblePosition() > 0);
+        QCOMPARE(FLong->FirstVisiblePosition(), composed.FirstVisiblePosition());
+        QCOMPARE(FLong->CaretRect(), composed.CaretRect());
+        for (int p = FLong->FirstVisiblePosition(); p < text.size(); ++p)
+            QCOMPARE(FLong->CharacterRect(p), composed.CharacterRect(p < cursor ? p : p + size));
+        for (int q = composed.FirstVisiblePosition(); q < composed.text().size(); ++q) {
+            const QPoint at
+                = composed.CharacterRect(q).center() - QPoint(composed.CharacterRect(q).width() / 4, 0);
+            const int expected = q <= cursor ? q : q < cursor + size ? cursor : q - size;
+            QCOMPARE(FLong->PositionAt(at), expected);
+        }
+    }
+
     // Text dropped on the box lands where it is dropped, as in a QLineEdit.
     void dropAsQLineEdit()
     {
