@@ -445,6 +445,12 @@ private slots:
         Settle();
         QCOMPARE(Formula()->currentText(), QStringLiteral("6*7"));
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("42"));
+        // The keypad's Up with Num Lock off carries the keypad modifier, and fetches alike.
+        Type(QStringLiteral("1"));
+        QTest::keyClick(Formula(), Qt::Key_Up, Qt::KeypadModifier);
+        Settle();
+        QCOMPARE(Formula()->currentText(), QStringLiteral("5*5"));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("25"));
         // The drop-down list's rows are 16 pixels high, not the font's line height.
         QCOMPARE(Formula()->view()->sizeHintForRow(0), 16);
     }
