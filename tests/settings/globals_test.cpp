@@ -239,6 +239,21 @@ TEST_F(GlobalsTest, ASaveKeepsWhatAnotherCopySavedSinceItRead)
         "AutoSave=1\r\nMinToTray=1\r\nAlwaysRecalc=1\r\nCalculatorSize=1\r\n");
 }
 
+// A value changed, saved, changed back and saved again comes back as it was last saved.
+TEST_F(GlobalsTest, AValueChangedBackAfterASaveIsSavedToo)
+{
+    WriteBytes(Globals.SettingsFileName(), "[Environ]\r\nCustomBase=16\r\n");
+    LoadSettings(Globals);
+    Globals.CustomBase = 10;
+    SaveSettings(Globals);
+    Globals.CustomBase = 16;
+    SaveSettings(Globals);
+    TGlobals loaded;
+    loaded.DataDir = Globals.DataDir;
+    LoadSettings(loaded);
+    EXPECT_EQ(loaded.CustomBase, 16);
+}
+
 // Every start saves the size mode; a file that already holds those bytes is not touched.
 TEST_F(GlobalsTest, ASaveThatChangesNoByteLeavesTheFileAlone)
 {
