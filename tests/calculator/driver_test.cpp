@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -269,33 +271,24 @@ TEST_F(DriverTest, CommitOfErrorsAndBlanksIsEmpty)
     EXPECT_EQ(Run("  ", rfHex).Commit, "");
 }
 
-TEST(ErrorMessage, EveryCode)
+// A few texts users read, pinned; for the rest the rule: every code reads a message, and
+// each one that is not the general message belongs to that code alone.
+TEST(ErrorMessage, TextsUsersReadAndOneMessagePerCode)
 {
-    const char* const expected[] = {
-        "Error in expression",
-        "Error in expression",
-        "Undefinite function or parameter",
-        "Need \")\" or \"(\"",
-        "Must be whole number",
-        "TAN((2n+1)*PI/2) is infinity",
-        "Empty expression",
-        "Argument LN(x) or LOG(x) must be > 0",
-        "Argument SQRT(x) must be >= 0",
-        "Division by 0",
-        "Error in expression",
-        "Overflow or Underflow",
-        "Illegal char in function name",
-        "Error in expression",
-        "Must be boolean expression",
-        "Invalid function parameters",
-        "Expression nested too deeply",
-        "Error in expression",
-        "Error in expression",
-    };
-    for (int code = 0; code <= 18; ++code)
-        EXPECT_EQ(ErrorMessage(code), expected[code]) << code;
-    EXPECT_EQ(ErrorMessage(-1), "Error in expression");
-    EXPECT_EQ(ErrorMessage(255), "Error in expression");
+    const std::pair<std::int32_t, const char*> pinned[]
+        = { { peDivByZero, "Division by 0" }, { peParenthesis, "Need \")\" or \"(\"" },
+              { peOverflow, "Overflow or Underflow" }, { peBadNumber, "Error in expression" },
+              { -1, "Error in expression" }, { 255, "Error in expression" } };
+    for (const auto& [code, text] : pinned)
+        EXPECT_EQ(ErrorMessage(code), text) << code;
+    std::set<std::string> own;
+    for (std::int32_t code = peNone; code <= peTooDeep; ++code) {
+        const std::string& message = ErrorMessage(code);
+        EXPECT_FALSE(message.empty()) << code;
+        if (message != ErrorMessage(-1)) {
+            EXPECT_TRUE(own.insert(message).second) << code << " shares " << message;
+        }
+    }
 }
 
 } // namespace

@@ -2,28 +2,13 @@
 // Tests of TGoToWeb: finding the opener on PATH, the mail link, and the start itself with
 // the address as one argument.
 #include "platform/urllauncher.h"
+#include "tests/support/qtestfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-// An executable shell script in dir that writes each of its arguments on a line of out.
-void WriteFakeOpener(const QString& dir, const QString& name, const QString& out)
-{
-    QFile script(dir + QLatin1Char('/') + name);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp' && /bin/mv '%1.tmp' '%1'\n")
-                     .arg(out)
-                     .toUtf8());
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-}
-
-} // namespace
 
 class TGoToWebTest : public QObject {
     Q_OBJECT
@@ -67,7 +52,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QStringList, leading);
         for (const QString& name : installed)
-            WriteFakeOpener(FDir->path(), name, FDir->filePath("unused"));
+            QVERIFY(WriteFakeOpener(FDir->path(), name, FDir->filePath("unused")));
 
         TGoToWeb web;
         QVERIFY(web.HasBrowser());
@@ -102,7 +87,7 @@ private slots:
     void relativeAddressRefused()
     {
         QFETCH(QString, address);
-        WriteFakeOpener(FDir->path(), "xdg-open", FDir->filePath("unused"));
+        QVERIFY(WriteFakeOpener(FDir->path(), "xdg-open", FDir->filePath("unused")));
         TGoToWeb web;
         web.SetUrl(address);
         QVERIFY(!web.OpenUrl());
@@ -141,7 +126,7 @@ private slots:
     {
         TGoToWeb::ResetStarter();
         const QString out = FDir->filePath("arguments.txt");
-        WriteFakeOpener(FDir->path(), "xdg-open", out);
+        QVERIFY(WriteFakeOpener(FDir->path(), "xdg-open", out));
         TGoToWeb web;
         web.SetEMail("a@example.org; b$(id)@example.org");
         QVERIFY(web.OpenEMail());

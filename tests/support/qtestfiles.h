@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// File helpers of the Qt tests: a whole file written or read as bytes.
+// File helpers of the Qt tests: a whole file written or read as bytes, a stand-in URL opener.
 #pragma once
 
 #include <QByteArray>
@@ -19,4 +19,18 @@ inline QByteArray ReadFileBytes(const QString& fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An executable script dir/name standing in for a URL opener: it writes its arguments, one
+// a line, to out (whole, by a rename). False when it cannot be written or made executable.
+inline bool WriteFakeOpener(const QString& dir, const QString& name, const QString& out)
+{
+    QFile script(dir + QLatin1Char('/') + name);
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp' && /bin/mv '%1.tmp' '%1'\n")
+                     .arg(out)
+                     .toUtf8());
+    script.close();
+    return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

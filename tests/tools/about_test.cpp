@@ -5,10 +5,10 @@
 
 #include "platform/application.h"
 #include "platform/shadowlabel.h"
+#include "tests/support/qtestfiles.h"
 #include "tests/tools/toolstest.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -89,7 +89,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, address);
-        InstallOpener("xdg-open");
+        QVERIFY(WriteFakeOpener(FDir->path(), "xdg-open", FDir->filePath("unused")));
         QLabel* link = Label(control);
         if (!address.startsWith("mailto:"))
             QCOMPARE(link->toolTip(), address);
@@ -167,15 +167,6 @@ private slots:
 
 private:
     QLabel* Label(const QString& name) const { return FBox->findChild<QLabel*>(name); }
-
-    void InstallOpener(const QString& name)
-    {
-        QFile opener(FDir->filePath(name));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\n");
-        opener.close();
-        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
-    }
 
     QByteArray FSavedPath;
     std::unique_ptr<QTemporaryDir> FDir;
