@@ -34,6 +34,8 @@ FORMAT_PACKAGES = clang-format
 # The package's build dependencies are those of debian/control, installed from there.
 PACKAGE_PACKAGES = debhelper devscripts dpkg-dev lintian
 MUTATE_PACKAGES = python3
+# .ci/run compiles every tree through ccache.
+CI_PACKAGES = ccache
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -73,6 +75,10 @@ package-deps: deps
 
 mutate-deps: deps
 	$(call apt_install,$(MUTATE_PACKAGES))
+
+.PHONY: ci-deps
+ci-deps:
+	$(call apt_install,$(CI_PACKAGES))
 
 configure: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)

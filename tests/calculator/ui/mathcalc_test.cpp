@@ -264,8 +264,10 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, taken);
         TRegionalSettings comma = TRegionalSettings::Us();
-        comma.DecimalSeparator = ",";
-        comma.ThousandSeparator = ".";
+        // New strings moved in: GCC 12 at -O3 takes a literal assigned over the old text for
+        // an overlapping copy.
+        comma.DecimalSeparator = std::string(1, ',');
+        comma.ThousandSeparator = std::string(1, '.');
         Window->SetRegionalSettings(comma);
         Click(format.toLatin1().constData());
         Type(expression);
