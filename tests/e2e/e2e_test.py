@@ -111,13 +111,7 @@ class Case(unittest.TestCase):
                 if self.person.find_all(item, "menu item", menu, first=True):
                     return menu
             return None
-        try:
-            return wait_for("a menu with %r" % item, open_menu, deadline=3)
-        except AssertionError:
-            # The menu's own event may be lost on a loaded machine; an arrow key gives its
-            # first item the focus, which a screen reader hears of as well.
-            self.person.key("Down")
-            return wait_for("a menu with %r" % item, open_menu)
+        return wait_for("a menu with %r" % item, open_menu)
 
     def choose(self, menu, item):
         self.person.click(self.person.find(item, "menu item", menu))
@@ -459,18 +453,9 @@ class Tray(Case):
         wait_for("the tray icon to go", lambda: not self.person.tray_icons())
 
     def tray_menu(self, icon):
-        for attempt in (1, 2):
-            x, y, w, h = icon
-            self.person.click_at(x + w // 2, y + h // 2, button=3)
-            try:
-                return self.popup("Exit")
-            except AssertionError:
-                if attempt == 2:
-                    raise
-            # A click lost on a loaded machine, or a menu whose events were: closed and
-            # asked for once more.
-            self.person.key("Escape")
-            icon = self.settled_icon()
+        x, y, w, h = icon
+        self.person.click_at(x + w // 2, y + h // 2, button=3)
+        return self.popup("Exit")
 
     def test_tray_click_and_the_tray_menu(self):
         self.start(True, True)
@@ -1032,10 +1017,13 @@ class Accessible(Case):
         self.person.close_window(self.person.x_window("Chars Map"))
         self.person.gone("Chars Map")
 
+        # The calendar opens with the focus in January, on today's day of the month: the day
+        # before the click or the one read at the poll, should midnight pass in between.
+        before = str(datetime.date.today().day)
         self.person.click(self.button("Calendar"))
         self.person.window("Vexa Calendar")
-        # The calendar opens with the focus in January, on today's day of the month.
-        hear(str(datetime.date.today().day))
+        wait_for("today's cell to take the focus",
+                 lambda: heard() in (("table cell", before), ("table cell", str(datetime.date.today().day))))
         self.person.key("Home")
         hear("1")
         self.person.key("Down")

@@ -28,16 +28,25 @@ class Timeout(AssertionError):
 BEFORE_POLL = []
 
 
+def not_yet_errors():
+    """What a condition may raise while its thing is not there yet: an accessibility call to
+    an object that is gone or not yet built. Anything else (a typo, a wrong argument) is a
+    fault of the test and passes out at once."""
+    from gi.repository import GLib
+    return (GLib.Error,)
+
+
 def wait_for(what, condition, deadline=DEADLINE, interval=0.05):
     """Polls condition until it returns something true; fails saying what was awaited."""
     end = time.monotonic() + deadline
     last = None
+    not_yet = not_yet_errors()
     while True:
         for hook in BEFORE_POLL:
             hook()
         try:
             last = condition()
-        except Exception as error:  # a window or object that is not there yet
+        except not_yet as error:
             last = error
         else:
             if last:

@@ -278,7 +278,6 @@ private slots:
             states[i] << StateOf(edit);
             QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier, QPoint(190, 11));
             states[i] << StateOf(edit);
-            QTest::qWait(QApplication::doubleClickInterval() + 50);
             QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(101, 11));
             states[i] << StateOf(edit);
         }

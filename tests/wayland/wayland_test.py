@@ -188,23 +188,10 @@ class Case(unittest.TestCase):
     def wait_expression(self, expected):
         wait_for("the expression box to read %r" % expected, lambda: self.expression() == expected)
 
-    def open_by_keys(self, keys, title, attempts=3):
-        """Keys that open a window, sent again while it has not come: a loaded machine can
-        still lose the first press to a window that has just been given the keyboard."""
-        def opened():
-            return (self.person.windows(title) or [None])[0]
-        for attempt in range(attempts):
-            # The window may also have come, late, from the last press.
-            self.has_keyboard(MAIN_NAME, opened)
-            if opened():
-                return opened()
-            self.session.xdotool("windowfocus", "--sync", self.session.output)
-            self.session.xdotool("key", "--delay", "20", *keys)
-            try:
-                return wait_for("the window %r" % title, opened, deadline=DEADLINE / attempts)
-            except Timeout:
-                if attempt == attempts - 1:
-                    raise
+    def open_by_keys(self, keys, title):
+        """Keys that open a window, sent once the main window has the keyboard."""
+        self.keys(*keys)
+        return wait_for("the window %r" % title, lambda: (self.person.windows(title) or [None])[0])
 
     def open_every_window(self):
         """Opens each window, takes its screenshot, and closes it with Esc where it has one."""
