@@ -9,7 +9,7 @@
 #   make uninstall  remove what the last make install installed
 #   make package    build the Debian package from debian/ in build/package/, then lintian it
 #   make format   clang-format the sources
-#   make mutate   mutation testing of the pure code (for developers; minutes, not seconds)
+#   make mutate   mutation testing, each mutant against the suite it needs (for developers; long)
 
 BUILD        ?= build
 PREFIX       ?= /usr/local
@@ -75,7 +75,8 @@ format-deps:
 package-deps: deps
 	$(call apt_install,$(PACKAGE_PACKAGES))
 
-mutate-deps: deps
+# The end-to-end suites' tools too: a mutant of the windows' code meets those suites.
+mutate-deps: test-deps
 	$(call apt_install,$(MUTATE_PACKAGES))
 
 .PHONY: ci-deps

@@ -2,6 +2,8 @@
 // Creates the windows in the start-up order; the main window asks for the secondary ones.
 #include "app/startup.h"
 
+#include "tools/about.h"
+
 TProgramWindows::TProgramWindows(TGlobals& globals)
     : MainWindow(globals, [this](QWidget* owner) { return CreateSecondaryWindows(owner); })
     , FGlobals(globals)
@@ -11,26 +13,36 @@ TProgramWindows::TProgramWindows(TGlobals& globals)
 
 TSecondaryWindows TProgramWindows::CreateSecondaryWindows(QWidget* owner)
 {
-    // Owned by the main window, so they stay above it and share its task bar button.
-    FOptions = std::make_unique<TOptionsDlg>(FGlobals, owner);
-    FCalendar = std::make_unique<TYearForm>(FGlobals, owner, FStartDate);
-    FChars = std::make_unique<TCharsForm>(owner);
-    return { FOptions.get(), FCalendar.get(), FChars.get() };
+    // Children of the main window, so they stay above it, share its task bar button and
+    // end with it.
+    FOptions = new TOptionsDlg(FGlobals, owner);
+    FCalendar = new TYearForm(FGlobals, owner, FStartDate);
+    FChars = new TCharsForm(owner);
+    TSecondaryWindows windows;
+    windows.RunOptions = [options = FOptions] { return options->Execute(); };
+    windows.ApplyWeekStart = [calendar = FCalendar] { calendar->ApplyWeekStart(); };
+    windows.Calendar = FCalendar;
+    windows.Chars = FChars;
+    windows.ShowAbout = [](QWidget* about) { ShowAboutBox(about); };
+    return windows;
 }
 
 TOptionsDlg& TProgramWindows::Options()
 {
-    return *MainWindow.SecondaryWindows().Options;
+    MainWindow.SecondaryWindows();
+    return *FOptions;
 }
 
 TYearForm& TProgramWindows::Calendar()
 {
-    return *MainWindow.SecondaryWindows().Calendar;
+    MainWindow.SecondaryWindows();
+    return *FCalendar;
 }
 
 TCharsForm& TProgramWindows::Chars()
 {
-    return *MainWindow.SecondaryWindows().Chars;
+    MainWindow.SecondaryWindows();
+    return *FChars;
 }
 
 void TProgramWindows::Show()

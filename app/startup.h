@@ -9,15 +9,14 @@
 
 #include <QDate>
 
-#include <memory>
-
 struct TGlobals;
 
 // The main window comes first (its creation loads the settings and the history) and is the
 // only one shown. The options dialog, the year calendar and the character map follow in
-// that order when the first of them is asked for: until then nothing of them shows, and
-// building them at start would cost a third of the time to the first picture. The calendar
-// still starts from the date of the program start.
+// that order when the first of them, or the about box, is asked for: until then nothing of
+// them shows, and building them at start would cost a third of the time to the first
+// picture. The calendar still starts from the date of the program start. The main window is
+// their one owner, as their Qt parent: they end with it.
 class TProgramWindows {
 public:
     explicit TProgramWindows(TGlobals& globals);
@@ -33,7 +32,7 @@ private:
 
     TGlobals& FGlobals;
     const QDate FStartDate;
-    std::unique_ptr<TOptionsDlg> FOptions;
-    std::unique_ptr<TYearForm> FCalendar;
-    std::unique_ptr<TCharsForm> FChars;
+    TOptionsDlg* FOptions = nullptr;
+    TYearForm* FCalendar = nullptr;
+    TCharsForm* FChars = nullptr;
 };

@@ -18,6 +18,39 @@ function(vexa_qt_target name)
   target_compile_definitions(${name} PRIVATE QT_DISABLE_DEPRECATED_UP_TO=0x060400)
 endfunction()
 
+# vexa_headers(vexa_engine DIRS engine [FILES platform/appicon.h] [EXCLUDE platform/appicon.h])
+# The target's own headers, each linked into an include tree of its own in the build
+# directory under its path from the top (build/include/vexa_engine/engine/real48.h), which is
+# the target's include path: what links the target sees them, and a target sees no header of
+# a target it does not link, so a wrong-way include fails to build. Executables keep theirs
+# to themselves.
+function(vexa_headers target)
+  cmake_parse_arguments(arg "" "" "DIRS;FILES;EXCLUDE" ${ARGN})
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root}) # no link left from a header since removed
+  set(headers ${arg_FILES})
+  foreach(dir IN LISTS arg_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND headers ${found})
+  endforeach()
+  if(arg_EXCLUDE)
+    list(REMOVE_ITEM headers ${arg_EXCLUDE})
+  endif()
+  foreach(header IN LISTS headers)
+    get_filename_component(parent ${root}/${header} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_include_directories(${target} PRIVATE ${root})
+  elseif(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
+
 # vexa_add_gtest(engine_test SOURCES a_test.cpp b_test.cpp LIBS vexa::engine)
 # One GoogleTest executable; every row of every suite becomes its own CTest entry.
 function(vexa_add_gtest name)
@@ -26,8 +59,7 @@ function(vexa_add_gtest name)
   endif()
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main vexa::options)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} vexa_test_headers GTest::gtest GTest::gtest_main vexa::options)
   target_compile_definitions(${name} PRIVATE VEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                              VEXA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
   # A hung test must fail the run, not stall it.
@@ -46,7 +78,7 @@ function(vexa_add_qtest name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS;SCALES" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   vexa_qt_target(${name})
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} Qt6::Test Qt6::Widgets vexa::options)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} vexa_test_headers Qt6::Test Qt6::Widgets vexa::options)
   target_compile_definitions(${name} PRIVATE VEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                              VEXA_SCREENSHOT_DIR="${VEXA_SCREENSHOT_DIR}"
                                              VEXA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")

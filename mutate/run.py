@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Mutation testing of the pure code: applies each mutant of mutate/mutants.txt, one at a
-time, to a scratch copy of the tree, rebuilds what it touches, runs the pure tests, and
-reports every mutant the tests let through.
+"""Mutation testing: applies each mutant of mutate/mutants.txt, one at a time, to a scratch
+copy of the tree, rebuilds what it touches, runs the tests that mutant needs, and reports
+every mutant the tests let through. Every mutant meets every test but the end-to-end suites;
+a mutant of the windows' code (whatever links Qt) meets those too.
 
-usage: mutate/run.py [BUILD_DIR] [FILTER]
+usage: mutate/run.py [--first N] [BUILD_DIR] [FILTER]
+  --first N  start at the N-th mutant of the list (1-based), after the unmutated check
   BUILD_DIR  scratch directory (default build-mutate): src/ holds the copy, build/ the build
   FILTER     only the mutants whose file or text contains it
 
@@ -22,11 +24,11 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(HERE)
 JOBS = os.environ.get("JOBS", "6")
-# The pure tests that reach the engine, the formats and the radix code; vexa_eval_test
-# runs the vexa_eval program, so that is rebuilt too.
-TESTS = ["engine_test", "calculator_test", "vexa_eval_test"]
-TARGETS = TESTS + ["vexa_eval"]
-TEST_TIMEOUT = 120  # seconds; a mutant that makes a loop endless is killed by the timeout
+# The directories of the code that draws windows: a mutant there meets the end-to-end suites
+# (label e2e) as well. The pure code's behaviour reaches the user through the window too, but
+# every path of it is pinned by the tests below the windows.
+WINDOW_CODE = ("app/", "calculator/ui/", "platform/", "settings/ui/", "tools/")
+PURE_CODE = ("platform/core/",)
 
 
 class Mutant:
@@ -115,28 +117,33 @@ def Run(command, cwd=None, timeout=None):
 
 
 def Build(build):
-    return Run(["cmake", "--build", build, "-j", JOBS, "--target"] + TARGETS)
+    return Run(["cmake", "--build", build, "-j", JOBS])
 
 
-def TestsPass(build):
-    """True when every test passes; stops at the first failure."""
-    env = dict(os.environ, GTEST_BRIEF="1")
-    for test in TESTS:
-        try:
-            result = subprocess.run([os.path.join(build, "bin", test), "--gtest_fail_fast"], env=env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=TEST_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            return False
-        if result.returncode != 0:
-            return False
-    return True
+def NeedsWindows(path):
+    return path.startswith(WINDOW_CODE) and not path.startswith(PURE_CODE)
+
+
+def TestsPass(build, windows):
+    """True when every test the mutant needs passes; the rest are not started after the first
+    failure. Each test's own timeout (CTest's TIMEOUT) ends a mutant that makes a loop endless."""
+    command = ["ctest", "--test-dir", build, "-j", JOBS, "--stop-on-failure", "--no-tests=error"]
+    if not windows:
+        command += ["-LE", "e2e"]
+    result = subprocess.run(command, env=dict(os.environ, GTEST_BRIEF="1"), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    return result.returncode == 0
 
 
 def main():
-    scratch = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOP, "build-mutate"))
-    wanted = sys.argv[2] if len(sys.argv) > 2 else ""
+    args = sys.argv[1:]
+    first = 1
+    if args[:1] == ["--first"]:
+        first, args = int(args[1]), args[2:]
+    scratch = os.path.abspath(args[0] if args else os.path.join(TOP, "build-mutate"))
+    wanted = args[1] if len(args) > 1 else ""
     src, build = os.path.join(scratch, "src"), os.path.join(scratch, "build")
-    mutants = [m for m in ReadMutants(os.path.join(HERE, "mutants.txt"))
+    mutants = [m for m in ReadMutants(os.path.join(HERE, "mutants.txt"))[first - 1:]
                if wanted in m.Path or wanted in m.Original]
 
     # Every mutant's text must be found exactly once, so the list cannot go stale unseen.
@@ -152,14 +159,20 @@ def main():
 
     for p in TrackedFiles():
         Sync(os.path.join(TOP, p), os.path.join(src, p))
-    if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
-        code, out = Run(["cmake", "-S", src, "-B", build, "-DVEXA_GUI=OFF", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"])
+    cache = os.path.join(build, "CMakeCache.txt")
+    if os.path.exists(cache):
+        with open(cache, encoding="utf-8", errors="replace") as f:
+            if "VEXA_GUI:BOOL=OFF" in f.read():  # a scratch build from when only the pure tests ran
+                shutil.rmtree(build)
+    if not os.path.exists(cache):
+        launcher = ["-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"] if shutil.which("ccache") else []
+        code, out = Run(["cmake", "-S", src, "-B", build, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"] + launcher)
         if code != 0:
             print(out)
             return 1
     code, out = Build(build)
-    if code != 0 or not TestsPass(build):
+    if code != 0 or not TestsPass(build, any(NeedsWindows(m.Path) for m in mutants)):
         print(out)
         print("the unmutated tree does not build or its tests fail")
         return 1
@@ -178,7 +191,7 @@ def main():
             if code != 0:
                 verdict = "does not build"
                 broken.append(m)
-            elif TestsPass(build):
+            elif TestsPass(build, NeedsWindows(m.Path)):
                 verdict = "equivalent" if m.Equivalent else "SURVIVED"
                 if not m.Equivalent:
                     survivors.append(m)

@@ -19,10 +19,6 @@
 #include "platform/translations.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
-#include "settings/ui/options.h"
-#include "tools/about.h"
-#include "tools/charmap.h"
-#include "tools/mainyear.h"
 #include "version.h"
 
 #include <QAbstractButton>
@@ -230,8 +226,7 @@ const TSecondaryWindows& TMathCalcDlg::SecondaryWindows()
         if (isVisible() && !isMinimized())
             FocusExpression();
     };
-    for (TToolWindow* window : { static_cast<TToolWindow*>(FSecondaryWindows.Calendar),
-             static_cast<TToolWindow*>(FSecondaryWindows.Chars) })
+    for (TToolWindow* window : { FSecondaryWindows.Calendar, FSecondaryWindows.Chars })
         if (window)
             connect(window, &TToolWindow::Closed, this, refocus);
     return FSecondaryWindows;
@@ -246,12 +241,12 @@ void TMathCalcDlg::FocusExpression()
 void TMathCalcDlg::OptionsBtnClick()
 {
     const TSecondaryWindows& windows = SecondaryWindows();
-    if (!windows.Options)
+    if (!windows.RunOptions)
         return;
-    const bool accepted = windows.Options->Execute();
+    const bool accepted = windows.RunOptions();
     FocusExpression();
-    if (accepted && windows.Calendar)
-        windows.Calendar->ApplyWeekStart();
+    if (accepted && windows.ApplyWeekStart)
+        windows.ApplyWeekStart();
 }
 
 void TMathCalcDlg::ShowSecondary(QWidget* window)
@@ -283,7 +278,10 @@ void TMathCalcDlg::CharMapBtnClick()
 
 void TMathCalcDlg::About1Click()
 {
-    ShowAboutBox(this);
+    const TSecondaryWindows& windows = SecondaryWindows();
+    if (!windows.ShowAbout)
+        return;
+    windows.ShowAbout(this);
     FocusExpression();
 }
 
@@ -326,8 +324,7 @@ void TMathCalcDlg::changeEvent(QEvent* event)
 void TMathCalcDlg::closeEvent(QCloseEvent* event)
 {
     // The secondary windows are top-level windows of their own; they end with the program.
-    for (QWidget* window :
-        { static_cast<QWidget*>(FSecondaryWindows.Calendar), static_cast<QWidget*>(FSecondaryWindows.Chars) })
+    for (TToolWindow* window : { FSecondaryWindows.Calendar, FSecondaryWindows.Chars })
         if (window)
             window->hide();
     RxTrayIcon1->SetActive(false);

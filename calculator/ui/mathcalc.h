@@ -24,21 +24,24 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class TCalcState;
-class TCharsForm;
 class TFormPlacement;
 class TGradient;
-class TOptionsDlg;
+class TToolWindow;
 class TTrayIcon;
 class TVexaParser;
-class TYearForm;
 struct TGlobals;
 struct THistoryChange;
 
-// The windows the main window's commands open; a command whose window is missing does nothing.
+// What the main window's commands open, built by the program (app/startup.cpp) so that the
+// main window depends on none of the windows: the options dialog run as a function (true when
+// accepted), the calendar told of a changed first day of the week, the calendar and the
+// character map as tool windows, the about box. A command whose part is missing does nothing.
 struct TSecondaryWindows {
-    TOptionsDlg* Options = nullptr;
-    TYearForm* Calendar = nullptr;
-    TCharsForm* Chars = nullptr;
+    std::function<bool()> RunOptions;
+    std::function<void()> ApplyWeekStart;
+    TToolWindow* Calendar = nullptr;
+    TToolWindow* Chars = nullptr;
+    std::function<void(QWidget* owner)> ShowAbout;
 };
 // Builds the secondary windows with the main window as their owner. Called at most once,
 // when the first of them is asked for, so that a start shows the main window sooner.

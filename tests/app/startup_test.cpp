@@ -4,6 +4,8 @@
 #include "tests/app/apptest.h"
 
 #include "platform/application.h"
+#include "platform/monthgrid.h"
+#include "platform/spinedit.h"
 #include "platform/trayicon.h"
 #include "settings/globals.h"
 #include "tests/support/qtestfiles.h"
@@ -239,6 +241,28 @@ private slots:
         }
         QCOMPARE(windows.MainWindow.focusWidget(),
             windows.MainWindow.findChild<QWidget*>(QStringLiteral("FormulaEdit1")));
+    }
+
+    // A first day of the week changed in the options reaches the calendar already built,
+    // on OK only.
+    void OptionsWeekStartReachesTheCalendarOnOk()
+    {
+        TFreshStart start;
+        TProgramWindows& windows = *start.Windows;
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.MainWindow));
+        const QList<TMonthGrid*> grids = windows.Calendar().findChildren<TMonthGrid*>();
+        QVERIFY(!grids.isEmpty());
+        const int before = grids.first()->StartOfWeek();
+        auto* optionsBtn = windows.MainWindow.findChild<QWidget*>(QStringLiteral("OptionsBtn"));
+        for (const bool ok : { false, true }) {
+            QTimer::singleShot(0, [&windows, ok] {
+                windows.Options().findChild<TSpinEdit*>(QStringLiteral("WeekStartSpin"))->SetValue(4);
+                ok ? windows.Options().accept() : windows.Options().reject();
+            });
+            QTest::mouseClick(optionsBtn, Qt::LeftButton);
+            for (const TMonthGrid* grid : grids)
+                QCOMPARE(grid->StartOfWeek() == before, !ok);
+        }
     }
 
     // --help and --version answer without a display; the toolkit's own options still work,

@@ -427,7 +427,7 @@ private slots:
     {
         TYearForm calendar(Globals);
         TCharsForm chars;
-        Start([&](QWidget*) { return TSecondaryWindows { nullptr, &calendar, &chars }; });
+        Start([&](QWidget*) { return TSecondaryWindows { {}, {}, &calendar, &chars, {} }; });
         ShowWindow();
         Window->move(100, 80);
         for (auto [button, window] : { std::pair<const char*, QWidget*> { "SpeedButton23", &calendar },

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+// A target that links the engine includes the engine's header: it builds.
+#include "engine/real48.h"
+
+long double LayerProbeOwn()
+{
+    return MaxReal48;
+}
