@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QPointer>
@@ -83,7 +84,7 @@ public:
 
     void SetDocumentFile(const QString& fileName) { FDirectory = QFileInfo(fileName).canonicalPath(); }
 
-    QVariant loadResource(int, const QUrl& name) override
+    QVariant loadResource(int type, const QUrl& name) override
     {
         const QUrl url = source().resolved(name);
         if (url.isLocalFile() && !FDirectory.isEmpty()) {
@@ -92,7 +93,10 @@ public:
                 if (const auto bytes = ReadHelpBytes(path))
                     return *bytes;
         }
-        // A value, though an empty one: for a null one the document would read the file itself.
+        // A value, though an empty one: for a null one the document would read the file itself,
+        // and Qt 6.11 also reads a picture itself when handed an empty byte array.
+        if (type == QTextDocument::ImageResource)
+            return QImage();
         return QByteArray();
     }
 
