@@ -6,10 +6,10 @@ class QMenu;
 class QPoint;
 
 // Shows the menu at pos, as QMenu::popup does. A Wayland compositor closes a popup at once
-// when the press it is opened for is not the seat's latest input: the menu is then opened
-// from an assistive technology's action, or by a key already released (Qt from 6.11 on asks
-// for the popup all the same, where earlier releases showed such a menu as a window). The
-// menu's commands then open in a window of their own at that place, which closes when one
+// when the input it is opened for is not the seat's latest press, as when an assistive
+// technology presses the opener, or when a key opens it once released (Qt from 6.11 on asks
+// for the popup all the same, where Qt 6.8 showed such a menu as a window). The menu's
+// commands then open in a window of their own, placed by the desktop, which closes when one
 // of them is chosen.
 void PopUpMenu(QMenu* menu, const QPoint& pos);
 // The same, told whether the platform may refuse the popup (on Wayland).

@@ -19,7 +19,7 @@ constexpr std::array<char16_t, 32> High = {
 
 char32_t Windows1252ToUnicode(std::uint8_t byte)
 {
-    return byte >= 0x80 && byte <= 0x9F ? High[byte - 0x80] : char32_t(byte);
+    return byte >= 0x80 && byte <= 0x9F ? char32_t(High[byte - 0x80]) : char32_t(byte);
 }
 
 bool IsUnassignedInWindows1252(std::uint8_t byte)
