@@ -11,6 +11,7 @@
 #include "platform/longlineedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -158,6 +159,11 @@ public:
 
 void TMathCalcDlg::CreateControls()
 {
+    // A line edit lays out its empty text in the application's font before it takes its
+    // own, which would load a font engine (and its fallback) that nothing in the window
+    // shows: while the controls are made, the application's font is the boxes' own.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(SansSerifFont());
     setFont(SystemFont());
 
     Gradient1 = new TGradient(this);
@@ -208,8 +214,10 @@ void TMathCalcDlg::CreateControls()
     FormulaEdit1 = new QComboBox(this);
     FormulaEdit1->setObjectName(QStringLiteral("FormulaEdit1"));
     // Editable, with a line edit whose keys cost no more at the end of a long text than at
-    // its start.
-    FormulaEdit1->setLineEdit(new TLongLineEdit);
+    // its start. Made inside the box, whose font it takes from the start: made alone it
+    // would lay out its empty text in the application's font, which loads a font engine
+    // (and its fallback) that nothing in the window shows.
+    FormulaEdit1->setLineEdit(new TLongLineEdit(FormulaEdit1));
     FormulaEdit1->setGeometry(16, 32, 427, 24);
     // The list is the history, kept by our own rules: Enter adds nothing by itself, and no
     // completion rewrites what the user types.
@@ -381,6 +389,7 @@ void TMathCalcDlg::CreateControls()
     VexaSoftBtn = MakeTextButton(this, "VexaSoftBtn", { 594, 207, 103, 25 }, QStringLiteral("&Vexa-Soft"));
     VexaSoftBtn->setIcon(ButtonPicture(bpWeb));
 
+    QApplication::setFont(applicationFont);
     CreateMenus();
 }
 
