@@ -161,7 +161,8 @@ void TMathCalcDlg::CreateControls()
 {
     // A line edit lays out its empty text in the application's font before it takes its
     // own, which would load a font engine (and its fallback) that nothing in the window
-    // shows: while the controls are made, the application's font is the boxes' own.
+    // shows: while the controls are made, the application's font is the boxes' own. The
+    // menus, made next, and every window after take the application's font as it was.
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(SansSerifFont());
     setFont(SystemFont());
@@ -214,10 +215,8 @@ void TMathCalcDlg::CreateControls()
     FormulaEdit1 = new QComboBox(this);
     FormulaEdit1->setObjectName(QStringLiteral("FormulaEdit1"));
     // Editable, with a line edit whose keys cost no more at the end of a long text than at
-    // its start. Made inside the box, whose font it takes from the start: made alone it
-    // would lay out its empty text in the application's font, which loads a font engine
-    // (and its fallback) that nothing in the window shows.
-    FormulaEdit1->setLineEdit(new TLongLineEdit(FormulaEdit1));
+    // its start.
+    FormulaEdit1->setLineEdit(new TLongLineEdit);
     FormulaEdit1->setGeometry(16, 32, 427, 24);
     // The list is the history, kept by our own rules: Enter adds nothing by itself, and no
     // completion rewrites what the user types.
