@@ -238,6 +238,8 @@ TEST(VexaEval, EachAnswerGoesOutBeforeTheNextLineIsRead)
     int in[2], out[2];
     ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
     ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    // A write to a program the alarm ended fails instead of ending the test.
+    const auto oldSigpipe = std::signal(SIGPIPE, SIG_IGN);
     const std::string program = std::string(VEXA_BIN_DIR) + "/vexa_eval";
     const pid_t child = fork();
     if (child == 0) {
@@ -267,6 +269,7 @@ TEST(VexaEval, EachAnswerGoesOutBeforeTheNextLineIsRead)
     int status = 0;
     waitpid(child, &status, 0);
     close(out[0]);
+    std::signal(SIGPIPE, oldSigpipe);
     EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
