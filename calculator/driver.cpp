@@ -103,62 +103,88 @@ TResultTexts FailureResults(const std::string& message)
     return texts;
 }
 
+namespace {
+
+// The text of one small box for a value inside the 32-bit range.
+std::string BoxText(
+    TResultFormat box, Real48 value, std::int32_t rounded, int customBase, const TRegionalSettings& regional)
+{
+    switch (box) {
+    case rfBin:
+        return IntToRadix(rounded, 2);
+    case rfOct:
+        return IntToRadix(rounded, 8);
+    case rfDec:
+        return IntToRadix(rounded, 10);
+    case rfHex:
+        return IntToRadix(rounded, 16);
+    case rfCurr:
+        return FormatCurrency(value, regional);
+    default:
+        return IntToRadix(rounded, CustomBaseInRange(customBase));
+    }
+}
+
+} // namespace
+
 TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format,
-    int customBase, const TRegionalSettings& regional)
+    int customBase, const TRegionalSettings& regional, TWantedTexts wanted)
 {
     TResultTexts texts;
     if (IsBlank(text)) {
         texts.IsEmpty = true;
         return texts;
     }
+    const bool boxes = wanted != TWantedTexts::Result;
     // The evaluator would take a NUL for the end of the text and evaluate what precedes it.
     if (text.find('\0') != std::string::npos) {
         texts.Result = NulCharacterMessage;
         texts.IsError = true;
-        SetSmallBoxes(texts, ErrorText);
+        if (boxes)
+            SetSmallBoxes(texts, ErrorText);
         return texts;
     }
     parser.SetActive(false);
     parser.SetExpression(ConvertRadixLiterals(text)); // untrimmed: the evaluator reports what it sees
     parser.SetActive(true); // a floating-point failure leaves from here
 
-    if (parser.ErrorCode() != peNone)
-        return FailureResults(ErrorMessage(parser.ErrorCode()));
+    if (parser.ErrorCode() != peNone) {
+        texts.Result = ErrorMessage(parser.ErrorCode());
+        texts.IsError = true;
+        if (boxes)
+            SetSmallBoxes(texts, ErrorText);
+        return texts;
+    }
     const Real48 value = parser.Value();
-    texts.Result = FormatGeneral(value, regional);
-    texts.Commit = CommitText(value, format, customBase, regional);
+    if (wanted == TWantedTexts::All)
+        texts.Commit = CommitText(value, format, customBase, regional);
     // Rounding is one step for all six boxes: outside the 32-bit range every box says
     // "Error", the currency box too, and the main box keeps the float text in every format.
     const auto rounded = RoundToInt32(value);
+    // Dec, or no selection: the main box holds the float text.
+    const bool floatResult = !rounded || format < rfBin || format > rfCust || format == rfDec;
+    if (floatResult)
+        texts.Result = FormatGeneral(value, regional);
     if (!rounded) {
-        SetSmallBoxes(texts, ErrorText);
+        if (boxes)
+            SetSmallBoxes(texts, ErrorText);
         return texts;
     }
-    const auto base = CustomBaseInRange(customBase);
-    texts.Bin = IntToRadix(*rounded, 2);
-    texts.Oct = IntToRadix(*rounded, 8);
-    texts.Dec = IntToRadix(*rounded, 10);
-    texts.Hex = IntToRadix(*rounded, 16);
-    texts.Curr = FormatCurrency(value, regional);
-    texts.Cust = IntToRadix(*rounded, base);
-    switch (format) {
-    case rfBin:
-        texts.Result = texts.Bin;
-        break;
-    case rfOct:
-        texts.Result = texts.Oct;
-        break;
-    case rfHex:
-        texts.Result = texts.Hex;
-        break;
-    case rfCurr:
-        texts.Result = texts.Curr;
-        break;
-    case rfCust:
-        texts.Result = texts.Cust;
-        break;
-    default:
-        break; // Dec, or no selection: the float text stays
+    if (!boxes) {
+        if (!floatResult)
+            texts.Result = BoxText(format, value, *rounded, customBase, regional);
+        return texts;
+    }
+    texts.Bin = BoxText(rfBin, value, *rounded, customBase, regional);
+    texts.Oct = BoxText(rfOct, value, *rounded, customBase, regional);
+    texts.Dec = BoxText(rfDec, value, *rounded, customBase, regional);
+    texts.Hex = BoxText(rfHex, value, *rounded, customBase, regional);
+    texts.Curr = BoxText(rfCurr, value, *rounded, customBase, regional);
+    texts.Cust = BoxText(rfCust, value, *rounded, customBase, regional);
+    if (!floatResult) {
+        const std::string* const inFormatOrder[]
+            = { &texts.Bin, &texts.Oct, &texts.Dec, &texts.Hex, &texts.Curr, &texts.Cust };
+        texts.Result = *inFormatOrder[format];
     }
     return texts;
 }

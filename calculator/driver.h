@@ -35,7 +35,12 @@ std::string CommitText(Real48 value, TResultFormat format, int customBase, const
 // in the small boxes, flagged as an error, as for an expression error.
 TResultTexts FailureResults(const std::string& message);
 
+// Which texts a caller reads: the window every one; a command line the main result box,
+// with or without the six small boxes. Texts not asked for stay empty; those asked for are
+// the same whichever is asked.
+enum class TWantedTexts { All, ResultAndBoxes, Result };
+
 // Runs the evaluator on the text and returns what the window writes. A floating-point
 // failure inside the evaluation passes out as EMathError, as the window needs.
 TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format,
-    int customBase, const TRegionalSettings& regional);
+    int customBase, const TRegionalSettings& regional, TWantedTexts wanted = TWantedTexts::All);

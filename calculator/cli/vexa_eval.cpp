@@ -210,8 +210,16 @@ private:
 
 // Standard input read with read(2) one line at a time; a line ends at LF, and the last
 // line needs none. Throws TIoError when a read fails (a directory, a closed descriptor).
+// Before each read, which may wait, the output so far is flushed: through a pipe every
+// answer goes out before the program waits for the next line, and a file of many lines
+// costs one write per 64 KiB instead of one per line.
 class TInput {
 public:
+    explicit TInput(TOutput& output)
+        : FOutput(output)
+    {
+    }
+
     // The longest line kept, as for a line of the calculator's history file: a longer one
     // is read to its end but not kept, so an endless line cannot exhaust memory.
     static constexpr std::size_t MaxLineBytes = 64u << 20;
@@ -246,6 +254,7 @@ public:
                 FSkipping = true;
             }
             FScanned = FBuffer.size(); // what is left holds no line end
+            FOutput.Flush();
             char chunk[1 << 16];
             const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
             if (got < 0 && errno == EINTR)
@@ -258,6 +267,7 @@ public:
     }
 
 private:
+    TOutput& FOutput;
     std::string FBuffer;
     std::size_t FStart = 0;
     std::size_t FScanned = 0; // no line end lies between FStart and here
@@ -283,7 +293,8 @@ public:
         }
         TResultTexts texts;
         try {
-            texts = CalculateResults(text, FParser, FOptions.Format, FOptions.CustomBase, FRegional);
+            texts = CalculateResults(text, FParser, FOptions.Format, FOptions.CustomBase, FRegional,
+                FOptions.Tsv ? TWantedTexts::ResultAndBoxes : TWantedTexts::Result);
         } catch (const EMathError& failure) {
             line = FOptions.Tsv ? "failure\t" + std::string(failure.what()) + std::string(7, '\t')
                                 : failure.what();
@@ -348,10 +359,11 @@ int main(int argc, char** argv)
         if (!options.Expressions.empty()) {
             for (const auto& text : options.Expressions) {
                 allOk = evaluator.Run(text, line) && allOk;
-                output.Add(line + '\n');
+                output.Add(line);
+                output.Add("\n");
             }
         } else {
-            TInput input;
+            TInput input(output);
             std::string text;
             bool tooLong = false;
             while (input.NextLine(text, tooLong)) {
@@ -362,8 +374,8 @@ int main(int argc, char** argv)
                     allOk = false;
                 } else
                     allOk = evaluator.Run(text, line) && allOk;
-                output.Add(line + '\n');
-                output.Flush(); // a line at a time, for use through a pipe
+                output.Add(line);
+                output.Add("\n");
             }
         }
         output.Close();

@@ -4,11 +4,9 @@
 
 #include "platform/colours.h"
 
-#include <QIcon>
-#include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace {
 
@@ -133,50 +131,26 @@ void Draw(QPainter& p, TButtonPicture picture)
     }
 }
 
-class TPictureEngine : public QIconEngine {
-public:
-    explicit TPictureEngine(TButtonPicture picture)
-        : FPicture(picture)
-    {
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
-    {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const qreal side = qMin(rect.width(), rect.height());
-        painter->translate(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2);
-        painter->scale(side / 16.0, side / 16.0);
-        if (mode == QIcon::Disabled)
-            painter->setOpacity(0.4);
-        Draw(*painter, FPicture);
-        painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        QPixmap pixmap(size * scale);
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-
-    QIconEngine* clone() const override { return new TPictureEngine(FPicture); }
-
-private:
-    TButtonPicture FPicture;
-};
-
 } // namespace
 
-QIcon ButtonPicture(TButtonPicture picture)
+void PaintButtonPicture(QPainter& painter, const QRect& rect, TButtonPicture picture, bool disabled)
 {
-    return QIcon(new TPictureEngine(picture));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal side = qMin(rect.width(), rect.height());
+    painter.translate(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2);
+    painter.scale(side / 16.0, side / 16.0);
+    if (disabled)
+        painter.setOpacity(0.4);
+    Draw(painter, picture);
+    painter.restore();
+}
+
+QImage DrawButtonPicture(TButtonPicture picture, int side, bool disabled)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintButtonPicture(painter, QRect(0, 0, side, side), picture, disabled);
+    return image;
 }

@@ -12,6 +12,7 @@
 #include "platform/mirror.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -182,6 +183,12 @@ protected:
 
 void TMathCalcDlg::CreateControls()
 {
+    // A line edit lays out its empty text in the application's font before it takes its
+    // own, which would load a font engine (and its fallback) that nothing in the window
+    // shows: while the controls are made, the application's font is the boxes' own. The
+    // menus, made next, and every window after take the application's font as it was.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(SansSerifFont());
     setFont(SystemFont());
 
     Gradient1 = new TGradient(this);
@@ -437,6 +444,7 @@ void TMathCalcDlg::CreateControls()
     VexaSoftBtn = MakeTextButton(this, "VexaSoftBtn", { 594, 207, 103, 25 }, QStringLiteral("&Vexa-Soft"));
     VexaSoftBtn->setIcon(ButtonPicture(bpWeb));
 
+    QApplication::setFont(applicationFont);
     CreateMenus();
 
     // Under Arabic and Hebrew the window reads from the right, while what is a number stays

@@ -10,7 +10,9 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -273,6 +275,42 @@ TEST_F(DriverTest, CommitOfErrorsAndBlanksIsEmpty)
 
 // A few texts users read, pinned; for the rest the rule: every code reads a message, and
 // each one that is not the general message belongs to that code alone.
+TEST_F(DriverTest, TextsAskedForAreThoseOfTheWholeSet)
+{
+    // A caller asking for fewer texts gets those it asked for as the window gets them, in
+    // every format (6 is no selection) and for values inside and outside the 32-bit range.
+    const TRegionalSettings us = TRegionalSettings::Us();
+    const TRegionalSettings german = [] {
+        TRegionalSettings r = TRegionalSettings::Us();
+        r.DecimalSeparator = ",";
+        r.ThousandSeparator = ".";
+        r.CurrencySymbol = "EUR";
+        return r;
+    }();
+    const std::string texts[]
+        = { "255", "-2.5", "1E12", "-2147483648", "$FF", "1/0", "2,", std::string("1\0", 2), " " };
+    for (const std::string& typed : texts)
+        for (int format = rfBin; format <= 6; ++format)
+            for (const TRegionalSettings* regional : { &us, &german }) {
+                const auto f = static_cast<TResultFormat>(format);
+                const TResultTexts all = CalculateResults(typed, Parser, f, 7, *regional);
+                const TResultTexts boxes
+                    = CalculateResults(typed, Parser, f, 7, *regional, TWantedTexts::ResultAndBoxes);
+                const TResultTexts result
+                    = CalculateResults(typed, Parser, f, 7, *regional, TWantedTexts::Result);
+                SCOPED_TRACE(typed + " in format " + std::to_string(format));
+                EXPECT_EQ(boxes.Result, all.Result);
+                EXPECT_EQ(result.Result, all.Result);
+                EXPECT_EQ(std::vector<std::string>(
+                              { boxes.Bin, boxes.Oct, boxes.Dec, boxes.Hex, boxes.Curr, boxes.Cust }),
+                    std::vector<std::string>({ all.Bin, all.Oct, all.Dec, all.Hex, all.Curr, all.Cust }));
+                EXPECT_EQ(result.Bin + result.Oct + result.Dec + result.Hex + result.Curr + result.Cust
+                        + boxes.Commit + result.Commit,
+                    "");
+                EXPECT_EQ(std::tuple(boxes.IsError, result.IsError), std::tuple(all.IsError, all.IsError));
+            }
+}
+
 TEST(ErrorMessage, TextsUsersReadAndOneMessagePerCode)
 {
     const std::pair<std::int32_t, const char*> pinned[]

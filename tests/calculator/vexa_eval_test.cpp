@@ -230,6 +230,50 @@ TEST(VexaEval, ReaderThatLeftStopsTheReadingWhenSigpipeIsIgnored)
     EXPECT_EQ(run.Err, "vexa_eval: standard output: Broken pipe\n");
 }
 
+TEST(VexaEval, EachAnswerGoesOutBeforeTheNextLineIsRead)
+{
+    // Through a pipe, as a program driving vexa_eval line by line uses it: each answer must
+    // arrive while standard input is still open, or the driver would wait forever. The
+    // alarm ends a program that holds its answers back, and the test fails on its status.
+    int in[2], out[2];
+    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    // A write to a program the alarm ended fails instead of ending the test.
+    const auto oldSigpipe = std::signal(SIGPIPE, SIG_IGN);
+    const std::string program = std::string(VEXA_BIN_DIR) + "/vexa_eval";
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(20);
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        execl(program.c_str(), program.c_str(), nullptr);
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    const auto answer = [&](const std::string& line) {
+        EXPECT_EQ(write(in[1], line.data(), line.size()), ssize_t(line.size()));
+        std::string got;
+        char c = 0;
+        while (got.empty() || got.back() != '\n') {
+            if (read(out[0], &c, 1) != 1)
+                break;
+            got.push_back(c);
+        }
+        return got;
+    };
+    EXPECT_EQ(answer("1+1\n"), "2\n");
+    EXPECT_EQ(answer("2*3\n1/0\n"), "6\n");
+    EXPECT_EQ(answer(""), "Division by 0\n");
+    close(in[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(out[0]);
+    std::signal(SIGPIPE, oldSigpipe);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
 TEST(VexaEval, Version)
 {
     const TRun run = RunEval({ "--version", "1/0" });
