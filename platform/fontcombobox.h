@@ -8,6 +8,8 @@
 // "Nimbus Mono PS [urw]" and "Nimbus Mono PS [UKWN]", and for the user that is one font.
 // Each entry is drawn in its own font, unless that is a symbol font.
 class TFontComboBox : public QComboBox {
+    Q_OBJECT
+
 public:
     explicit TFontComboBox(QWidget* parent = nullptr);
 

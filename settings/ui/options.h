@@ -12,6 +12,8 @@ class QPushButton;
 class TSpinEdit;
 
 class TOptionsDlg : public QDialog {
+    Q_OBJECT
+
 public:
     TOptionsDlg(TGlobals& globals, QWidget* parent = nullptr);
 
