@@ -26,7 +26,8 @@ struct TProgramDir {
     TProgramDir()
     {
         const QString programFile = Dir.filePath(QStringLiteral("vexa_calc"));
-        QFile(programFile).open(QIODevice::WriteOnly);
+        if (!QFile(programFile).open(QIODevice::WriteOnly))
+            qFatal("cannot create %s", qPrintable(programFile));
         InitGlobals(Globals, programFile.toStdString());
     }
 };

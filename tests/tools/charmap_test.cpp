@@ -222,7 +222,7 @@ private slots:
     void escapeClosesAlsoFromTheTextBox()
     {
         FForm->show();
-        QApplication::setActiveWindow(FForm.get());
+        FForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
         Memo()->setFocus();
         QSignalSpy closed(FForm.get(), &TCharsForm::Closed);
@@ -235,7 +235,7 @@ private slots:
     // Tab leaves the text box instead of typing into it.
     void tabOrder()
     {
-        QApplication::setActiveWindow(FForm.get());
+        FForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
         Grid()->setFocus();
         const QStringList expected = { "FontComboBox1", "Memo1", "BitBtn1", "StringGrid1" };

@@ -231,7 +231,7 @@ private slots:
     {
         Make(QDate(2026, 3, 31));
         FForm->show();
-        QApplication::setActiveWindow(FForm.get());
+        FForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
         QSignalSpy closed(FForm.get(), &TYearForm::Closed);
         QTest::keyClick(FForm.get(), Qt::Key_Escape);
