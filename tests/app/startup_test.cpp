@@ -19,9 +19,12 @@
 #include <QTimer>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 namespace {
 
@@ -31,6 +34,28 @@ QByteArray Garbage(int size, int seed)
     for (int i = 0; i < size; ++i)
         bytes += char((i * 131 + seed * 17 + (i >> 3)) % 256);
     return bytes;
+}
+
+// Whether a line of /proc/PID/syscall shows the thread blocked in one of the calls an event
+// loop waits for its next event in: which of them depends on the C library and the toolkit.
+bool WaitsForEvents(const QByteArray& syscall)
+{
+    static const long waits[] = {
+        SYS_ppoll,
+        SYS_pselect6,
+        SYS_epoll_pwait,
+#ifdef SYS_poll
+        SYS_poll,
+        SYS_select,
+        SYS_epoll_wait,
+#endif
+#ifdef SYS_epoll_pwait2
+        SYS_epoll_pwait2,
+#endif
+    };
+    bool isNumber = false;
+    const long number = syscall.left(syscall.indexOf(' ')).toLong(&isNumber);
+    return isNumber && std::find(std::begin(waits), std::end(waits), number) != std::end(waits);
 }
 
 // What a file should hold before the start: bytes, or a directory or a FIFO in its place.
@@ -280,9 +305,9 @@ private slots:
         QVERIFY(process.waitForStarted());
         const QString ini = dir.filePath(QStringLiteral("vexa_calc.ini"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 10000);
-        // Up and idle: its event loop waits in poll(), system call 7 on x86-64.
+        // Up and idle: its main thread waits in its event loop.
         const QString syscall = QStringLiteral("/proc/%1/syscall").arg(process.processId());
-        QTRY_VERIFY_WITH_TIMEOUT(ReadFileBytes(syscall).startsWith("7 "), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(WaitsForEvents(ReadFileBytes(syscall)), 10000);
         QCOMPARE(process.state(), QProcess::Running);
         QVERIFY(ReadFileBytes(ini).contains("CalculatorSize=1"));
         process.terminate();
