@@ -14,7 +14,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, Program, comma_locale  # noqa: E402
-from harness import DEFAULT_SETTINGS, settings_file, wait_for  # noqa: E402
+from harness import DEFAULT_SETTINGS, atspi, settings_file, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
 
 BIN_DIR = None
@@ -66,9 +66,9 @@ class Case(unittest.TestCase):
         self.main = self.person.window(MAIN_NAME)
         self.wid = self.person.focus_main()
         # The editable part of the expression box.
-        combo = self.person.find("Expression", "combo box", self.main)
-        self.expression = self.person.find("", "text", combo)
-        self.result_boxes = [self.person.find(name, "text", self.main) for name in BOXES]
+        combo = self.person.find("Expression", atspi.ROLE_COMBO_BOX, self.main)
+        self.expression = self.person.find("", atspi.ROLE_TEXT, combo)
+        self.result_boxes = [self.person.find(name, atspi.ROLE_TEXT, self.main) for name in BOXES]
 
     def tearDown(self):
         if not self.ends_program:
@@ -88,7 +88,7 @@ class Case(unittest.TestCase):
                  lambda: self.person.text(self.expression) == expected)
 
     def choose_format(self, item):
-        self.person.click(self.person.find(FORMAT_ITEMS[item], "radio button", self.main))
+        self.person.click(self.person.find(FORMAT_ITEMS[item], atspi.ROLE_RADIO_BUTTON, self.main))
 
     def type_expression(self, text):
         self.person.click(self.expression)
@@ -98,17 +98,17 @@ class Case(unittest.TestCase):
         self.wait_expression(text)
 
     def button(self, name, root=None):
-        return self.person.find(name, "push button", root or self.main)
+        return self.person.find(name, atspi.ROLE_PUSH_BUTTON, root or self.main)
 
     def menu_items(self, menu):
         return [c.name for c in menu
-                if c is not None and c.getRoleName() == "menu item" and self.person.visible(c)]
+                if c is not None and c.getRole() == atspi.ROLE_MENU_ITEM and self.person.visible(c)]
 
     def popup(self, item):
         """The open popup menu that holds the command item."""
         def open_menu():
             for menu in self.person.popups():
-                if self.person.find_all(item, "menu item", menu, first=True):
+                if self.person.find_all(item, atspi.ROLE_MENU_ITEM, menu, first=True):
                     return menu
             return None
         try:
@@ -120,7 +120,7 @@ class Case(unittest.TestCase):
             return wait_for("a menu with %r" % item, open_menu)
 
     def choose(self, menu, item):
-        self.person.click(self.person.find(item, "menu item", menu))
+        self.person.click(self.person.find(item, atspi.ROLE_MENU_ITEM, menu))
 
     def settings_now(self):
         return settings_of(self.program.read("vexa_calc.ini"))
@@ -157,7 +157,7 @@ class Typing(Case):
         self.shot("typing-error")
 
     def test_keypad_and_function_buttons(self):
-        self.person.click(self.person.find("Additional Panel", "check box", self.main))
+        self.person.click(self.person.find("Additional Panel", atspi.ROLE_CHECK_BOX, self.main))
         for caption in ("7", "*", "6"):
             self.person.click(self.button(caption))
         self.wait_expression("7*6")
@@ -273,8 +273,8 @@ class Menus(Case):
         return menu, (px, py), (mx, my)
 
     def test_right_clicks_open_their_menu_at_the_mouse(self):
-        result_label = self.person.find("Result", "label", self.main)
-        result_box = self.person.find("Result", "text", self.main)
+        result_label = self.person.find("Result", atspi.ROLE_LABEL, self.main)
+        result_box = self.person.find("Result", atspi.ROLE_TEXT, self.main)
         menu_button = self.button("Menu")
         rows = [
             ("result box", result_box, None, None, self.RESULT_MENU),
@@ -297,7 +297,7 @@ class Menus(Case):
         # Placed from the window's outer corner plus the control's place in the client area.
         rows = [
             ("Menu", self.button("Menu"), (42 + 20, 207 + 40), self.MAIN_MENU),
-            ("Result label", self.person.find("Result", "label", self.main), (471 + 20, 12 + 20),
+            ("Result label", self.person.find("Result", atspi.ROLE_LABEL, self.main), (471 + 20, 12 + 20),
              self.RESULT_MENU),
         ]
         for where, target, offset, items in rows:
@@ -318,11 +318,11 @@ class Menus(Case):
 
     def test_result_menu_chooses_the_format(self):
         self.type_expression("255")
-        menu, _, _ = self.open_at(self.person.find("Result", "text", self.main), "Hexadecimal")
+        menu, _, _ = self.open_at(self.person.find("Result", atspi.ROLE_TEXT, self.main), "Hexadecimal")
         self.shot("menu-result")
         self.choose(menu, "Hexadecimal")
         self.wait_boxes(["FF", "11111111", "377", "255", "FF", "$255.00", "7V"])
-        hex_item = self.person.find(FORMAT_ITEMS["Hex"], "radio button", self.main)
+        hex_item = self.person.find(FORMAT_ITEMS["Hex"], atspi.ROLE_RADIO_BUTTON, self.main)
         self.assertTrue(hex_item.getState().contains(self.person.atspi.STATE_CHECKED))
 
     def test_copy_and_copy_expression(self):
@@ -330,13 +330,13 @@ class Menus(Case):
         self.wait_boxes(["3", "11", "3", "3", "3", "$3.00", "3"])
         self.person.click(self.button("Copy"))
         wait_for("the result on the clipboard", lambda: self.person.clipboard() == "3")
-        menu, _, _ = self.open_at(self.person.find("Result", "label", self.main), "Copy Expression")
+        menu, _, _ = self.open_at(self.person.find("Result", atspi.ROLE_LABEL, self.main), "Copy Expression")
         self.choose(menu, "Copy Expression")
         wait_for("the expression on the clipboard", lambda: self.person.clipboard() == "1+2 = 3")
         # An error message is copied as it stands.
         self.type_expression("1/0")
         self.wait_boxes(["Division by 0"] + ["Error"] * 6)
-        menu, _, _ = self.open_at(self.person.find("Result", "text", self.main), "Copy Result")
+        menu, _, _ = self.open_at(self.person.find("Result", atspi.ROLE_TEXT, self.main), "Copy Result")
         self.choose(menu, "Copy Result")
         wait_for("the message on the clipboard", lambda: self.person.clipboard() == "Division by 0")
 
@@ -360,7 +360,7 @@ class Sizes(Case):
         self.assertEqual(self.size(), (588, 244))
         for button, size, result_width, mode in rows:
             with self.subTest(button=button, size=size):
-                self.person.click(self.person.find(button, "check box", self.main))
+                self.person.click(self.person.find(button, atspi.ROLE_CHECK_BOX, self.main))
                 wait_for("the client size %r" % (size,), lambda: self.size() == size)
                 wait_for("the result box width %d" % result_width,
                          lambda: self.person.extents(result)[2] == result_width)
@@ -372,7 +372,7 @@ class Sizes(Case):
                     self.shot("size-maximal")
 
     def test_a_screen_readers_toggle_action_chooses_the_size(self):
-        button = self.person.find("Minimal Size", "check box", self.main)
+        button = self.person.find("Minimal Size", atspi.ROLE_CHECK_BOX, self.main)
         actions = button.queryAction()
         names = [actions.getName(i) for i in range(actions.nActions)]
         self.assertIn("Toggle", names)
@@ -387,8 +387,8 @@ class NextStart(Case):
         self.person.key("Return")
         self.wait_expression("3")
         # Maximal mode, then narrowed with ">>": the mode is kept, the narrowing is not.
-        self.person.click(self.person.find("Max Size", "check box", self.main))
-        self.person.click(self.person.find("Additional Panel", "check box", self.main))
+        self.person.click(self.person.find("Max Size", atspi.ROLE_CHECK_BOX, self.main))
+        self.person.click(self.person.find("Additional Panel", atspi.ROLE_CHECK_BOX, self.main))
         wait_for("the narrow window", lambda: self.person.client_geometry(self.wid)[2] == 588)
         DESKTOP.xdotool("windowmove", self.wid, 120, 90)
         wait_for("the window moved", lambda: self.person.client_geometry(self.wid)[:2] == (120, 90))
@@ -522,13 +522,13 @@ class Keys(Case):
         ]
         for key, name, size, keypad, mode in rows:
             with self.subTest(key=key, size=size):
-                button = self.person.find(name, "check box", self.main)
+                button = self.person.find(name, atspi.ROLE_CHECK_BOX, self.main)
                 # The hint names the key as menus write it.
                 self.assertTrue(button.description.endswith("(%s)" % key.title()), button.description)
                 self.person.key(key)
                 wait_for("the client size %r" % (size,),
                          lambda: self.person.client_geometry(self.wid)[2:] == size)
-                toggle = self.person.find("Additional Panel", "check box", self.main)
+                toggle = self.person.find("Additional Panel", atspi.ROLE_CHECK_BOX, self.main)
                 wait_for("the keypad %s" % ("shown" if keypad else "hidden"), lambda: toggle.getState(
                     ).contains(self.person.atspi.STATE_CHECKED) == keypad)
                 wait_for("CalculatorSize=%d" % mode,
@@ -545,14 +545,14 @@ class Focus(Case):
     history = b"1+1\r\n2+2\r\n3+3\r\n"
 
     def focused_names(self, *keys):
-        return [(a.name, a.getRoleName()) for a in self.person.focus_moves(*keys)]
+        return [(a.name, a.getRole()) for a in self.person.focus_moves(*keys)]
 
     def test_tab_lands_on_the_checked_format_and_the_arrows_change_it(self):
         self.person.type("255")
         self.wait_expression("255")
         # Backwards from the expression box, past the buttons below the group.
         moves = []
-        while not moves or moves[-1][1] != "radio button":
+        while not moves or moves[-1][1] != atspi.ROLE_RADIO_BUTTON:
             self.assertLess(len(moves), 40, "Tab never reached the result format: %r" % moves)
             moves += self.focused_names("shift+Tab")
         self.assertEqual(moves[-1][0], FORMAT_ITEMS["Dec"])
@@ -561,7 +561,7 @@ class Focus(Case):
         for key, item, main in rows:
             with self.subTest(key=key, format=item):
                 self.assertEqual(self.focused_names(key)[-1][0], FORMAT_ITEMS[item])
-                checked = self.person.find(FORMAT_ITEMS[item], "radio button", self.main)
+                checked = self.person.find(FORMAT_ITEMS[item], atspi.ROLE_RADIO_BUTTON, self.main)
                 self.assertTrue(checked.getState().contains(self.person.atspi.STATE_CHECKED))
                 wait_for("the result box %r" % main, lambda: self.boxes()[0] == main)
         self.shot("focus-format-oct")
@@ -576,13 +576,13 @@ class Focus(Case):
         ]
         for button, size, before in rows:
             with self.subTest(size=button):
-                self.person.click(self.person.find(button, "check box", self.main))
+                self.person.click(self.person.find(button, atspi.ROLE_CHECK_BOX, self.main))
                 wait_for("the client size %r" % (size,),
                          lambda: self.person.client_geometry(self.wid)[2:] == size)
                 if before:
                     # The expression box is the first stop: Shift+Tab wraps round to the last.
-                    self.assertEqual(self.focused_names("shift+Tab")[-1], (before, "push button"))
-                    self.assertEqual(self.focused_names("Tab")[-1], ("Expression", "combo box"))
+                    self.assertEqual(self.focused_names("shift+Tab")[-1], (before, atspi.ROLE_PUSH_BUTTON))
+                    self.assertEqual(self.focused_names("Tab")[-1], ("Expression", atspi.ROLE_COMBO_BOX))
                     continue
                 # Round the whole cycle: Tab until the first stop comes back.
                 cycle = self.person.focus_moves("Tab")
@@ -614,20 +614,20 @@ class Options(Case):
     def test_accepting_writes_the_settings_and_escape_changes_nothing(self):
         before = wait_for("the settings file", lambda: self.program.read("vexa_calc.ini"))
         self.open_options()
-        self.person.click(self.person.find("Minimize to tray", "check box"))
+        self.person.click(self.person.find("Minimize to tray", atspi.ROLE_CHECK_BOX))
         self.person.key("Escape")
         self.person.gone("Options")
         self.assertEqual(self.program.read("vexa_calc.ini"), before)
 
         dialog = self.open_options()
-        tray = self.person.find("Minimize to tray", "check box", dialog)
+        tray = self.person.find("Minimize to tray", atspi.ROLE_CHECK_BOX, dialog)
         self.person.click(tray)
         wait_for("the box unticked",
                  lambda: not tray.getState().contains(self.person.atspi.STATE_CHECKED))
-        self.person.click(self.person.find("Base for custom numeric system", "spin button", dialog))
+        self.person.click(self.person.find("Base for custom numeric system", atspi.ROLE_SPIN_BUTTON, dialog))
         self.person.key("ctrl+a")
         self.person.type("16")
-        self.person.click(self.person.find("Maximum expressions history size", "spin button", dialog))
+        self.person.click(self.person.find("Maximum expressions history size", atspi.ROLE_SPIN_BUTTON, dialog))
         self.person.key("ctrl+a")
         self.person.type("150")
         self.shot("options")
@@ -692,7 +692,7 @@ class Tools(Case):
         self.shot("about")
         picture = self.person.find("Vexa Soft home page", root=about)
         home = self.person.find("Home Page", root=about)
-        mail = [m for m in self.person.find_all(role="label", root=about)
+        mail = [m for m in self.person.find_all(role=atspi.ROLE_LABEL, root=about)
                 if m.name.startswith("e-mail : ")][0]
         addresses = [a.strip() for a in mail.name[len("e-mail : "):].split(",")]
         rows = [
@@ -727,11 +727,11 @@ class Failure(Case):
         before = ['Need ")" or "("'] + ["Error"] * 6
         self.wait_boxes(before)
         self.person.type(")")
-        box = self.person.window("Vexa Calculator", "alert")
-        self.person.find("Invalid floating point operation.", "label", box)
+        box = self.person.window("Vexa Calculator", atspi.ROLE_ALERT)
+        self.person.find("Invalid floating point operation.", atspi.ROLE_LABEL, box)
         self.shot("failure-box")
-        self.person.click(self.person.find("OK", "push button", box))
-        self.person.gone("Vexa Calculator", "alert")
+        self.person.click(self.person.find("OK", atspi.ROLE_PUSH_BUTTON, box))
+        self.person.gone("Vexa Calculator", atspi.ROLE_ALERT)
         self.assertEqual(self.person.text(self.expression), "ROUND(3E9)")
         self.assertEqual(self.boxes(), before)
         # The program goes on: the next change evaluates again.
@@ -873,25 +873,25 @@ class TwoCopies(Case):
         for name, opened_by, expected in rows:
             with self.subTest(copy=name, opened_by=opened_by):
                 self.use(name)
-                combo = self.person.find(role="combo box", root=self.main)
+                combo = self.person.find(role=atspi.ROLE_COMBO_BOX, root=self.main)
                 if opened_by == "keyboard":
                     self.person.key("alt+Down")
                 else:
                     x, y, w, h = self.person.extents(combo)
                     self.person.click_at(x + w - 8, y + h // 2)
                 try:
-                    drop_down = self.person.find(role="list", root=combo)
+                    drop_down = self.person.find(role=atspi.ROLE_LIST, root=combo)
                     wait_for("the drop-down to list %r" % expected,
                              lambda: [item.name for item in drop_down] == expected)
                     self.shot("two-copies-list-" + name)
                 finally:  # an open list would take the next row's click
                     self.person.key("Escape")
                 wait_for("the drop-down to close",
-                         lambda: not self.person.find_all(role="list", root=combo))
+                         lambda: not self.person.find_all(role=atspi.ROLE_LIST, root=combo))
 
     def test_options_in_one_copy_keep_the_size_mode_the_other_chose(self):
         self.use("A")
-        self.person.click(self.person.find("Max Size", "check box", self.main))
+        self.person.click(self.person.find("Max Size", atspi.ROLE_CHECK_BOX, self.main))
         wait_for("copy A's size mode in the file",
                  lambda: self.settings_now().get("CalculatorSize") == 2)
         self.use("B")
@@ -901,8 +901,8 @@ class TwoCopies(Case):
                 self.person.click(self.button("Options"))
                 dialog = self.person.window("Options")
                 if ticked:
-                    self.person.click(self.person.find(ticked, "check box", dialog))
-                self.person.click(self.person.find("OK", "push button", dialog))
+                    self.person.click(self.person.find(ticked, atspi.ROLE_CHECK_BOX, dialog))
+                self.person.click(self.person.find("OK", atspi.ROLE_PUSH_BUTTON, dialog))
                 self.person.gone("Options")
         wait_for("copy B's change in the file", lambda: self.settings_now().get("MinToTray") == 0)
         self.assertEqual(self.settings_now(), dict(DEFAULT_SETTINGS, MinToTray=0, CalculatorSize=2))
@@ -970,7 +970,7 @@ class Accessible(Case):
     def test_the_expression_box_keeps_its_name(self):
         self.person.type("6*7")
         self.wait_expression("6*7")
-        combo = self.person.find(role="combo box", root=self.main)
+        combo = self.person.find(role=atspi.ROLE_COMBO_BOX, root=self.main)
         self.assertEqual(combo.name, "Expression")
 
     def test_month_grids_and_the_character_table_are_tables_of_cells(self):
@@ -978,18 +978,18 @@ class Accessible(Case):
         calendar = self.person.window("Vexa Calendar")
         months = wait_for("twelve month tables",
                           lambda: (lambda t: len(t) == 12 and t)(
-                              self.person.find_all(role="table", root=calendar)))
+                              self.person.find_all(role=atspi.ROLE_TABLE, root=calendar)))
         self.assertEqual(months[0].name, "January")
         january = months[0].queryTable()
         self.assertEqual((january.nColumns, january.nRows), (7, 7))
         # The week starts on Monday; the first of January sits under its weekday.
-        year = [int(label.name[5:]) for label in self.person.find_all(role="label", root=calendar)
+        year = [int(label.name[5:]) for label in self.person.find_all(role=atspi.ROLE_LABEL, root=calendar)
                 if re.fullmatch(r"Year \d+", label.name)][0]
         first = datetime.date(year, 1, 1).weekday()
         self.assertEqual([january.getAccessibleAt(0, c).name for c in range(7)],
                          ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"])
         cell = january.getAccessibleAt(1, first)
-        self.assertEqual((cell.name, cell.getRoleName()), ("1", "table cell"))
+        self.assertEqual((cell.name, cell.getRole()), ("1", atspi.ROLE_TABLE_CELL))
         self.shot("calendar-tables")
         # Closed first: it lies over the tool buttons.
         self.person.close_window(self.person.x_window("Vexa Calendar"))
@@ -997,15 +997,16 @@ class Accessible(Case):
 
         self.person.click(self.button("Chars Map"))
         chars = self.person.window("Chars Map")
-        self.person.find("Font", "combo box", chars)
-        table = self.person.find("Character table", "table", chars).queryTable()
+        self.person.find("Font", atspi.ROLE_COMBO_BOX, chars)
+        table = self.person.find("Character table", atspi.ROLE_TABLE, chars).queryTable()
         self.assertEqual((table.nColumns, table.nRows), (17, 17))
-        rows = [((0, 2), "1", "table column header"), ((5, 0), "4", "table row header"),
-                ((5, 2), "A", "table cell")]
+        rows = [((0, 2), "1", atspi.ROLE_TABLE_COLUMN_HEADER),
+                ((5, 0), "4", atspi.ROLE_TABLE_ROW_HEADER),
+                ((5, 2), "A", atspi.ROLE_TABLE_CELL)]
         for (row, column), name, role in rows:
             with self.subTest(row=row, column=column):
                 cell = table.getAccessibleAt(row, column)
-                self.assertEqual((cell.name, cell.getRoleName()), (name, role))
+                self.assertEqual((cell.name, cell.getRole()), (name, role))
         self.shot("charmap-tables")
 
     def test_the_current_cell_is_heard_taking_the_focus(self):
@@ -1014,15 +1015,15 @@ class Accessible(Case):
         calendar and on the keys that move on in a month."""
         def heard():
             last = self.person.last_focused()
-            return last is not None and (last.getRoleName(), last.name)
+            return last is not None and (last.getRole(), last.name)
 
         def hear(name):
             wait_for("the cell %r to take the focus" % name,
-                     lambda: heard() == ("table cell", name))
+                     lambda: heard() == (atspi.ROLE_TABLE_CELL, name))
 
         self.person.click(self.button("Chars Map"))
         chars = self.person.window("Chars Map")
-        table = self.person.find("Character table", "table", chars).queryTable()
+        table = self.person.find("Character table", atspi.ROLE_TABLE, chars).queryTable()
         self.person.click(table.getAccessibleAt(5, 2))
         hear("A")
         self.person.key("Right")

@@ -204,6 +204,17 @@ def pyatspi_module():
     return pyatspi
 
 
+class _Constants:
+    """pyatspi's roles and states for the cases (atspi.ROLE_PUSH_BUTTON), read when first
+    used: roles are compared by these, since their names differ between library versions."""
+
+    def __getattr__(self, name):
+        return getattr(pyatspi_module(), name)
+
+
+atspi = _Constants()
+
+
 class Person:
     """The program as a screen reader reads it through the accessibility bus."""
 
@@ -230,8 +241,8 @@ class Person:
 
         def walk(node):
             try:
-                node_role = node.getRoleName()
-                if showing and node_role != "application" \
+                node_role = node.getRole()
+                if showing and node_role != self.atspi.ROLE_APPLICATION \
                         and not node.getState().contains(showing_state):
                     return
                 if (name is None or node.name == name) and (role is None or node_role == role):
@@ -264,7 +275,7 @@ class Person:
             window = app.getChildAtIndex(index)
             try:
                 if window is not None and (name is None or window.name == name) \
-                        and (role is None or window.getRoleName() == role) \
+                        and (role is None or window.getRole() == role) \
                         and window.getState().contains(self.atspi.STATE_SHOWING):
                     found.append(window)
             except Exception:  # gone since

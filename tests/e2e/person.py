@@ -29,6 +29,7 @@ class PopupListener:
     focus, and so do we."""
 
     def __init__(self, pyatspi):
+        self.atspi = pyatspi
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         self.sources = []
@@ -51,10 +52,10 @@ class PopupListener:
         found = []
         for source in self.sources:
             try:
-                role = source.getRoleName()
-                if role == "menu item":
-                    source, role = source.parent, source.parent.getRoleName()
-                if role == "popup menu" and source not in found:
+                role = source.getRole()
+                if role == self.atspi.ROLE_MENU_ITEM:
+                    source, role = source.parent, source.parent.getRole()
+                if role == self.atspi.ROLE_POPUP_MENU and source not in found:
                     found.append(source)
             except Exception:  # gone since
                 pass

@@ -34,8 +34,8 @@ class Person(harness.Person):
         finally:
             Atspi.set_timeout(DEFAULT_TIMEOUT_MS, DEFAULT_STARTUP_MS)
 
-    def press_named(self, name, role="push button", root=None):
-        self.press(self.find(name, role, root))
+    def press_named(self, name, role=None, root=None):
+        self.press(self.find(name, role or self.atspi.ROLE_PUSH_BUTTON, root))
 
     def popup_menu(self, opener):
         """Presses opener and returns the popup menu it shows. Qt keeps popups out of the
@@ -45,7 +45,7 @@ class Person(harness.Person):
 
         def listener(event):
             try:
-                if event.source.getRoleName() == "popup menu" and event.detail1:
+                if event.source.getRole() == self.atspi.ROLE_POPUP_MENU and event.detail1:
                     menus.append(event.source)
             except Exception:
                 pass
@@ -69,6 +69,6 @@ class Person(harness.Person):
         items = []
         for index in range(menu.childCount):
             item = menu.getChildAtIndex(index)
-            if item.getRoleName() == "menu item" and item.getState().contains(self.atspi.STATE_VISIBLE):
+            if item.getRole() == self.atspi.ROLE_MENU_ITEM and item.getState().contains(self.atspi.STATE_VISIBLE):
                 items.append(item)
         return items

@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.join(os.path.dirname(HERE), "e2e")]
 
 from compositor import Desktop, Program, Session  # noqa: E402
-from harness import DEADLINE, Timeout, settings_file, wait_for  # noqa: E402
+from harness import DEADLINE, Timeout, atspi, settings_file, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
 
 BIN_DIR = None
@@ -111,19 +111,19 @@ class Case(unittest.TestCase):
         return self.found[name, role]
 
     def boxes(self):
-        return [self.person.text(self.control(n, "text")) for n in BOXES]
+        return [self.person.text(self.control(n, atspi.ROLE_TEXT)) for n in BOXES]
 
     def wait_boxes(self, expected):
         wait_for("the boxes to read %r" % (expected,), lambda: self.boxes() == list(expected))
 
     def expression(self):
         if "expression" not in self.found:
-            box = self.person.find(role="combo box", root=self.main)  # named after its entry
-            self.found["expression"] = self.person.find("", "text", box)
+            box = self.person.find(role=atspi.ROLE_COMBO_BOX, root=self.main)  # named after its entry
+            self.found["expression"] = self.person.find("", atspi.ROLE_TEXT, box)
         return self.person.text(self.found["expression"])
 
-    def press(self, name, role="push button"):
-        self.person.press(self.control(name, role))
+    def press(self, name, role=None):
+        self.person.press(self.control(name, role or atspi.ROLE_PUSH_BUTTON))
 
     def has_keyboard(self, title, done=lambda: False):
         """Waits until the compositor has given the keyboard to the window (keys sent before
@@ -274,17 +274,17 @@ class NativeWayland(Case):
 
     def test_unwritable_settings_show_the_error_box(self):
         self.start(files={"vexa_calc.ini": None})
-        box = self.person.find(role="alert")
-        self.assertIn("Unable to write to", self.person.find_all(role="label", root=box)[0].name
+        box = self.person.find(role=atspi.ROLE_ALERT)
+        self.assertIn("Unable to write to", self.person.find_all(role=atspi.ROLE_LABEL, root=box)[0].name
                       + " ".join(a.name for a in self.person.find_all(root=box)))
         self.shot("error-box")
         self.person.press_named("OK", root=box)
-        wait_for("the box to close", lambda: not self.person.find_all(role="alert"))
+        wait_for("the box to close", lambda: not self.person.find_all(role=atspi.ROLE_ALERT))
         self.assert_alive()
 
     def test_no_tray_host_no_hiding(self):
         self.start()
-        menu = self.person.popup_menu(self.person.find("Menu", "push button", self.main))
+        menu = self.person.popup_menu(self.person.find("Menu", atspi.ROLE_PUSH_BUTTON, self.main))
         labels = [i.name for i in self.person.menu_items(menu)]
         self.assertEqual(labels, ["About", "Calendar", "Chars Map", "Exit"])
         self.assert_alive()
@@ -342,7 +342,7 @@ class TrayOverDBus(Case):
         self.tray = Tray(DESKTOP.env["DBUS_SESSION_BUS_ADDRESS"])
 
     def hide_in_tray(self):
-        menu = self.person.popup_menu(self.person.find("Menu", "push button", self.main))
+        menu = self.person.popup_menu(self.person.find("Menu", atspi.ROLE_PUSH_BUTTON, self.main))
         items = {i.name: i for i in self.person.menu_items(menu)}
         self.assertEqual(list(items), [HIDE_ITEM, "About", "Calendar", "Chars Map", "Exit"])
         self.person.press(items[HIDE_ITEM])
@@ -385,7 +385,7 @@ class TrayOverDBus(Case):
 
     def test_min_to_tray_off_offers_no_hiding(self):
         self.start(settings={"MinToTray": 0})
-        menu = self.person.popup_menu(self.person.find("Menu", "push button", self.main))
+        menu = self.person.popup_menu(self.person.find("Menu", atspi.ROLE_PUSH_BUTTON, self.main))
         self.assertNotIn(HIDE_ITEM, [i.name for i in self.person.menu_items(menu)])
 
 
