@@ -120,11 +120,13 @@ if(BUILD_TESTING)
     endif()
     find_program(VEXA_APPSTREAMCLI appstreamcli)
     if(VEXA_APPSTREAMCLI)
-      # An error, a warning or an information fails the test; the pedantic hints stay out
-      # (one says the id holds capitals, which the reverse-DNS id asks for).
+      # An error or a warning fails the test. The informations stay out: they differ between
+      # appstream releases (0.16 does not know the developer element that 1.0 asks for), and
+      # so do the pedantic hints (one says the id holds capitals, which the reverse-DNS id
+      # asks for).
       add_test(NAME metainfo_valid
                COMMAND ${VEXA_APPSTREAMCLI} validate --no-net ${vexa_data}/${VEXA_APP_ID}.metainfo.xml)
-      set_tests_properties(metainfo_valid PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[EWI]: ")
+      set_tests_properties(metainfo_valid PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[EW]: ")
     endif()
   endif()
 endif()
