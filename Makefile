@@ -151,8 +151,8 @@ package: package-deps
 	else \
 	  tar -c --exclude-vcs --exclude='./$(BUILD)*' --exclude='./obj-*' -f - .; \
 	fi | tar -x -C $(PACKAGE_DIR)/vexa-calc
-	@cd $(PACKAGE_DIR)/vexa-calc && unmet=$$(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies://p'); \
-	if [ -n "$$unmet" ]; then \
+	@cd $(PACKAGE_DIR)/vexa-calc && if ! unmet=$$(dpkg-checkbuilddeps 2>&1); then \
+	  unmet=$$(echo "$$unmet" | sed 's/.*: [Uu]nmet build dependencies://'); \
 	  $(call need_root,$$unmet,apt-get build-dep ./ in $(PACKAGE_DIR)/vexa-calc); \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq ./; \
 	fi
