@@ -2,6 +2,7 @@
 # A private desktop for the end-to-end cases: an X server, a window manager, a session bus
 # with the accessibility bus, and the calculator started from a fresh copy of its directory.
 import os
+import re
 import subprocess
 
 import harness
@@ -64,6 +65,7 @@ class Desktop(harness.Desktop):
         bindir = os.path.join(self.root, "bin")
         os.makedirs(bindir, mode=0o700)
         self.opener_log = os.path.join(self.root, "opener.log")
+        self._base_keycodes = None
         opener = os.path.join(bindir, "xdg-open")
         with open(opener, "w") as f:
             f.write(FAKE_OPENER)
@@ -96,6 +98,21 @@ class Desktop(harness.Desktop):
 
     def xdotool(self, *args):
         return self.x(["xdotool"] + [str(a) for a in args], check=True).decode()
+
+    def base_keycodes(self):
+        """The keycode of the key that carries each key symbol on its first level, read from
+        the server's keymap."""
+        if self._base_keycodes is None:
+            dump = self.x(["xkbcomp", "-xkb", self.env["DISPLAY"], "-"], check=True).decode()
+            codes = dict(re.findall(r"<(\w+)>\s*=\s*(\d+);", dump))
+            self._base_keycodes = {}
+            for name, body in re.findall(r"\bkey\s+<(\w+)>\s*\{(.*?)\};", dump, re.S):
+                # { [ Escape ] } or { type= "ALPHABETIC", symbols[Group1]= [ q, Q ] }
+                levels = re.search(r"symbols\[Group1\]\s*=\s*\[\s*([^\s,\]]+)", body) \
+                    or re.match(r"\s*\[\s*([^\s,\]]+)", body)
+                if levels and name in codes and levels.group(1) != "NoSymbol":
+                    self._base_keycodes.setdefault(levels.group(1), codes[name])
+        return self._base_keycodes
 
     def opener_calls(self):
         """The argument lists the URL opener was started with, oldest first."""

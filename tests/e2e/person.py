@@ -116,7 +116,18 @@ class Person(harness.Person):
         return x, y, w, h
 
     def key(self, *keys):
-        self.desktop.xdotool("key", "--delay", "20", *keys)
+        """Presses each key ("F1", "ctrl+a") as a person does: the key that carries the symbol
+        on its first level, with the modifiers named and no other. Given the symbol, xdotool
+        may choose a level it reaches with a modifier more (F1 with Alt, on newer keymaps)."""
+        codes = self.desktop.base_keycodes()
+
+        def by_keycode(combo):
+            *modifiers, symbol = combo.split("+")
+            code = codes.get(symbol, symbol)
+            # xdotool reads a number as a keycode, but a single digit as the digit's symbol
+            # (Escape is keycode 9): those keys go by their symbols.
+            return "+".join(modifiers + [code if len(code) > 1 else symbol])
+        self.desktop.xdotool("key", "--delay", "20", *map(by_keycode, keys))
 
     def type(self, text):
         self.desktop.xdotool("type", "--delay", "15", "--", text)
