@@ -13,6 +13,7 @@
 #include "platform/formplacement.h"
 #include "platform/gradient.h"
 #include "platform/helpviewer.h"
+#include "platform/popupmenu.h"
 #include "platform/toolwindow.h"
 #include "platform/translations.h"
 #include "platform/trayicon.h"
@@ -108,10 +109,10 @@ void TMathCalcDlg::ConnectHandlers()
     FormulaEdit1->lineEdit()->installEventFilter(this);
     connect(RecalcBtn, &QPushButton::clicked, this, Guard([this] { RecalcBtnClick(); }));
     connect(ResultEdit1, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
-        Application::Protect([&] { PopupMenu2->popup(ResultEdit1->mapToGlobal(at)); });
+        Application::Protect([&] { PopUpMenu(PopupMenu2, ResultEdit1->mapToGlobal(at)); });
     });
     connect(ResultLabel, &QLabel::customContextMenuRequested, this, [this](const QPoint& at) {
-        Application::Protect([&] { PopupMenu2->popup(ResultLabel->mapToGlobal(at)); });
+        Application::Protect([&] { PopUpMenu(PopupMenu2, ResultLabel->mapToGlobal(at)); });
     });
     new TClickFilter(ResultLabel, [this] { ResultLabelClick(); });
 
@@ -290,7 +291,7 @@ void TMathCalcDlg::HelpBtnClick()
 void TMathCalcDlg::MenuBtnClick()
 {
     // From the window's outer corner, as the frame is not taken into account.
-    PopupMenu1->popup(QPoint(x() + MenuBtn->x() + 20, y() + MenuBtn->y() + 40));
+    PopUpMenu(PopupMenu1, QPoint(x() + MenuBtn->x() + 20, y() + MenuBtn->y() + 40));
 }
 
 void TMathCalcDlg::Exit1Click()
@@ -328,7 +329,7 @@ void TMathCalcDlg::closeEvent(QCloseEvent* event)
 
 void TMathCalcDlg::contextMenuEvent(QContextMenuEvent* event)
 {
-    PopupMenu1->popup(event->globalPos());
+    PopUpMenu(PopupMenu1, event->globalPos());
 }
 
 void TMathCalcDlg::keyPressEvent(QKeyEvent* event)

@@ -8,6 +8,7 @@
 #include "calculator/history.h"
 #include "engine/vexaparser.h"
 #include "platform/application.h"
+#include "platform/popupmenu.h"
 #include "settings/globals.h"
 
 #include <QAbstractButton>
@@ -152,7 +153,7 @@ void TMathCalcDlg::SelectResultFormat(int index)
 
 void TMathCalcDlg::ResultLabelClick()
 {
-    PopupMenu2->popup(QPoint(x() + ResultLabel->x() + 20, y() + ResultLabel->y() + 20));
+    PopUpMenu(PopupMenu2, QPoint(x() + ResultLabel->x() + 20, y() + ResultLabel->y() + 20));
 }
 
 void TMathCalcDlg::FunctionBtnClick(const TFunctionButton& button)

@@ -39,7 +39,8 @@ class Person(harness.Person):
 
     def popup_menu(self, opener):
         """Presses opener and returns the popup menu it shows. Qt keeps popups out of the
-        application's list of windows, so the menu is caught by the event it sends."""
+        application's list of windows, so the menu is caught by the event it sends; one the
+        compositor closed at once is passed over for the one opened in its place."""
         from gi.repository import GLib
         menus = []
 
@@ -54,21 +55,33 @@ class Person(harness.Person):
             self.press(opener)
             context = GLib.MainContext.default()
             end = time.monotonic() + DEADLINE
-            while not menus and time.monotonic() < end:
+            while not self._showing(menus) and time.monotonic() < end:
                 while context.iteration(False):
                     pass
                 time.sleep(0.02)
         finally:
             self.atspi.Registry.deregisterEventListener(listener, "object:state-changed:showing")
-        if not menus:
+        showing = self._showing(menus)
+        if not showing:
             raise AssertionError("no popup menu appeared")
-        return menus[0]
+        return showing[0]
+
+    def _showing(self, menus):
+        showing = []
+        for menu in menus:
+            try:
+                if menu.getState().contains(self.atspi.STATE_SHOWING):
+                    showing.append(menu)
+            except Exception:  # gone since
+                pass
+        return showing
 
     def menu_items(self, menu):
         """The labels of the items a person sees in menu."""
         items = []
         for index in range(menu.childCount):
             item = menu.getChildAtIndex(index)
-            if item.getRole() == self.atspi.ROLE_MENU_ITEM and item.getState().contains(self.atspi.STATE_VISIBLE):
+            if item is not None and item.getRole() == self.atspi.ROLE_MENU_ITEM \
+                    and item.getState().contains(self.atspi.STATE_VISIBLE):
                 items.append(item)
         return items

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// Tests of PopUpMenu: a popup closed at once, as a compositor closes one it refuses, comes
+// back as a window with the same commands, each running the menu's and closing the window;
+// a menu a person closes stays closed.
+#include "platform/popupmenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+class TPopUpMenuTest : public QObject {
+    Q_OBJECT
+
+    // The window the menu's commands opened in, if one is shown.
+    static QMenu* Window(const QWidget& owner)
+    {
+        for (QMenu* menu : owner.findChildren<QMenu*>())
+            if (menu->isWindow() && menu->windowType() == Qt::Tool && menu->isVisible())
+                return menu;
+        return nullptr;
+    }
+
+private slots:
+    void RefusedPopupOpensAsAWindow()
+    {
+        QWidget owner;
+        auto* menu = new QMenu(&owner);
+        QAction* hidden = menu->addAction(QStringLiteral("Restore"));
+        hidden->setVisible(false);
+        QAction* about = menu->addAction(QStringLiteral("About"));
+        menu->addSeparator();
+        QAction* hex = menu->addAction(QStringLiteral("Hex"));
+        hex->setCheckable(true);
+        hex->setChecked(true);
+        QSignalSpy chosen(about, &QAction::triggered);
+        PopUpMenu(menu, QPoint(40, 30), true);
+        menu->close();
+        QMenu* window = nullptr;
+        QTRY_VERIFY((window = Window(owner)));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->pos(), QPoint(40, 30));
+        QStringList items;
+        for (QAction* item : window->actions())
+            items << QStringLiteral("%1%2%3").arg(
+                item->isVisible() ? "" : "-", item->text(), item->isChecked() ? "*" : "");
+        QCOMPARE(items, QStringList({ "-Restore", "About", "", "Hex*" }));
+        window->actions()[1]->trigger();
+        QCOMPARE(chosen.count(), 1);
+        QTRY_VERIFY(!Window(owner));
+    }
+
+    void MenuClosedByAPersonStaysClosed_data()
+    {
+        QTest::addColumn<bool>("mayBeRefused");
+        QTest::addColumn<int>("openMs");
+        QTest::newRow("on Wayland, after a while") << true << 200;
+        QTest::newRow("elsewhere, at once") << false << 0;
+    }
+    void MenuClosedByAPersonStaysClosed()
+    {
+        QFETCH(bool, mayBeRefused);
+        QFETCH(int, openMs);
+        QWidget owner;
+        auto* menu = new QMenu(&owner);
+        menu->addAction(QStringLiteral("About"));
+        PopUpMenu(menu, QPoint(40, 30), mayBeRefused);
+        QVERIFY(menu->isVisible());
+        QTest::qWait(openMs);
+        menu->close();
+        QTest::qWait(50);
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!Window(owner));
+    }
+};
+
+QTEST_MAIN(TPopUpMenuTest)
+#include "popupmenu_test.moc"
