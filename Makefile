@@ -8,6 +8,9 @@
 #                   (default /usr/local); DESTDIR=... stages it for packagers
 #   make uninstall  remove what the last make install installed
 #   make package    build the Debian package from debian/ in build/package/, then lintian it
+#   make test-release RELEASE=trixie|sid|bookworm
+#                   as root: make run, make test and make package in a fresh minimal chroot
+#                   of that Debian release, as a newcomer meets them (.ci/test-release)
 #   make format   clang-format the sources
 #   make mutate   mutation testing, each mutant against the suite it needs (for developers; long)
 
@@ -19,19 +22,23 @@ CMAKE_FLAGS  ?=
 
 # desktop-file-utils and appstream: the tests that validate the desktop entry and the
 # metainfo are only registered where their validators are found. qt6-l10n-tools compiles the
-# translations; fonts-droid-fallback draws the Chinese and Japanese ones.
+# translations; fonts-droid-fallback draws the Chinese and Japanese ones, and fonts-liberation
+# the serif that the About box's lines are measured in; fontconfig names each language's font,
+# and the Noto fonts draw Arabic, Hebrew, Hindi, Korean and Japanese.
 BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-tools fonts-dejavu-core \
-                 fonts-droid-fallback locales desktop-file-utils appstream libfontconfig-dev fonts-noto-core fonts-noto-cjk
-# The end-to-end suite: an X server, a window manager, a notification area, input and
+                 fonts-droid-fallback fonts-liberation locales desktop-file-utils appstream libfontconfig-dev \
+                 fonts-noto-core fonts-noto-cjk
+# The end-to-end suite: an X server, a window manager, a notification area (trayer where the
+# release has it, else stalonetray: a/b installs the first the release offers), input and
 # clipboard tools, the accessibility bus with its Python bindings, and screenshots.
 # The Wayland suite adds weston (with Xwayland on the private Xvfb) and D-Bus bindings for its
 # tray host, sway with waybar (sway brings swaybar) for the desktop's own panels, mutter, and
 # kwin with its Breeze title bars.
-TEST_PACKAGES  = xvfb openbox trayer xdotool xclip x11-utils dbus at-spi2-core python3-pyatspi \
+TEST_PACKAGES  = xvfb openbox trayer/stalonetray xdotool xclip x11-utils dbus at-spi2-core python3-pyatspi \
                  python3-gi python3-dbus imagemagick weston qt6-wayland xwayland sway waybar \
                  mutter kwin-wayland kwin-style-breeze
 BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool dbus-daemon
-FUZZ_PACKAGES  = clang libclang-rt-14-dev
+FUZZ_PACKAGES  = clang libclang-rt-dev
 FORMAT_PACKAGES = clang-format
 # The package's build dependencies are those of debian/control, installed from there.
 PACKAGE_PACKAGES = debhelper devscripts dpkg-dev lintian
@@ -39,22 +46,39 @@ MUTATE_PACKAGES = python3
 # .ci/run compiles every tree through ccache.
 CI_PACKAGES = ccache
 
+# Root installs itself, anyone else through sudo; without either, the missing packages are
+# named with the command that installs them, and make stops.
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+need_root = if [ -n "$(SUDO)" ] && ! command -v sudo > /dev/null; then \
+  echo "Missing Debian packages:$(1); install them as root with: $(2)" >&2; exit 1; fi
 
-.PHONY: all run test bench fuzz mutate install uninstall package format configure deps test-deps bench-deps fuzz-deps format-deps package-deps mutate-deps clean
+.PHONY: all run test bench fuzz mutate install uninstall package test-release format configure deps test-deps bench-deps fuzz-deps format-deps package-deps mutate-deps clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Installs the Debian packages of $(1) that dpkg does not report as installed.
+# Installs the Debian packages of $(1) that dpkg does not report as installed; of a/b, the
+# first that apt offers unless one of them is installed.
 define apt_install
-	@missing=""; for p in $(1); do \
-	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	@missing=""; for alts in $(1); do \
+	  found=""; for p in $$(echo "$$alts" | tr / ' '); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' && found=$$p; \
+	  done; \
+	  [ -n "$$found" ] || missing="$$missing $$alts"; \
 	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update -qq && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
-	fi
+	[ -z "$$missing" ] && exit 0; \
+	pick() { for alts in $$missing; do \
+	    chosen=$${alts%%/*}; \
+	    for p in $$(echo "$$alts" | tr / ' '); do \
+	      if apt-cache policy $$p 2>/dev/null | grep -q 'Candidate: [0-9]'; then chosen=$$p; break; fi; \
+	    done; \
+	    printf ' %s' $$chosen; \
+	  done; }; \
+	packages=$$(pick); \
+	$(call need_root,$$packages,apt-get update && apt-get install$$packages); \
+	echo "Installing:$$packages"; \
+	$(SUDO) apt-get update -qq && packages=$$(pick) && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$packages
 endef
 
 deps:
@@ -83,15 +107,20 @@ mutate-deps: test-deps
 ci-deps:
 	$(call apt_install,$(CI_PACKAGES))
 
+# CMake runs every time, cheap on a configured tree: tools installed since the last run are
+# found (a tool not found is looked for again) and CMAKE_FLAGS always counts. make test asks
+# for the end-to-end suites it has just installed the tools of, so a suite that still cannot
+# be registered stops the configure with what it misses instead of leaving it out.
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 configure: deps
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
+	$(CONFIGURE) -DVEXA_REQUIRE_E2E=OFF $(CMAKE_FLAGS)
 
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target vexa_calc
 	$(BUILD)/bin/vexa_calc
 
-# The end-to-end tests are registered when CMake finds their tools, so those come first.
-test: test-deps configure
+test: test-deps
+	$(CONFIGURE) -DVEXA_REQUIRE_E2E=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -122,7 +151,9 @@ uninstall:
 
 # dpkg-buildpackage writes its results beside the source tree, so it runs on a copy of the
 # tree (the files git knows, or every file outside the build directories) in build/package/.
-# It builds the source package too, so that lintian checks debian/ as well as the .debs.
+# It builds the source package too, so that lintian checks debian/ as well as the .debs;
+# pedantic and informational tags are shown, errors and warnings fail, but for
+# newer-standards-version: an older release's lintian does not know the current policy yet.
 PACKAGE_DIR = $(BUILD)/package
 package: package-deps
 	rm -rf $(PACKAGE_DIR) && mkdir -p $(PACKAGE_DIR)/vexa-calc
@@ -131,10 +162,19 @@ package: package-deps
 	else \
 	  tar -c --exclude-vcs --exclude='./$(BUILD)*' --exclude='./obj-*' -f - .; \
 	fi | tar -x -C $(PACKAGE_DIR)/vexa-calc
-	cd $(PACKAGE_DIR)/vexa-calc && dpkg-checkbuilddeps 2> /dev/null || \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq ./
+	@cd $(PACKAGE_DIR)/vexa-calc && if ! unmet=$$(dpkg-checkbuilddeps 2>&1); then \
+	  unmet=$$(echo "$$unmet" | sed 's/.*: [Uu]nmet build dependencies://'); \
+	  $(call need_root,$$unmet,apt-get build-dep ./ in $(PACKAGE_DIR)/vexa-calc); \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq ./; \
+	fi
 	cd $(PACKAGE_DIR)/vexa-calc && dpkg-buildpackage -us -uc -j$(JOBS)
-	lintian --fail-on error,warning $(PACKAGE_DIR)/vexa-calc_*.changes
+	lintian --info --pedantic --fail-on error,warning --suppress-tags newer-standards-version \
+	  $(PACKAGE_DIR)/vexa-calc_*.changes
+
+# The README's commands in a fresh minimal chroot of RELEASE; CI runs it for trixie.
+RELEASE ?= trixie
+test-release:
+	JOBS=$(JOBS) .ci/test-release $(RELEASE) $(abspath $(BUILD))/chroot-$(RELEASE)
 
 format: format-deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -8,6 +8,20 @@ import subprocess
 import harness
 from harness import wait_for
 
+# The notification area the build found, each at the bottom right with 32-pixel icons, with
+# the name and class its window has in xwininfo's tree.
+TRAYS = {
+    "trayer": (["--edge", "bottom", "--align", "right", "--widthtype", "request", "--height", "32",
+                "--SetDockType", "true", "--transparent", "false", "--expand", "false"],
+               '"panel": ("panel" "trayer")'),
+    "stalonetray": (["--config", "/dev/null", "--geometry", "1x1-0-0", "--grow-gravity", "SE",
+                     "--icon-gravity", "SE", "--icon-size", "32", "--window-type", "dock",
+                     "--skip-taskbar"],
+                    '"stalonetray": ("stalonetray" "stalonetray")'),
+}
+TRAY = os.environ.get("VEXA_E2E_TRAY", "trayer")
+TRAY_ARGS, TRAY_WINDOW = TRAYS[os.path.basename(TRAY)]
+
 OPENBOX_RC = """<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
@@ -43,6 +57,8 @@ FAKE_OPENER = """#!/bin/sh
 
 class Desktop(harness.Desktop):
     """Xvfb, openbox, a session bus and the accessibility bus, shared by one group of cases."""
+
+    tray_window = TRAY_WINDOW
 
     def __init__(self, screenshots):
         super().__init__("vexa-e2e-", screenshots, "xcb")
@@ -109,11 +125,9 @@ class Desktop(harness.Desktop):
 
     def start_tray(self):
         """An XEmbed notification area at the bottom right; ended by stop_tray."""
-        tray = self.spawn(["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
-                           "request", "--height", "32", "--SetDockType", "true",
-                           "--transparent", "false", "--expand", "false"])
-        wait_for("the notification area", lambda: self.x(
-            ["xdotool", "search", "--name", "^panel$"]).strip())
+        tray = self.spawn([TRAY] + TRAY_ARGS)
+        wait_for("the notification area",
+                 lambda: self.tray_window in self.x(["xwininfo", "-root", "-tree"]).decode())
         return tray
 
     def stop_tray(self, tray):

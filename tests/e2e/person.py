@@ -200,7 +200,7 @@ class Person(harness.Person):
         inside_panel = None
         for line in out.splitlines():
             indent = len(line) - len(line.lstrip())
-            if '"panel": ("panel" "trayer")' in line:
+            if self.desktop.tray_window in line:
                 inside_panel = indent
                 continue
             if inside_panel is not None and indent <= inside_panel and line.strip():
