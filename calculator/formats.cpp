@@ -246,7 +246,7 @@ std::string FormatGeneral(Real48 value, const TRegionalSettings& regional, int d
 std::string FormatCurrency(Real48 value, const TRegionalSettings& regional)
 {
     // 10^18 is exact in extended precision, so the test is exact too.
-    if (std::fabs(Real48ToExtended(value)) >= static_cast<long double>(Pow10[CurrencyMaxIntegerDigits]))
+    if (Fabs(Real48ToExtended(value)) >= FromUint64(Pow10[CurrencyMaxIntegerDigits]))
         return FormatGeneral(value, regional, CurrencyFallbackDigits);
     const int decimals = std::clamp(regional.CurrencyDecimals, 0, 9);
     const TDecoded d = Decode(value);
@@ -282,13 +282,9 @@ std::string FormatCurrency(Real48 value, const TRegionalSettings& regional)
 
 std::optional<std::int32_t> RoundToInt32(Real48 value)
 {
-    // Every Real48 is exact in extended precision, and so are its floor and the difference.
-    const long double v = Real48ToExtended(value);
-    long double rounded = std::floor(v);
-    const long double fraction = v - rounded;
-    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(rounded, 2.0L) != 0))
-        rounded += 1;
-    if (rounded < -2147483648.0L || rounded > 2147483647.0L)
+    // Every Real48 is exact in extended precision; halves go to the even neighbour.
+    const TExtended rounded = NearbyInt(Real48ToExtended(value));
+    if (rounded < FromInt64(-2147483648LL) || rounded > FromInt64(2147483647LL))
         return std::nullopt;
-    return static_cast<std::int32_t>(rounded);
+    return static_cast<std::int32_t>(TruncToInt64(rounded));
 }
