@@ -10,6 +10,9 @@
 #   make package    build the Debian package from debian/ in build/package/, then lintian it
 #   make format   clang-format the sources
 #   make mutate   mutation testing of the pure code (for developers; minutes, not seconds)
+#   make test-arch ARCH=arm64|armhf|ppc64el|s390x|riscv64|i386
+#                 cross-build the pure layers, vexa_eval and their tests with Debian's cross
+#                 compiler and run them under qemu-user in $(BUILD)-$(ARCH)/
 
 BUILD        ?= build
 PREFIX       ?= /usr/local
@@ -34,10 +37,20 @@ FORMAT_PACKAGES = clang-format
 # The package's build dependencies are those of debian/control, installed from there.
 PACKAGE_PACKAGES = debhelper devscripts dpkg-dev lintian
 MUTATE_PACKAGES = python3
+# test-arch: the cross compiler of ARCH, the emulator, and GoogleTest's sources.
+ARCH ?= arm64
+ARCH_TRIPLET = $(or $(ARCH_TRIPLET_$(ARCH)),$(error ARCH must be arm64, armhf, ppc64el, s390x, riscv64 or i386))
+ARCH_TRIPLET_arm64 = aarch64-linux-gnu
+ARCH_TRIPLET_armhf = arm-linux-gnueabihf
+ARCH_TRIPLET_ppc64el = powerpc64le-linux-gnu
+ARCH_TRIPLET_s390x = s390x-linux-gnu
+ARCH_TRIPLET_riscv64 = riscv64-linux-gnu
+ARCH_TRIPLET_i386 = i686-linux-gnu
+ARCH_PACKAGES = cmake make googletest qemu-user g++-$(ARCH_TRIPLET)
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all run test bench fuzz mutate install uninstall package format configure deps test-deps bench-deps fuzz-deps format-deps package-deps mutate-deps clean
+.PHONY: all run test test-arch bench fuzz mutate install uninstall package format configure deps test-deps bench-deps fuzz-deps format-deps package-deps mutate-deps clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -95,6 +108,15 @@ fuzz: fuzz-deps
 	@[ -f $(BUILD)-fuzz/CMakeCache.txt ] || CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DVEXA_FUZZ=ON -DVEXA_GUI=OFF -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# Release, as CI's pure build; only what the tests need is built, and ctest runs every
+# program through qemu with the cross C library (cmake/CrossToolchain.cmake).
+test-arch:
+	$(call apt_install,$(ARCH_PACKAGES))
+	@[ -f $(BUILD)-$(ARCH)/CMakeCache.txt ] || cmake -S . -B $(BUILD)-$(ARCH) -DCMAKE_TOOLCHAIN_FILE=cmake/CrossToolchain.cmake \
+	  -DVEXA_ARCH=$(ARCH) -DVEXA_GUI=OFF -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-$(ARCH) -j $(JOBS)
+	ctest --test-dir $(BUILD)-$(ARCH) --output-on-failure -j $(JOBS)
 
 # Each mutant of mutate/mutants.txt in turn, in a scratch copy under $(BUILD)-mutate/.
 mutate: mutate-deps

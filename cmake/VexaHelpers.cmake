@@ -3,8 +3,15 @@
 
 include_guard(GLOBAL)
 
+# VEXA_GTEST_SOURCE_DIR (set by cmake/CrossToolchain.cmake) builds GoogleTest from its
+# sources with the project's compiler instead of using the installed libraries.
 if(BUILD_TESTING)
-  find_package(GTest REQUIRED)
+  if(VEXA_GTEST_SOURCE_DIR)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${VEXA_GTEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  else()
+    find_package(GTest REQUIRED)
+  endif()
   include(GoogleTest)
 endif()
 

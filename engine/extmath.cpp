@@ -298,8 +298,13 @@ TExtended Exp2Parts(std::int64_t k, TUInt128 f)
     const int j = static_cast<int>((f.Hi >> 58) & 31);
     const TUInt128 g { f.Hi & ((std::uint64_t { 1 } << 58) - 1), f.Lo };
     const TUInt128 w = FixMul(g, Ln2);
-    TUInt128 e = Coefficients.InverseFactorial[16];
-    for (int i = 15; i >= 0; --i)
+    // The terms from w^8 on weigh less than 2^-44 and are summed in one word, as above
+    // (error below 2^-104).
+    std::uint64_t tail = Coefficients.InverseFactorial[16].Hi;
+    for (int i = 15; i >= 8; --i)
+        tail = Coefficients.InverseFactorial[i].Hi + (Multiply(w.Hi, tail).Hi << 1);
+    TUInt128 e { tail, 0 };
+    for (int i = 7; i >= 0; --i)
         e = Add(Coefficients.InverseFactorial[i], FixMul(w, e));
     return ToExtended(MultiplyHigh(Exp2Table[j], e), 125 - static_cast<int>(k), false);
 }

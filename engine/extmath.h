@@ -15,20 +15,22 @@ TExtended ExtSqrt(TExtended x);
 
 // For x > 0 (else NaN, -infinity for 0) with |exponent| < 2^14: x = 2^e * m, m = c * (1 + t)
 // with c from a table of 64 reciprocals of 20 bits, so that 0 <= t < 2^-6 exactly; ln(1 + t)
-// by its series to the 20th power in Q1.127. Error below 2^-118 absolute, which is also
-// below 2^-78 relative since |ln x| >= 2^-40 for a Real48 x other than 1.
+// by its series to the 20th power in Q1.127, then scaled by ln 2 rounded to 64 bits over
+// ln 2 (the base-2 logarithm times the 64-bit ln 2, as the 80-bit format's logarithm
+// instructions form it). Error below 2^-110 absolute, which is also below 2^-70 relative
+// since |ln x| >= 2^-40 for a Real48 x other than 1.
 TExtended ExtLog(TExtended x);
 
 // 2^y: y = k + j/32 + g with 0 <= g < 1/32, 2^(j/32) from a table, e^(g ln 2) by its series
-// to the 16th power. Relative error below 2^-120. Beyond the type's range: infinity or 0.
+// to the 16th power. Relative error below 2^-100. Beyond the type's range: infinity or 0.
 TExtended ExtExp2(TExtended y);
 
-// e^x as 2^(x / ln 2), the quotient formed in 128 bits; relative error below 2^-108.
+// e^x as 2^(x / ln 2), the quotient formed in 128 bits; relative error below 2^-100.
 TExtended ExtExp(TExtended x);
 
 // For |x| < 2^63: x * 2/pi reduced modulo 4 with 2/pi to 320 bits, the remainder r in
 // [-pi/4, pi/4] to 2^-126 absolute; r = j/16 + d with sin and cos of j/16 from tables and of
-// d by their series to the 20th power. Error below 2^-124 absolute, and below 2^-120
+// d by their series to the 20th power. Error below 2^-100 absolute, and below 2^-100
 // relative for |x| < 1/16, where the sine is x times a series in x^2.
 TExtended ExtSin(TExtended x);
 TExtended ExtCos(TExtended x);

@@ -55,6 +55,9 @@ constexpr TUInt128 ShiftLeft(TUInt128 a, int n)
 // Leading zero bits of a nonzero word.
 constexpr int LeadingZeros(std::uint64_t a)
 {
+#if defined(__GNUC__)
+    return __builtin_clzll(a);
+#endif
     int n = 0;
     for (int step = 32; step > 0; step /= 2)
         if (a < (std::uint64_t { 1 } << (64 - step))) {
