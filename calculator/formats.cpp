@@ -12,7 +12,7 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 TUInt128;
+__extension__ typedef unsigned __int128 TNative128;
 
 // |value| = Significand * 2^Exponent, the significand 40 bits wide with its top bit set.
 struct TDecoded {
@@ -70,14 +70,14 @@ struct TWide {
     {
         std::uint64_t carry = 0;
         for (auto& w : W) {
-            const TUInt128 product = TUInt128(w) * factor + carry;
+            const TNative128 product = TNative128(w) * factor + carry;
             w = std::uint64_t(product);
             carry = std::uint64_t(product >> 64);
         }
     }
     bool Bit(int n) const { return (W[n / 64] >> (n % 64)) & 1; }
     // The low 128 bits of the value shifted right by n (0 < n < 192).
-    TUInt128 ShiftedRight(int n) const
+    TNative128 ShiftedRight(int n) const
     {
         std::uint64_t r[3] = { 0, 0, 0 };
         const int words = n / 64, bits = n % 64;
@@ -86,14 +86,14 @@ struct TWide {
             if (bits != 0 && i + words + 1 < 3)
                 r[i] |= W[i + words + 1] << (64 - bits);
         }
-        return TUInt128(r[1]) << 64 | r[0];
+        return TNative128(r[1]) << 64 | r[0];
     }
 };
 
 // significand * 2^exponent * 10^scale rounded to an integer, halves away from zero, exactly.
 // The callers keep the result below 2^128 and -scale at most 27, which every Real48 allows:
 // the general format scales by at most 10^-24, the currency format never by a negative power.
-TUInt128 ScaleRounded(std::uint64_t significand, int exponent, int scale)
+TNative128 ScaleRounded(std::uint64_t significand, int exponent, int scale)
 {
     // v * 10^s = m * 5^s * 2^(e + s): the five goes into the integer, the two into a shift.
     const int shift = exponent + scale;
@@ -102,21 +102,21 @@ TUInt128 ScaleRounded(std::uint64_t significand, int exponent, int scale)
         for (int left = scale; left > 0; left -= 27)
             n.MulSmall(Pow5[std::size_t(std::min(left, 27))]);
         if (shift >= 0)
-            return (TUInt128(n.W[1]) << 64 | n.W[0]) << shift;
+            return (TNative128(n.W[1]) << 64 | n.W[0]) << shift;
         if (-shift >= 192) // n < 2^173, so the quotient is far below one half
             return 0;
         // Away from zero: a remainder of half or more, that is the highest dropped bit, rounds up.
         return n.ShiftedRight(-shift) + (n.Bit(-shift - 1) ? 1 : 0);
     }
     // v * 10^s = m * 2^(e + s) / 5^-s.
-    TUInt128 numerator = significand, divisor = Pow5[std::size_t(-scale)];
+    TNative128 numerator = significand, divisor = Pow5[std::size_t(-scale)];
     if (shift >= 0)
         numerator <<= shift;
     else if (-shift > 64) // the divisor passes 2^64 > 2m: the quotient is below one half
         return 0;
     else
         divisor <<= -shift;
-    const TUInt128 quotient = numerator / divisor, remainder = numerator % divisor;
+    const TNative128 quotient = numerator / divisor, remainder = numerator % divisor;
     return quotient + (remainder >= divisor - remainder ? 1 : 0);
 }
 
@@ -194,7 +194,7 @@ std::string FormatGeneral(Real48 value, const TRegionalSettings& regional, int d
     const TDecoded d = Decode(value);
     // |v| lies in [2^(e+39), 2^(e+40)), so its first digit stands at 10^first or 10^(first+1).
     int first = FloorLog10Pow2(d.Exponent + 39);
-    TUInt128 scaled = ScaleRounded(d.Significand, d.Exponent, digits - 1 - first);
+    TNative128 scaled = ScaleRounded(d.Significand, d.Exponent, digits - 1 - first);
     if (scaled >= Pow10[std::size_t(digits)]) {
         ++first;
         scaled = ScaleRounded(d.Significand, d.Exponent, digits - 1 - first);
@@ -250,7 +250,7 @@ std::string FormatCurrency(Real48 value, const TRegionalSettings& regional)
         return FormatGeneral(value, regional, CurrencyFallbackDigits);
     const int decimals = std::clamp(regional.CurrencyDecimals, 0, 9);
     const TDecoded d = Decode(value);
-    const TUInt128 scaled = IsZero(value) ? 0 : ScaleRounded(d.Significand, d.Exponent, decimals);
+    const TNative128 scaled = IsZero(value) ? 0 : ScaleRounded(d.Significand, d.Exponent, decimals);
     const std::uint64_t unit = Pow10[std::size_t(decimals)];
 
     std::string integer;

@@ -2,8 +2,6 @@
 // The extended type's arithmetic on its significands, exact before the one rounding.
 #include "engine/extended.h"
 
-#include "engine/uint128.h"
-
 namespace {
 
 constexpr std::uint64_t TopBit = std::uint64_t { 1 } << 63;
@@ -85,22 +83,6 @@ TExtended Sum(TExtended a, TExtended b, bool negB)
 
 } // namespace
 
-TExtended PackExtended(bool negative, int exponent, std::uint64_t sig, bool round, bool sticky)
-{
-    if (round && (sticky || (sig & 1))) {
-        if (++sig == 0) {
-            sig = TopBit;
-            ++exponent;
-        }
-    }
-    const int biased = exponent + TExtended::Bias;
-    if (biased >= TExtended::MaxBiased)
-        return negative ? -ExtendedInfinity : ExtendedInfinity;
-    if (biased <= 0)
-        return TExtended::FromBits(negative ? 0x8000 : 0, 0);
-    return TExtended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), sig);
-}
-
 TExtended FromUint64(std::uint64_t value)
 {
     if (value == 0)
@@ -137,7 +119,7 @@ TExtended operator-(TExtended a, TExtended b)
     return Sum(a, b, !b.IsNegative());
 }
 
-TExtended operator*(TExtended a, TExtended b)
+TExtended MultiplySpecial(TExtended a, TExtended b)
 {
     const bool negative = a.IsNegative() != b.IsNegative();
     if (a.IsNaN() || b.IsNaN())
@@ -184,7 +166,7 @@ TExtended operator/(TExtended a, TExtended b)
     return PackExtended(negative, exponent, q, round, sticky);
 }
 
-int Compare(TExtended a, TExtended b)
+int CompareSpecial(TExtended a, TExtended b)
 {
     if (a.IsNaN() || b.IsNaN())
         return 2;

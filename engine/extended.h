@@ -3,6 +3,8 @@
 // integer arithmetic, so every machine gives the same bits.
 #pragma once
 
+#include "engine/uint128.h"
+
 #include <cstdint>
 
 // A 64-bit significand with an explicit integer bit and a 15-bit exponent biased by 16383
@@ -40,7 +42,22 @@ constexpr TExtended ExtendedOne = TExtended::FromBits(0x3FFF, std::uint64_t { 1 
 
 // Rounds negative * sig * 2^(exponent - 63) + the two dropped-bit flags to the nearest value.
 // sig has its top bit set.
-TExtended PackExtended(bool negative, int exponent, std::uint64_t sig, bool round, bool sticky);
+inline TExtended PackExtended(bool negative, int exponent, std::uint64_t sig, bool round, bool sticky)
+{
+    if (round && (sticky || (sig & 1))) {
+        if (++sig == 0) {
+            sig = std::uint64_t { 1 } << 63;
+            ++exponent;
+        }
+    }
+    const int biased = exponent + TExtended::Bias;
+    const std::uint16_t sign = negative ? 0x8000 : 0;
+    if (biased >= TExtended::MaxBiased)
+        return TExtended::FromBits(sign | 0x7FFF, std::uint64_t { 1 } << 63);
+    if (biased <= 0)
+        return TExtended::FromBits(sign, 0);
+    return TExtended::FromBits(static_cast<std::uint16_t>(sign | biased), sig);
+}
 
 TExtended FromInt64(std::int64_t value);
 TExtended FromUint64(std::uint64_t value);
@@ -49,7 +66,22 @@ std::int64_t TruncToInt64(TExtended value);
 
 TExtended operator+(TExtended a, TExtended b);
 TExtended operator-(TExtended a, TExtended b);
-TExtended operator*(TExtended a, TExtended b);
+TExtended MultiplySpecial(TExtended a, TExtended b);
+
+inline TExtended operator*(TExtended a, TExtended b)
+{
+    const int ea = a.SignExponent & 0x7FFF, eb = b.SignExponent & 0x7FFF;
+    if (ea == 0 || eb == 0 || ea == TExtended::MaxBiased || eb == TExtended::MaxBiased)
+        return MultiplySpecial(a, b); // zeros, infinities and NaNs
+    const bool negative = (a.SignExponent ^ b.SignExponent) & 0x8000;
+    TUInt128 p = Multiply(a.Significand, b.Significand);
+    int exponent = ea + eb - 2 * TExtended::Bias + 1;
+    if (!(p.Hi >> 63)) {
+        p = ShiftLeft(p, 1);
+        --exponent;
+    }
+    return PackExtended(negative, exponent, p.Hi, p.Lo >> 63, (p.Lo << 1) != 0);
+}
 TExtended operator/(TExtended a, TExtended b);
 
 constexpr TExtended operator-(TExtended a)
@@ -64,8 +96,24 @@ constexpr TExtended Fabs(TExtended a)
     return a;
 }
 
+int CompareSpecial(TExtended a, TExtended b);
+
 // -1, 0 or 1; 2 when either is a NaN.
-int Compare(TExtended a, TExtended b);
+inline int Compare(TExtended a, TExtended b)
+{
+    const int ea = a.SignExponent & 0x7FFF, eb = b.SignExponent & 0x7FFF;
+    if (ea == TExtended::MaxBiased || eb == TExtended::MaxBiased)
+        return CompareSpecial(a, b);
+    const bool na = a.SignExponent & 0x8000, nb = b.SignExponent & 0x8000;
+    if (ea == 0 || eb == 0) // either is zero, of either sign
+        return ea == eb ? 0 : (ea == 0 ? (nb ? 1 : -1) : (na ? -1 : 1));
+    if (na != nb)
+        return na ? -1 : 1;
+    const int magnitude = ea != eb
+        ? (ea < eb ? -1 : 1)
+        : (a.Significand == b.Significand ? 0 : (a.Significand < b.Significand ? -1 : 1));
+    return na ? -magnitude : magnitude;
+}
 
 inline bool operator==(TExtended a, TExtended b)
 {

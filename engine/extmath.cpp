@@ -237,26 +237,31 @@ constexpr TCoefficients Coefficients = [] {
 }();
 
 // Sum of (-1)^k c(k) u^k for k < n, by Horner's rule; every partial sum stays positive for
-// the series here, whose terms fall.
-template <typename Coefficient> constexpr TUInt128 Alternating(Coefficient c, int n, TUInt128 u)
+// the series here, whose terms fall. The terms from u^half on weigh less than 2^-36 for
+// the series here, so their sum is formed in one word (Q1.63): its error of a few 2^-63
+// comes out below 2^-98.
+template <typename Coefficient> constexpr TUInt128 Alternating(Coefficient c, int n, int half, TUInt128 u)
 {
-    TUInt128 acc = c(n - 1);
-    for (int k = n - 2; k >= 0; --k)
+    std::uint64_t tail = c(n - 1).Hi;
+    for (int k = n - 2; k >= half; --k)
+        tail = c(k).Hi - (Multiply(u.Hi, tail).Hi << 1);
+    TUInt128 acc { tail, 0 };
+    for (int k = half - 1; k >= 0; --k)
         acc = Sub(c(k), FixMul(u, acc));
     return acc;
 }
 
 TUInt128 SineSeries(TUInt128 u) // sin(d) / d for u = d^2
 {
-    return Alternating([](int k) { return Coefficients.InverseFactorial[2 * k + 1]; }, 11, u);
+    return Alternating([](int k) { return Coefficients.InverseFactorial[2 * k + 1]; }, 11, 5, u);
 }
 TUInt128 CosineSeries(TUInt128 u)
 {
-    return Alternating([](int k) { return Coefficients.InverseFactorial[2 * k]; }, 11, u);
+    return Alternating([](int k) { return Coefficients.InverseFactorial[2 * k]; }, 11, 5, u);
 }
 TUInt128 ArctanSeries(TUInt128 u) // arctan(t) / t for u = t^2
 {
-    return Alternating([](int k) { return Coefficients.Inverse[2 * k + 1]; }, 16, u);
+    return Alternating([](int k) { return Coefficients.Inverse[2 * k + 1]; }, 16, 5, u);
 }
 
 // value * 2^-fractionBits, rounded once; the value stands for an irrational number, so
@@ -298,13 +303,13 @@ TExtended Exp2Parts(std::int64_t k, TUInt128 f)
     const int j = static_cast<int>((f.Hi >> 58) & 31);
     const TUInt128 g { f.Hi & ((std::uint64_t { 1 } << 58) - 1), f.Lo };
     const TUInt128 w = FixMul(g, Ln2);
-    // The terms from w^8 on weigh less than 2^-44 and are summed in one word, as above
-    // (error below 2^-104).
+    // The terms from w^7 on weigh less than 2^-38 and are summed in one word, as above
+    // (error below 2^-100).
     std::uint64_t tail = Coefficients.InverseFactorial[16].Hi;
-    for (int i = 15; i >= 8; --i)
+    for (int i = 15; i >= 7; --i)
         tail = Coefficients.InverseFactorial[i].Hi + (Multiply(w.Hi, tail).Hi << 1);
     TUInt128 e { tail, 0 };
-    for (int i = 7; i >= 0; --i)
+    for (int i = 6; i >= 0; --i)
         e = Add(Coefficients.InverseFactorial[i], FixMul(w, e));
     return ToExtended(MultiplyHigh(Exp2Table[j], e), 125 - static_cast<int>(k), false);
 }
@@ -417,7 +422,8 @@ TExtended ExtLog(TExtended x)
     const int i = static_cast<int>((x.Significand >> 57) & 63);
     // t = m * c - 1, exact: the product has 84 bits, of which 83 are fraction.
     const TUInt128 t = Sub(ShiftLeft(Multiply(x.Significand, LogReciprocal(i)), 44), One127);
-    const TUInt128 log1p = FixMul(t, Alternating([](int k) { return Coefficients.Inverse[k + 1]; }, 20, t));
+    const TUInt128 log1p
+        = FixMul(t, Alternating([](int k) { return Coefficients.Inverse[k + 1]; }, 20, 6, t));
     // ln x = ln2 * log2 x, with ln2 taken as its 64-bit rounding, the way the 80-bit
     // format's own logarithm instructions scale their base-2 result.
     const TUInt128 logM = FixMul(Add(LogOfReciprocal[i], log1p), Ln2Rounded64OverLn2);

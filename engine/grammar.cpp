@@ -27,6 +27,7 @@ constexpr TExtended Log2E = TExtended::FromBits(0x3FFF, 0xB8AA3B295C17F0BC);
 // ln C (87.498), so the logarithm test cannot fire and is skipped.
 constexpr int SafeProductExponent = 122;
 constexpr int SafeQuotientExponent = 123;
+constexpr int SafeSumExponent = 120;
 
 // Whole exponents of this magnitude and more are even: a Real48 holds 40 significant bits.
 constexpr TExtended EvenExponentLimit = TExtended::FromBits(16383 + 40, std::uint64_t { 1 } << 63);
@@ -347,7 +348,9 @@ TExtended ParseSum()
         const TExtended y = ParseTerm();
         if (GError)
             break;
-        if (Fabs(add ? x * Tenth + y * Tenth : x * Tenth - y * Tenth) >= SumLimit) {
+        // Below 2^120 (1.3e36) both, the tenths' sum stays below 2.7e35: no test needed.
+        if ((BinaryExponent(x) >= SafeSumExponent || BinaryExponent(y) >= SafeSumExponent)
+            && Fabs(add ? x * Tenth + y * Tenth : x * Tenth - y * Tenth) >= SumLimit) {
             GError = peOverflow; // "1E38+1E38"
             break;
         }
