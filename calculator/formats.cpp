@@ -2,6 +2,8 @@
 // The general float and currency formats, worked on the exact binary value of a Real48.
 #include "calculator/formats.h"
 
+#include "engine/uint128.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -12,7 +14,72 @@
 
 namespace {
 
+#ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 TNative128;
+#else
+// 32-bit targets have no 128-bit integer: the operations used below, on two words.
+class TNative128 {
+public:
+    constexpr TNative128(std::uint64_t value = 0)
+        : V { 0, value }
+    {
+    }
+    constexpr TNative128(TUInt128 value)
+        : V(value)
+    {
+    }
+    explicit constexpr operator std::uint64_t() const { return V.Lo; }
+
+    friend TNative128 operator+(TNative128 a, TNative128 b) { return Add(a.V, b.V); }
+    friend TNative128 operator-(TNative128 a, TNative128 b) { return Sub(a.V, b.V); }
+    friend TNative128 operator*(TNative128 a, std::uint64_t b)
+    {
+        const TUInt128 low = Multiply(a.V.Lo, b);
+        return TUInt128 { low.Hi + a.V.Hi * b, low.Lo };
+    }
+    friend TNative128 operator|(TNative128 a, TNative128 b)
+    {
+        return TUInt128 { a.V.Hi | b.V.Hi, a.V.Lo | b.V.Lo };
+    }
+    friend TNative128 operator<<(TNative128 a, int n) { return n >= 128 ? TUInt128 {} : ShiftLeft(a.V, n); }
+    friend TNative128 operator>>(TNative128 a, int n) { return n >= 128 ? TUInt128 {} : ShiftRight(a.V, n); }
+    TNative128& operator<<=(int n) { return *this = *this << n; }
+    friend bool operator==(TNative128 a, TNative128 b) { return a.V == b.V; }
+    friend bool operator<(TNative128 a, TNative128 b) { return Less(a.V, b.V); }
+    friend bool operator>=(TNative128 a, TNative128 b) { return !Less(a.V, b.V); }
+    // Restoring division, a bit at a time.
+    static void Divide(TNative128 a, TNative128 b, TNative128& quotient, TNative128& remainder)
+    {
+        TUInt128 q {}, r {};
+        for (int i = 127; i >= 0; --i) {
+            r = ShiftLeft(r, 1);
+            r.Lo |= (i >= 64 ? a.V.Hi >> (i - 64) : a.V.Lo >> i) & 1;
+            q = ShiftLeft(q, 1);
+            if (!Less(r, b.V)) {
+                r = Sub(r, b.V);
+                q.Lo |= 1;
+            }
+        }
+        quotient = q;
+        remainder = r;
+    }
+    friend TNative128 operator/(TNative128 a, TNative128 b)
+    {
+        TNative128 q, r;
+        Divide(a, b, q, r);
+        return q;
+    }
+    friend TNative128 operator%(TNative128 a, TNative128 b)
+    {
+        TNative128 q, r;
+        Divide(a, b, q, r);
+        return r;
+    }
+
+private:
+    TUInt128 V;
+};
+#endif
 
 // |value| = Significand * 2^Exponent, the significand 40 bits wide with its top bit set.
 struct TDecoded {
