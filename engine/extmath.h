@@ -7,7 +7,9 @@
 
 // Each result is the exact value's nearest extended value except where the exact value lies
 // within the stated error of a midpoint between two neighbours; the bounds below are on the
-// 128-bit value before that single rounding.
+// 128-bit value before that single rounding. The 80-bit format's own library is off by a unit
+// of the last place now and then; after the engine's rounding to Real48, 40 bits, the two
+// agree except where a value lies within that unit of a Real48 rounding boundary.
 
 // Correctly rounded: the integer square root of the significand with its remainder.
 // Negative arguments give the default NaN.
@@ -37,5 +39,5 @@ TExtended ExtCos(TExtended x);
 
 // For |x| > 1 the complement pi/2 - arctan(1/x); y = j/16 + rest with arctan(j/16) from a
 // table and arctan((y - j/16) / (1 + y j/16)) by its series to the 31st power. Error below
-// 2^-123 absolute, and below 2^-120 relative for |x| < 1/16.
+// 2^-100 absolute, and below 2^-100 relative for |x| < 1/16.
 TExtended ExtAtan(TExtended x);
