@@ -37,7 +37,13 @@ function(vexa_add_gtest name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE VEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                              VEXA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
-  # A hung test must fail the run, not stall it.
+  # A hung test must fail the run, not stall it. Under an emulator (a cross build) each
+  # executable runs once as one entry: an emulator's start per case would cost minutes.
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    return()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES TIMEOUT 120
                                   ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
