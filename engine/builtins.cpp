@@ -32,7 +32,7 @@ constexpr TExtended Zero {};
 constexpr TExtended One = ExtendedOne;
 constexpr TExtended Two = TExtended::FromBits(0x4000, std::uint64_t { 1 } << 63);
 
-// Sine and cosine give 0 from this magnitude on (2^63).
+// Sine and cosine give 0 from 2^63 on, as the 80-bit library did.
 constexpr TExtended TrigLimit = TExtended::FromBits(16383 + 63, std::uint64_t { 1 } << 63);
 
 TExtended Fail(std::uint8_t code)
