@@ -13,6 +13,9 @@
 #                   of that Debian release, as a newcomer meets them (.ci/test-release)
 #   make format   clang-format the sources
 #   make mutate   mutation testing, each mutant against the suite it needs (for developers; long)
+#   make test-arch ARCH=arm64|armhf|ppc64el|s390x|riscv64|i386
+#                 cross-build the pure layers, vexa_eval and their tests with Debian's cross
+#                 compiler and run them under qemu-user in $(BUILD)-$(ARCH)/
 
 BUILD        ?= build
 PREFIX       ?= /usr/local
@@ -45,6 +48,16 @@ PACKAGE_PACKAGES = debhelper devscripts dpkg-dev lintian
 MUTATE_PACKAGES = python3
 # .ci/run compiles every tree through ccache.
 CI_PACKAGES = ccache
+# test-arch: the cross compiler of ARCH, the emulator, and GoogleTest's sources.
+ARCH ?= arm64
+ARCH_TRIPLET = $(or $(ARCH_TRIPLET_$(ARCH)),$(error ARCH must be arm64, armhf, ppc64el, s390x, riscv64 or i386))
+ARCH_TRIPLET_arm64 = aarch64-linux-gnu
+ARCH_TRIPLET_armhf = arm-linux-gnueabihf
+ARCH_TRIPLET_ppc64el = powerpc64le-linux-gnu
+ARCH_TRIPLET_s390x = s390x-linux-gnu
+ARCH_TRIPLET_riscv64 = riscv64-linux-gnu
+ARCH_TRIPLET_i386 = i686-linux-gnu
+ARCH_PACKAGES = cmake make googletest qemu-user g++-$(ARCH_TRIPLET)
 
 # Root installs itself, anyone else through sudo; without either, the missing packages are
 # named with the command that installs them, and make stops.
@@ -52,7 +65,7 @@ SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 need_root = if [ -n "$(SUDO)" ] && ! command -v sudo > /dev/null; then \
   echo "Missing Debian packages:$(1); install them as root with: $(2)" >&2; exit 1; fi
 
-.PHONY: all run test bench fuzz mutate install uninstall package test-release format configure deps test-deps bench-deps fuzz-deps format-deps package-deps mutate-deps clean
+.PHONY: all run test bench fuzz mutate install uninstall package test-release test-arch format configure deps test-deps bench-deps fuzz-deps format-deps package-deps mutate-deps clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -133,6 +146,15 @@ fuzz: fuzz-deps
 	@[ -f $(BUILD)-fuzz/CMakeCache.txt ] || CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DVEXA_FUZZ=ON -DVEXA_GUI=OFF -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# Release, as CI's pure build; only what the tests need is built, and ctest runs every
+# program through qemu with the cross C library (cmake/CrossToolchain.cmake).
+test-arch:
+	$(call apt_install,$(ARCH_PACKAGES))
+	@[ -f $(BUILD)-$(ARCH)/CMakeCache.txt ] || cmake -S . -B $(BUILD)-$(ARCH) -DCMAKE_TOOLCHAIN_FILE=cmake/CrossToolchain.cmake \
+	  -DVEXA_ARCH=$(ARCH) -DVEXA_GUI=OFF -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-$(ARCH) -j $(JOBS)
+	ctest --test-dir $(BUILD)-$(ARCH) --output-on-failure -j $(JOBS)
 
 # Each mutant of mutate/mutants.txt in turn, in a scratch copy under $(BUILD)-mutate/.
 mutate: mutate-deps

@@ -97,7 +97,7 @@ __attribute__((noinline)) void SnprintfPass(TVexaParser&)
 {
     char buffer[64];
     for (const auto& value : Values) {
-        std::snprintf(buffer, sizeof buffer, "%.15Lg", Real48ToExtended(value));
+        std::snprintf(buffer, sizeof buffer, "%.15Lg", Real48ToLongDouble(value));
         benchmark::DoNotOptimize(buffer);
     }
 }

@@ -2,6 +2,8 @@
 // The general float and currency formats, worked on the exact binary value of a Real48.
 #include "calculator/formats.h"
 
+#include "engine/uint128.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -12,7 +14,72 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 TUInt128;
+#ifdef __SIZEOF_INT128__
+__extension__ typedef unsigned __int128 TNative128;
+#else
+// 32-bit targets have no 128-bit integer: the operations used below, on two words.
+class TNative128 {
+public:
+    constexpr TNative128(std::uint64_t value = 0)
+        : V { 0, value }
+    {
+    }
+    constexpr TNative128(TUInt128 value)
+        : V(value)
+    {
+    }
+    explicit constexpr operator std::uint64_t() const { return V.Lo; }
+
+    friend TNative128 operator+(TNative128 a, TNative128 b) { return Add(a.V, b.V); }
+    friend TNative128 operator-(TNative128 a, TNative128 b) { return Sub(a.V, b.V); }
+    friend TNative128 operator*(TNative128 a, std::uint64_t b)
+    {
+        const TUInt128 low = Multiply(a.V.Lo, b);
+        return TUInt128 { low.Hi + a.V.Hi * b, low.Lo };
+    }
+    friend TNative128 operator|(TNative128 a, TNative128 b)
+    {
+        return TUInt128 { a.V.Hi | b.V.Hi, a.V.Lo | b.V.Lo };
+    }
+    friend TNative128 operator<<(TNative128 a, int n) { return n >= 128 ? TUInt128 {} : ShiftLeft(a.V, n); }
+    friend TNative128 operator>>(TNative128 a, int n) { return n >= 128 ? TUInt128 {} : ShiftRight(a.V, n); }
+    TNative128& operator<<=(int n) { return *this = *this << n; }
+    friend bool operator==(TNative128 a, TNative128 b) { return a.V == b.V; }
+    friend bool operator<(TNative128 a, TNative128 b) { return Less(a.V, b.V); }
+    friend bool operator>=(TNative128 a, TNative128 b) { return !Less(a.V, b.V); }
+    // Restoring division, a bit at a time.
+    static void Divide(TNative128 a, TNative128 b, TNative128& quotient, TNative128& remainder)
+    {
+        TUInt128 q {}, r {};
+        for (int i = 127; i >= 0; --i) {
+            r = ShiftLeft(r, 1);
+            r.Lo |= (i >= 64 ? a.V.Hi >> (i - 64) : a.V.Lo >> i) & 1;
+            q = ShiftLeft(q, 1);
+            if (!Less(r, b.V)) {
+                r = Sub(r, b.V);
+                q.Lo |= 1;
+            }
+        }
+        quotient = q;
+        remainder = r;
+    }
+    friend TNative128 operator/(TNative128 a, TNative128 b)
+    {
+        TNative128 q, r;
+        Divide(a, b, q, r);
+        return q;
+    }
+    friend TNative128 operator%(TNative128 a, TNative128 b)
+    {
+        TNative128 q, r;
+        Divide(a, b, q, r);
+        return r;
+    }
+
+private:
+    TUInt128 V;
+};
+#endif
 
 // |value| = Significand * 2^Exponent, the significand 40 bits wide with its top bit set.
 struct TDecoded {
@@ -70,14 +137,14 @@ struct TWide {
     {
         std::uint64_t carry = 0;
         for (auto& w : W) {
-            const TUInt128 product = TUInt128(w) * factor + carry;
+            const TNative128 product = TNative128(w) * factor + carry;
             w = std::uint64_t(product);
             carry = std::uint64_t(product >> 64);
         }
     }
     bool Bit(int n) const { return (W[n / 64] >> (n % 64)) & 1; }
     // The low 128 bits of the value shifted right by n (0 < n < 192).
-    TUInt128 ShiftedRight(int n) const
+    TNative128 ShiftedRight(int n) const
     {
         std::uint64_t r[3] = { 0, 0, 0 };
         const int words = n / 64, bits = n % 64;
@@ -86,14 +153,14 @@ struct TWide {
             if (bits != 0 && i + words + 1 < 3)
                 r[i] |= W[i + words + 1] << (64 - bits);
         }
-        return TUInt128(r[1]) << 64 | r[0];
+        return TNative128(r[1]) << 64 | r[0];
     }
 };
 
 // significand * 2^exponent * 10^scale rounded to an integer, halves away from zero, exactly.
 // The callers keep the result below 2^128 and -scale at most 27, which every Real48 allows:
 // the general format scales by at most 10^-24, the currency format never by a negative power.
-TUInt128 ScaleRounded(std::uint64_t significand, int exponent, int scale)
+TNative128 ScaleRounded(std::uint64_t significand, int exponent, int scale)
 {
     // v * 10^s = m * 5^s * 2^(e + s): the five goes into the integer, the two into a shift.
     const int shift = exponent + scale;
@@ -102,21 +169,21 @@ TUInt128 ScaleRounded(std::uint64_t significand, int exponent, int scale)
         for (int left = scale; left > 0; left -= 27)
             n.MulSmall(Pow5[std::size_t(std::min(left, 27))]);
         if (shift >= 0)
-            return (TUInt128(n.W[1]) << 64 | n.W[0]) << shift;
+            return (TNative128(n.W[1]) << 64 | n.W[0]) << shift;
         if (-shift >= 192) // n < 2^173, so the quotient is far below one half
             return 0;
         // Away from zero: a remainder of half or more, that is the highest dropped bit, rounds up.
         return n.ShiftedRight(-shift) + (n.Bit(-shift - 1) ? 1 : 0);
     }
     // v * 10^s = m * 2^(e + s) / 5^-s.
-    TUInt128 numerator = significand, divisor = Pow5[std::size_t(-scale)];
+    TNative128 numerator = significand, divisor = Pow5[std::size_t(-scale)];
     if (shift >= 0)
         numerator <<= shift;
     else if (-shift > 64) // the divisor passes 2^64 > 2m: the quotient is below one half
         return 0;
     else
         divisor <<= -shift;
-    const TUInt128 quotient = numerator / divisor, remainder = numerator % divisor;
+    const TNative128 quotient = numerator / divisor, remainder = numerator % divisor;
     return quotient + (remainder >= divisor - remainder ? 1 : 0);
 }
 
@@ -194,7 +261,7 @@ std::string FormatGeneral(Real48 value, const TRegionalSettings& regional, int d
     const TDecoded d = Decode(value);
     // |v| lies in [2^(e+39), 2^(e+40)), so its first digit stands at 10^first or 10^(first+1).
     int first = FloorLog10Pow2(d.Exponent + 39);
-    TUInt128 scaled = ScaleRounded(d.Significand, d.Exponent, digits - 1 - first);
+    TNative128 scaled = ScaleRounded(d.Significand, d.Exponent, digits - 1 - first);
     if (scaled >= Pow10[std::size_t(digits)]) {
         ++first;
         scaled = ScaleRounded(d.Significand, d.Exponent, digits - 1 - first);
@@ -246,11 +313,11 @@ std::string FormatGeneral(Real48 value, const TRegionalSettings& regional, int d
 std::string FormatCurrency(Real48 value, const TRegionalSettings& regional)
 {
     // 10^18 is exact in extended precision, so the test is exact too.
-    if (std::fabs(Real48ToExtended(value)) >= static_cast<long double>(Pow10[CurrencyMaxIntegerDigits]))
+    if (Fabs(Real48ToExtended(value)) >= FromUint64(Pow10[CurrencyMaxIntegerDigits]))
         return FormatGeneral(value, regional, CurrencyFallbackDigits);
     const int decimals = std::clamp(regional.CurrencyDecimals, 0, 9);
     const TDecoded d = Decode(value);
-    const TUInt128 scaled = IsZero(value) ? 0 : ScaleRounded(d.Significand, d.Exponent, decimals);
+    const TNative128 scaled = IsZero(value) ? 0 : ScaleRounded(d.Significand, d.Exponent, decimals);
     const std::uint64_t unit = Pow10[std::size_t(decimals)];
 
     std::string integer;
@@ -282,13 +349,9 @@ std::string FormatCurrency(Real48 value, const TRegionalSettings& regional)
 
 std::optional<std::int32_t> RoundToInt32(Real48 value)
 {
-    // Every Real48 is exact in extended precision, and so are its floor and the difference.
-    const long double v = Real48ToExtended(value);
-    long double rounded = std::floor(v);
-    const long double fraction = v - rounded;
-    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(rounded, 2.0L) != 0))
-        rounded += 1;
-    if (rounded < -2147483648.0L || rounded > 2147483647.0L)
+    // Every Real48 is exact in extended precision; halves go to the even neighbour.
+    const TExtended rounded = NearbyInt(Real48ToExtended(value));
+    if (rounded < FromInt64(-2147483648LL) || rounded > FromInt64(2147483647LL))
         return std::nullopt;
-    return static_cast<std::int32_t>(rounded);
+    return static_cast<std::int32_t>(TruncToInt64(rounded));
 }

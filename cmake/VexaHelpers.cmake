@@ -3,8 +3,15 @@
 
 include_guard(GLOBAL)
 
+# VEXA_GTEST_SOURCE_DIR (set by cmake/CrossToolchain.cmake) builds GoogleTest from its
+# sources with the project's compiler instead of using the installed libraries.
 if(BUILD_TESTING)
-  find_package(GTest REQUIRED)
+  if(VEXA_GTEST_SOURCE_DIR)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${VEXA_GTEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  else()
+    find_package(GTest REQUIRED)
+  endif()
   include(GoogleTest)
 endif()
 
@@ -62,7 +69,13 @@ function(vexa_add_gtest name)
   target_link_libraries(${name} PRIVATE ${arg_LIBS} vexa_test_headers GTest::gtest GTest::gtest_main vexa::options)
   target_compile_definitions(${name} PRIVATE VEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                              VEXA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
-  # A hung test must fail the run, not stall it.
+  # A hung test must fail the run, not stall it. Under an emulator (a cross build) each
+  # executable runs once as one entry: an emulator's start per case would cost minutes.
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    return()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES TIMEOUT 120
                                   ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")

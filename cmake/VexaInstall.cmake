@@ -98,7 +98,7 @@ add_custom_target(uninstall
   COMMENT "Removing the installed files"
   VERBATIM)
 
-if(BUILD_TESTING)
+if(BUILD_TESTING AND NOT CMAKE_CROSSCOMPILING)
   # Installs into a scratch DESTDIR and checks the tree: links, help and the install marker
   # beside the programs, icon sizes, the ids the desktop files name, the linked vexa_eval
   # running; then uninstalls and checks that nothing is left.

@@ -2,197 +2,208 @@
 // The built-in routines, computed in extended precision; the grammar rounds their results to Real48.
 #include "engine/builtins.h"
 
+#include "engine/extmath.h"
 #include "engine/functiontable.h"
 #include "engine/matherror.h"
 #include "engine/vexaparser.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace {
 
-// Extended-precision constants of the angle conversions.
-constexpr long double InvPi = 0.31830988618379067154L;
-constexpr long double Pi = 3.1415926535897932385L;
-constexpr long double Inv180 = 1.0L / 180.0L;
+// Extended constants of the angle conversions: 1/pi and pi rounded to the 64-bit
+// significand, and 1/180 as the division gives it.
+constexpr TExtended InvPi = TExtended::FromBits(0x3FFD, 0xA2F9836E4E44152A);
+constexpr TExtended Pi = TExtended::FromBits(0x4000, 0xC90FDAA22168C235);
+constexpr TExtended Inv180 = TExtended::FromBits(0x3FF7, 0xB60B60B60B60B60B);
+constexpr TExtended Value180 = TExtended::FromBits(0x4006, 0xB400000000000000);
 
 // The Real48 nearest to pi, bytes 82 21 A2 DA 0F 49: 3.14159265358830452896...
-constexpr long double Real48Pi = 0x1.921fb54442p1L;
+constexpr TExtended Real48Pi = TExtended::FromBits(0x4000, 0xC90FDAA221000000);
 
-// The platform's sine and cosine give 0 from this magnitude on.
-constexpr long double TrigLimit = 0x1p63L;
+// e and ln 10 rounded to the 64-bit significand.
+constexpr TExtended EValue = TExtended::FromBits(0x4000, 0xADF85458A2BB4A9B);
+constexpr TExtended Ln10 = TExtended::FromBits(0x4000, 0x935D8DDDAAA8AC17);
 
-long double Fail(std::uint8_t code)
+// ln(9.99999999e37) as the extended logarithm gives it: 87.4982335327...
+constexpr TExtended LnLimit = TExtended::FromBits(0x4005, 0xAEFF187732114667);
+
+constexpr TExtended Zero {};
+constexpr TExtended One = ExtendedOne;
+constexpr TExtended Two = TExtended::FromBits(0x4000, std::uint64_t { 1 } << 63);
+
+// Sine and cosine give 0 from 2^63 on, as the 80-bit library did.
+constexpr TExtended TrigLimit = TExtended::FromBits(16383 + 63, std::uint64_t { 1 } << 63);
+
+TExtended Fail(std::uint8_t code)
 {
     SetParserError(code);
-    return 0.0L;
+    return Zero;
 }
 
-bool IsBoolean(long double x)
+bool IsBoolean(TExtended x)
 {
-    return x == 0.0L || x == 1.0L;
+    return x == Zero || x == One;
 }
 
-long double Cosine(long double x)
+TExtended Cosine(TExtended x)
 {
-    return std::fabs(x) >= TrigLimit ? 0.0L : std::cos(x);
+    return Fabs(x) >= TrigLimit ? Zero : ExtCos(x);
 }
-long double Sine(long double x)
+TExtended Sine(TExtended x)
 {
-    return std::fabs(x) >= TrigLimit ? 0.0L : std::sin(x);
+    return Fabs(x) >= TrigLimit ? Zero : ExtSin(x);
 }
 
 // ---- trigonometry
-long double Arctan(const long double* a, int)
+TExtended Arctan(const TExtended* a, int)
 {
-    return std::atan(a[0]);
+    return ExtAtan(a[0]);
 }
-long double Cos(const long double* a, int)
+TExtended Cos(const TExtended* a, int)
 {
     return Cosine(a[0]);
 }
-long double Deg(const long double* a, int)
+TExtended Deg(const TExtended* a, int)
 {
-    return a[0] * InvPi * 180.0L;
+    return a[0] * InvPi * Value180;
 }
-long double PiConst(const long double*, int)
+TExtended PiConst(const TExtended*, int)
 {
     return Real48Pi;
 }
-long double Rad(const long double* a, int)
+TExtended Rad(const TExtended* a, int)
 {
     return a[0] * Inv180 * Pi;
 }
-long double Sin(const long double* a, int)
+TExtended Sin(const TExtended* a, int)
 {
     return Sine(a[0]);
 }
 
 // The cosine is tested before dividing; at the Real48 neighbours of odd multiples of pi/2
 // it is small but not 0, so TAN(PI/2) is about 1.3434e12.
-long double Tan(const long double* a, int)
+TExtended Tan(const TExtended* a, int)
 {
-    const long double c = Cosine(a[0]);
-    if (c == 0.0L)
+    const TExtended c = Cosine(a[0]);
+    if (c == Zero)
         return Fail(peTanInfinite);
     return Sine(a[0]) / c;
 }
 
 // ---- logic: every argument is checked before the fold
-long double And(const long double* a, int last)
+TExtended And(const TExtended* a, int last)
 {
     for (int i = 0; i <= last; ++i)
         if (!IsBoolean(a[i]))
             return Fail(peNotBoolean);
-    bool acc = a[0] == 1.0L;
+    bool acc = a[0] == One;
     for (int i = 1; i <= last; ++i)
-        acc = acc && a[i] == 1.0L;
-    return acc ? 1.0L : 0.0L;
+        acc = acc && a[i] == One;
+    return acc ? One : Zero;
 }
 
-long double False(const long double*, int)
+TExtended False(const TExtended*, int)
 {
-    return 0.0L;
+    return Zero;
 }
 
-long double Or(const long double* a, int last)
+TExtended Or(const TExtended* a, int last)
 {
     for (int i = 0; i <= last; ++i)
         if (!IsBoolean(a[i]))
             return Fail(peNotBoolean);
-    bool acc = a[0] == 1.0L;
+    bool acc = a[0] == One;
     for (int i = 1; i <= last; ++i)
-        acc = acc || a[i] == 1.0L;
-    return acc ? 1.0L : 0.0L;
+        acc = acc || a[i] == One;
+    return acc ? One : Zero;
 }
 
-long double True(const long double*, int)
+TExtended True(const TExtended*, int)
 {
-    return 1.0L;
+    return One;
 }
 
-long double Xor(const long double* a, int)
+TExtended Xor(const TExtended* a, int)
 {
     if (!IsBoolean(a[0]) || !IsBoolean(a[1]))
         return Fail(peNotBoolean);
-    return (a[0] == 1.0L) != (a[1] == 1.0L) ? 1.0L : 0.0L;
+    return (a[0] == One) != (a[1] == One) ? One : Zero;
 }
 
 // ---- exponentials
-long double Abs(const long double* a, int)
+TExtended Abs(const TExtended* a, int)
 {
-    return std::fabs(a[0]);
+    return Fabs(a[0]);
 }
 
 // |x| = L is already rejected, so results that would be too small count as overflow too.
-long double Exp(const long double* a, int)
+TExtended Exp(const TExtended* a, int)
 {
-    if (std::fabs(a[0]) >= LnOfLimit())
+    if (Fabs(a[0]) >= LnOfLimit())
         return Fail(peOverflow);
-    return std::exp(a[0]);
+    return ExtExp(a[0]);
 }
 
-long double EConst(const long double*, int)
+TExtended EConst(const TExtended*, int)
 {
-    static const long double e = std::exp(1.0L);
-    return e;
+    return EValue;
 }
 
-long double Ln(const long double* a, int)
+TExtended Ln(const TExtended* a, int)
 {
-    if (a[0] <= 0.0L)
+    if (a[0] <= Zero)
         return Fail(peLogDomain);
-    return std::log(a[0]);
+    return ExtLog(a[0]);
 }
 
-long double Log(const long double* a, int)
+TExtended Log(const TExtended* a, int)
 {
-    if (a[0] <= 0.0L)
+    if (a[0] <= Zero)
         return Fail(peLogDomain);
-    static const long double ln10 = std::log(10.0L);
-    return std::log(a[0]) / ln10;
+    return ExtLog(a[0]) / Ln10;
 }
 
 // Squared through logarithms, e^(2 ln|x|), so it shares the range test of EXP.
-long double Sqr(const long double* a, int)
+TExtended Sqr(const TExtended* a, int)
 {
-    if (a[0] == 0.0L)
-        return 0.0L;
-    const long double twiceLn = 2.0L * std::log(std::fabs(a[0]));
-    if (std::fabs(twiceLn) >= LnOfLimit())
+    if (a[0] == Zero)
+        return Zero;
+    const TExtended twiceLn = Two * ExtLog(Fabs(a[0]));
+    if (Fabs(twiceLn) >= LnOfLimit())
         return Fail(peOverflow);
-    return std::exp(twiceLn);
+    return ExtExp(twiceLn);
 }
 
-long double Sqrt(const long double* a, int)
+TExtended Sqrt(const TExtended* a, int)
 {
-    if (a[0] < 0.0L)
+    if (a[0] < Zero)
         return Fail(peSqrtDomain);
-    return std::sqrt(a[0]);
+    return ExtSqrt(a[0]);
 }
 
 // ---- rounding and selection
-long double Frac(const long double* a, int)
+TExtended Frac(const TExtended* a, int)
 {
-    return a[0] - std::trunc(a[0]);
+    return a[0] - Trunc(a[0]);
 }
-long double Int(const long double* a, int)
+TExtended Int(const TExtended* a, int)
 {
-    return std::trunc(a[0]);
+    return Trunc(a[0]);
 }
 
-long double Max(const long double* a, int last)
+TExtended Max(const TExtended* a, int last)
 {
-    long double m = a[0];
+    TExtended m = a[0];
     for (int i = 1; i <= last; ++i)
         if (a[i] > m)
             m = a[i];
     return m;
 }
 
-long double Min(const long double* a, int last)
+TExtended Min(const TExtended* a, int last)
 {
-    long double m = a[0];
+    TExtended m = a[0];
     for (int i = 1; i <= last; ++i)
         if (a[i] < m)
             m = a[i];
@@ -201,17 +212,17 @@ long double Min(const long double* a, int last)
 
 // Halves go to the even neighbour (the default rounding mode); the result must fit a
 // signed 32-bit integer, or the conversion is an invalid operation.
-long double Round(const long double* a, int)
+TExtended Round(const TExtended* a, int)
 {
-    const long double r = std::nearbyint(a[0]);
-    if (r < -2147483648.0L || r > 2147483647.0L)
+    const TExtended r = NearbyInt(a[0]);
+    if (!(r >= FromInt64(-2147483648LL) && r <= FromInt64(2147483647LL)))
         throw EInvalidOp();
-    return static_cast<long double>(static_cast<std::int32_t>(r));
+    return r;
 }
 
-long double Sgn(const long double* a, int)
+TExtended Sgn(const TExtended* a, int)
 {
-    return a[0] < 0.0L ? -1.0L : 1.0L;
+    return a[0] < Zero ? -One : One;
 }
 
 struct TBuiltin {
@@ -254,14 +265,9 @@ constexpr TBuiltin Builtins[] = {
 
 } // namespace
 
-long double LnOfLimit()
+TExtended LnOfLimit()
 {
-    // volatile keeps the compiler from folding the logarithm at build time.
-    static const long double lnLimit = [] {
-        volatile long double limit = 9.99999999e37L;
-        return std::log(limit);
-    }();
-    return lnLimit;
+    return LnLimit;
 }
 
 void RegisterBuiltins()

@@ -2,6 +2,8 @@
 // The table of named functions and constants that the grammar looks identifiers up in.
 #pragma once
 
+#include "engine/extended.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -19,7 +21,7 @@ constexpr int MaxListArguments = 17; // an 18th argument of an akList function i
 // A routine receives its arguments in the order written, each already rounded to Real48,
 // and the index of the last one (the argument count minus 1; 0 for akNone and akOne).
 // It reports a failure only by SetParserError and returning 0.
-using TFunctionProc = long double (*)(const long double* args, int last);
+using TFunctionProc = TExtended (*)(const TExtended* args, int last);
 
 struct TFunctionEntry {
     // The name, zero-padded, with its length in the last byte: a lookup compares two words.

@@ -4,9 +4,9 @@
 
 #include "engine/builtins.h"
 #include "engine/decimal.h"
+#include "engine/extmath.h"
 #include "engine/functiontable.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -17,18 +17,21 @@ namespace {
 constexpr int MaxNestingDepth = 256;
 
 // A sum or difference is tested as |x*0.1 +- y*0.1| < SumLimit, which cannot overflow itself.
-constexpr long double Tenth = 0.1L;
-constexpr long double SumLimit = 9.99999999e36L;
-constexpr long double Log2E = 1.4426950408889634073599246810018921L;
+// 0.1, 9.99999999e36 and log2(e), each rounded to the 64-bit significand.
+constexpr TExtended Tenth = TExtended::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
+constexpr TExtended SumLimit = TExtended::FromBits(0x4079, 0xF0BDC216B14F0F58);
+constexpr TExtended Log2E = TExtended::FromBits(0x3FFF, 0xB8AA3B295C17F0BC);
 
 // A product's or quotient's magnitude lies within a factor of 4 of 2^(ex + ey) or 2^(ex - ey);
 // inside these exponent bounds it stays below 2^124, whose logarithm (85.95) is safely under
 // ln C (87.498), so the logarithm test cannot fire and is skipped.
 constexpr int SafeProductExponent = 122;
 constexpr int SafeQuotientExponent = 123;
+constexpr int SafeSumExponent = 120;
 
 // Whole exponents of this magnitude and more are even: a Real48 holds 40 significant bits.
-constexpr long double EvenExponentLimit = 0x1p40L;
+constexpr TExtended EvenExponentLimit = TExtended::FromBits(16383 + 40, std::uint64_t { 1 } << 63);
+constexpr TExtended Zero {};
 
 std::uint8_t GError = peNone;
 const char* GText = nullptr; // the text being evaluated, with its terminating NUL
@@ -36,7 +39,7 @@ const char* GCur = nullptr; // the current character; the NUL at the end is neve
 const char* GLast = nullptr; // that NUL
 char GCh = 0; // the current character, upper-cased
 int GDepth = 0;
-long double GLnC = 0.0L;
+TExtended GLnC = Zero;
 
 char Upper(char c)
 {
@@ -74,18 +77,16 @@ void NextNonBlank()
     while (GCh == ' ');
 }
 
-int BinaryExponent(long double x)
+int BinaryExponent(TExtended x)
 {
-    std::uint16_t signExponent = 0;
-    std::memcpy(&signExponent, reinterpret_cast<const char*>(&x) + 8, 2);
-    return (signExponent & 0x7FFF) - 16383;
+    return x.Exponent();
 }
 
-long double ParseComparison();
-long double ParseFactor();
+TExtended ParseComparison();
+TExtended ParseFactor();
 
 // number = digits ['.' digits] ['E' ['+'|'-'] digits], read greedily over digits, '.' and 'E'
-long double ParseNumber()
+TExtended ParseNumber()
 {
     const char* begin = GCur;
     NextChar();
@@ -103,17 +104,17 @@ long double ParseNumber()
     while (*GCur == ' ')
         ++GCur;
     GCh = Upper(*GCur);
-    long double value = 0.0L;
+    TExtended value = Zero;
     if (!ConvertDecimal(begin, end, value))
         GError = peBadNumber;
     // A literal beyond the largest Real48 ("1E39") is the overflow failure; one below the
     // smallest ("1E-39") becomes 0.
     value = RoundToReal48(value);
-    return GError ? 0.0L : value;
+    return GError ? Zero : value;
 }
 
 // Reads the argument list of kind into args; returns the index of the last argument.
-int ReadArguments(TArgKind kind, long double* args)
+int ReadArguments(TArgKind kind, TExtended* args)
 {
     switch (kind) {
     case akNone:
@@ -177,7 +178,7 @@ int ReadArguments(TArgKind kind, long double* args)
 }
 
 // name = letter {letter | digit | '_'} [arguments], blanks inside skipped: "S Q R T(4)"
-long double ParseName()
+TExtended ParseName()
 {
     alignas(8) char key[16] = {};
     int length = 0;
@@ -197,7 +198,7 @@ long double ParseName()
     // in practice, so that is one.
     const TFunctionTable& table = FunctionTable();
     bool found = false;
-    long double v = 0.0L;
+    TExtended v = Zero;
     for (std::int32_t i = 0; i < table.Count; ++i) {
         const TFunctionEntry& entry = table.Entries[i];
         std::uint64_t e0 = 0, e1 = 0;
@@ -206,7 +207,7 @@ long double ParseName()
         if (e0 != k0 || e1 != k1)
             continue;
         found = true;
-        long double args[MaxListArguments];
+        TExtended args[MaxListArguments];
         const int last = ReadArguments(entry.Kind, args);
         if (!GError)
             v = RoundToReal48(entry.Proc(args, last));
@@ -218,14 +219,14 @@ long double ParseName()
 
 // factor = '(' comparison ')' | '+' factor | '-' factor | number | name
 // No blank may follow a unary sign: "- 2" is peUnknownName.
-long double ParseFactor()
+TExtended ParseFactor()
 {
     if (GDepth >= MaxNestingDepth) {
         GError = peTooDeep;
-        return 0.0L;
+        return Zero;
     }
     ++GDepth;
-    long double v = 0.0L;
+    TExtended v = Zero;
     switch (GCh) {
     case '(':
         NextNonBlank();
@@ -252,83 +253,83 @@ long double ParseFactor()
         break;
     }
     --GDepth;
-    return GError ? 0.0L : v;
+    return GError ? Zero : v;
 }
 
 // power = factor {'^' factor}, left to right: 2^3^2 is (2^3)^2, -2^2 is (-2)^2.
 // b^y is e^L with L = ln|b| * y rounded to Real48, taken as 2^(L * log2 e). The rounding of
 // L to 40 bits makes powers seldom exact: 10 ln 2 = 6.9314718055995 falls 1.82e-12 short in
 // Real48, so 2^10 is 1024 * e^-1.82e-12 = 1023.99999999813735485076904296875.
-long double ParsePower()
+TExtended ParsePower()
 {
-    long double x = ParseFactor();
+    TExtended x = ParseFactor();
     while (!GError && GCh == '^') {
         NextNonBlank();
-        const long double y = ParseFactor();
-        const long double b = x;
+        const TExtended y = ParseFactor();
+        const TExtended b = x;
         if (GError)
             break;
-        if (b == 0.0L) {
-            x = 0.0L; // 0^0 and 0^-1 are 0
+        if (b == Zero) {
+            x = Zero; // 0^0 and 0^-1 are 0
             continue;
         }
-        const long double l = RoundToReal48(std::log(std::fabs(b)) * y); // "10^1E38" fails here
+        const TExtended l = RoundToReal48(ExtLog(Fabs(b)) * y); // "10^1E38" fails here
         if (l > GLnC) {
             GError = peOverflow;
             break;
         }
-        x = RoundToReal48(std::exp2(l * Log2E)); // only growth is tested: 10^-50 is 0
-        if (b < 0.0L) {
-            if (std::trunc(y) != y)
+        x = RoundToReal48(ExtExp2(l * Log2E)); // only growth is tested: 10^-50 is 0
+        if (b < Zero) {
+            if (Trunc(y) != y)
                 GError = peNotWhole; // "(-8)^(1/3)"
-            else if (std::fabs(y) < EvenExponentLimit && (static_cast<std::int64_t>(y) & 1))
+            else if (Fabs(y) < EvenExponentLimit && (TruncToInt64(y) & 1))
                 x = -x;
         }
     }
-    return GError ? 0.0L : x;
+    return GError ? Zero : x;
 }
 
 // term = power {('*' | '/') power}
 // A product or quotient whose magnitude would be about 1e38 or more, or 1e-38 or less, is
 // peOverflow: |ln|x| +- ln|y|| >= ln C.
-long double ParseTerm()
+TExtended ParseTerm()
 {
-    long double x = ParsePower();
+    TExtended x = ParsePower();
     while (!GError && (GCh == '*' || GCh == '/')) {
         const bool multiply = GCh == '*';
         NextNonBlank();
-        const long double y = ParsePower();
+        const TExtended y = ParsePower();
         if (GError)
             break;
         if (multiply) {
-            if (x == 0.0L || y == 0.0L) {
-                x = 0.0L;
+            if (x == Zero || y == Zero) {
+                x = Zero;
                 continue;
             }
             const int e = BinaryExponent(x) + BinaryExponent(y);
             if ((e < -SafeProductExponent || e > SafeProductExponent)
-                && std::fabs(std::log(std::fabs(x)) + std::log(std::fabs(y))) >= GLnC) {
+                && Fabs(ExtLog(Fabs(x)) + ExtLog(Fabs(y))) >= GLnC) {
                 GError = peOverflow; // "1E30*1E30", "1E-30*1E-30"
                 break;
             }
             x = RoundToReal48(x * y);
         } else {
-            if (y == 0.0L) {
+            if (y == Zero) {
                 GError = peDivByZero; // "1/0", "0/0"
                 break;
             }
-            if (x == 0.0L)
+            if (x == Zero)
                 continue;
             const int e = BinaryExponent(x) - BinaryExponent(y);
             if ((e < -SafeQuotientExponent || e > SafeQuotientExponent)
-                && std::fabs(std::log(std::fabs(x)) - std::log(std::fabs(y))) >= GLnC) {
+                && Fabs(ExtLog(Fabs(x)) - ExtLog(Fabs(y))) >= GLnC) {
                 GError = peOverflow;
                 break;
             }
             x = RoundToReal48(x / y);
         }
     }
-    return GError ? 0.0L : x;
+    return GError ? Zero : x;
 }
 
 bool EndsSum(char c)
@@ -337,40 +338,42 @@ bool EndsSum(char c)
 }
 
 // sum = term {('+' | '-') term}
-long double ParseSum()
+TExtended ParseSum()
 {
-    long double x = ParseTerm();
+    TExtended x = ParseTerm();
     while (!GError && (GCh == '+' || GCh == '-')) {
         const bool add = GCh == '+';
         NextNonBlank();
-        const long double x0 = x;
-        const long double y = ParseTerm();
+        const TExtended x0 = x;
+        const TExtended y = ParseTerm();
         if (GError)
             break;
-        if (std::fabs(add ? x * Tenth + y * Tenth : x * Tenth - y * Tenth) >= SumLimit) {
+        // Below 2^120 (1.3e36) both, the tenths' sum stays below 2.7e35: no test needed.
+        if ((BinaryExponent(x) >= SafeSumExponent || BinaryExponent(y) >= SafeSumExponent)
+            && Fabs(add ? x * Tenth + y * Tenth : x * Tenth - y * Tenth) >= SumLimit) {
             GError = peOverflow; // "1E38+1E38"
             break;
         }
         x = RoundToReal48(add ? x + y : x - y);
         // Two unequal values whose difference vanished in Real48: "3E-39-2.95E-39". A sum that
         // vanishes the same way ("3E-39+-2.95E-39") passes as 0.
-        if (!add && x == 0.0L && y != x0) {
+        if (!add && x == Zero && y != x0) {
             GError = peOverflow;
             break;
         }
     }
     if (!GError && !EndsSum(GCh))
         GError = peUnknownName; // "2 3", "2(3)", "2PI"
-    return GError ? 0.0L : x;
+    return GError ? Zero : x;
 }
 
 // comparison = sum [('<' | '<=' | '<>' | '=' | '>=' | '>') sum], yielding 1 or 0.
 // Blanks may stand inside the two-character operators: "1 < = 2" is 1; "1=>1" is not one.
-long double ParseComparison()
+TExtended ParseComparison()
 {
-    const long double x = ParseSum();
+    const TExtended x = ParseSum();
     if (GError || (GCh != '<' && GCh != '=' && GCh != '>'))
-        return GError ? 0.0L : x;
+        return GError ? Zero : x;
     bool holds = false;
     const char op = GCh;
     NextNonBlank();
@@ -390,7 +393,7 @@ long double ParseComparison()
     } else {
         holds = x > ParseSum();
     }
-    return GError ? 0.0L : (holds ? 1.0L : 0.0L);
+    return GError ? Zero : (holds ? ExtendedOne : Zero);
 }
 
 } // namespace
@@ -433,7 +436,7 @@ Real48 EvaluateExpression(const std::string& text)
     GCh = Upper(*GCur);
     while (GCh == ' ')
         NextChar();
-    long double value = 0.0L;
+    TExtended value = Zero;
     if (GCh == 0) {
         GError = peEmpty; // "", "   "
     } else {

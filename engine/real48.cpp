@@ -9,11 +9,6 @@ namespace {
 constexpr int ExtendedBias = 16383;
 constexpr int Real48Bias = 129;
 
-struct ExtendedBits {
-    std::uint64_t Significand;
-    std::uint16_t SignExponent;
-};
-
 } // namespace
 
 void ThrowReal48Overflow()
@@ -21,30 +16,26 @@ void ThrowReal48Overflow()
     throw EOverflow();
 }
 
-long double Real48ToExtended(Real48 value)
+TExtended Real48ToExtended(Real48 value)
 {
     const auto& b = value.Bytes;
     if (b[0] == 0)
-        return 0.0L;
+        return {};
     std::uint64_t fraction = b[5] & 0x7F;
     for (int i = 4; i >= 1; --i)
         fraction = (fraction << 8) | b[i];
     // The 39 fraction bits sit right below the explicit integer bit of the extended significand.
-    ExtendedBits bits { (std::uint64_t { 1 } << 63) | (fraction << 24),
-        static_cast<std::uint16_t>((b[5] & 0x80 ? 0x8000 : 0) | (b[0] - Real48Bias + ExtendedBias)) };
-    long double result = 0.0L;
-    std::memcpy(&result, &bits, 10);
-    return result;
+    return TExtended::FromBits(
+        static_cast<std::uint16_t>((b[5] & 0x80 ? 0x8000 : 0) | (b[0] - Real48Bias + ExtendedBias)),
+        (std::uint64_t { 1 } << 63) | (fraction << 24));
 }
 
-Real48 ExtendedToReal48(long double value)
+Real48 ExtendedToReal48(TExtended value)
 {
-    const long double rounded = RoundToReal48(value);
+    const TExtended bits = RoundToReal48(value);
     Real48 result;
-    if (rounded == 0.0L)
+    if (bits.IsZero())
         return result; // the single zero: all six bytes 0, sign dropped
-    ExtendedBits bits;
-    std::memcpy(&bits, &rounded, 10);
     const std::uint64_t fraction = (bits.Significand >> 24) & ((std::uint64_t { 1 } << 39) - 1);
     result.Bytes[0] = static_cast<std::uint8_t>((bits.SignExponent & 0x7FFF) - ExtendedBias + Real48Bias);
     for (int i = 1; i <= 4; ++i)

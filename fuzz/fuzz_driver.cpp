@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (format == rfDec) {
         const std::string general = FormatGeneral(value, TRegionalSettings::Us());
         // Fifteen digits put the text within half a unit of the 15th digit of the value.
-        const long double shown = std::strtold(general.c_str(), nullptr), exact = Real48ToExtended(value);
+        const long double shown = std::strtold(general.c_str(), nullptr), exact = Real48ToLongDouble(value);
         Check(shown == exact || std::abs(shown - exact) <= std::abs(exact) * 5.1e-15L);
         if (regional.DecimalSeparator == ".")
             Check(t.Result == general);

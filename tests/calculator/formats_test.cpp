@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The general float and currency formats, rounding to int32, and the regional presets.
 #include "calculator/formats.h"
+#include "tests/support/extendedhelpers.h"
 #include "tests/support/gtesthelpers.h"
 #include "tests/support/testlocale.h"
 
@@ -15,9 +16,13 @@
 
 namespace {
 
-Real48 R(long double value)
+Real48 R(TExtended value)
 {
     return ExtendedToReal48(value);
+}
+Real48 R(long double value)
+{
+    return ExtendedToReal48(Ext(value));
 }
 
 TRegionalSettings CommaPreset()
@@ -191,7 +196,7 @@ TEST(FormatGeneral, MatchesExactDecimalExpansionOverRandomValues)
         const Real48 value = RandomReal48(random, 1, 255);
         for (const int digits : { 15, 18 }) {
             const std::string text = FormatGeneral(value, us, digits);
-            ASSERT_EQ(ReadFormatted(text), Reference(Real48ToExtended(value), digits)) << text;
+            ASSERT_EQ(ReadFormatted(text), Reference(Real48ToLongDouble(value), digits)) << text;
         }
     }
 }
@@ -274,7 +279,7 @@ TEST(FormatCurrency, MatchesExactDecimalExpansionOverRandomValues)
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i) {
         const Real48 value = RandomReal48(random, 129 - 45, 129 + 59);
-        const long double v = Real48ToExtended(value);
+        const long double v = Real48ToLongDouble(value);
         if (v >= 1e18L || v <= -1e18L)
             continue;
         char buffer[256];

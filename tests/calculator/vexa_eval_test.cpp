@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <locale.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,7 +33,17 @@ TRun RunEval(const std::vector<std::string>& args, const std::string& input = ""
     const TTempDir dir;
     WriteBytes(dir / "in", input);
     const std::string program = std::string(VEXA_BIN_DIR) + "/vexa_eval";
-    std::vector<char*> argv { const_cast<char*>(program.c_str()) };
+    // A cross build runs the program through its emulator, words split at blanks.
+    std::vector<std::string> emulator;
+    for (std::istringstream words(VEXA_EMULATOR); words;) {
+        std::string word;
+        if (words >> word)
+            emulator.push_back(word);
+    }
+    std::vector<char*> argv;
+    for (auto& word : emulator)
+        argv.push_back(word.data());
+    argv.push_back(const_cast<char*>(program.c_str()));
     for (const auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -51,7 +62,10 @@ TRun RunEval(const std::vector<std::string>& args, const std::string& input = ""
         dup2(err, 2);
         if (prepare)
             prepare();
-        execve(program.c_str(), argv.data(), envp.data());
+        if (emulator.empty())
+            execve(program.c_str(), argv.data(), envp.data());
+        else
+            execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     TRun run;

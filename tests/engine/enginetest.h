@@ -4,6 +4,7 @@
 
 #include "engine/real48.h"
 #include "engine/vexaparser.h"
+#include "tests/support/extendedhelpers.h"
 #include "tests/support/gtesthelpers.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,14 @@
 
 // The exact value of x in decimal: every binary fraction has a finite decimal expansion,
 // so "0.1" comes out as 0.1000000000000227373675443232059478759765625 once held as Real48.
-inline std::string ExactDecimal(long double x)
+inline std::string ExactDecimal(TExtended x)
 {
-    if (x == 0.0L)
+    if (x.IsZero())
         return "0";
-    if (std::isinf(x) || std::isnan(x))
-        return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
-    int exponent = 0;
-    const long double mantissa = std::frexp(std::fabs(x), &exponent);
-    auto significand = static_cast<std::uint64_t>(std::ldexp(mantissa, 64));
-    int binaryExponent = exponent - 64; // |x| = significand * 2^binaryExponent
+    if (!x.IsFinite())
+        return x.IsNaN() ? "nan" : (x.IsNegative() ? "-inf" : "inf");
+    std::uint64_t significand = x.Significand;
+    int binaryExponent = x.Exponent() - 63; // |x| = significand * 2^binaryExponent
     // A big integer in base 10^9, least significant limb first.
     std::vector<std::uint32_t> limbs { static_cast<std::uint32_t>(significand % 1000000000u),
         static_cast<std::uint32_t>(significand / 1000000000u % 1000000000u),
@@ -59,7 +58,12 @@ inline std::string ExactDecimal(long double x)
         fraction.pop_back();
     if (!fraction.empty())
         text += "." + fraction;
-    return (std::signbit(x) ? "-" : "") + text;
+    return (x.IsNegative() ? "-" : "") + text;
+}
+
+inline std::string ExactDecimal(long double x)
+{
+    return ExactDecimal(Ext(x));
 }
 
 inline std::string Hex(Real48 value)

@@ -6,21 +6,21 @@
 
 namespace {
 
-long double Seven(const long double*, int)
+TExtended Seven(const TExtended*, int)
 {
-    return 7.0L;
+    return FromInt64(7);
 }
-long double Eight(const long double*, int)
+TExtended Eight(const TExtended*, int)
 {
-    return 8.0L;
+    return FromInt64(8);
 }
-long double Twice(const long double* args, int)
+TExtended Twice(const TExtended* args, int)
 {
-    return 2.0L * args[0];
+    return FromInt64(2) * args[0];
 }
-long double ArgumentCount(const long double*, int last)
+TExtended ArgumentCount(const TExtended*, int last)
 {
-    return last + 1.0L;
+    return FromInt64(last + 1);
 }
 
 class FunctionTableTest : public testing::Test {

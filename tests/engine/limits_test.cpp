@@ -129,7 +129,7 @@ TEST(EngineLimits, DigitsPastTheKeptOnesStillRound)
 {
     const std::string halfway = "1.0000000000009094947559830368621902607628726400434970855712890625";
     const std::string above = halfway + std::string(400, '0') + "1";
-    long double value = 0.0L;
+    TExtended value;
     ASSERT_TRUE(ConvertDecimal(halfway.data(), halfway.data() + halfway.size(), value));
     EXPECT_EQ(ExactDecimal(value), "1.0000000000009094947017729282379150390625");
     ASSERT_TRUE(ConvertDecimal(above.data(), above.data() + above.size(), value));

@@ -10,7 +10,7 @@ namespace {
 
 struct TConversionRow {
     std::string Name;
-    long double Value;
+    TExtended Value;
     std::string Bytes;
 };
 
@@ -28,15 +28,16 @@ TEST_P(ExtendedToReal48Test, StoresBytes)
 
 // One unit of the 40-bit significand of 1 is 2^-39; the first dropped bit is worth 2^-40.
 INSTANTIATE_TEST_SUITE_P(Rounding, ExtendedToReal48Test,
-    testing::Values(TConversionRow { "One", 1.0L, "81 00 00 00 00 00" },
-        TConversionRow { "MinusOne", -1.0L, "81 00 00 00 00 80" },
-        TConversionRow { "Zero", 0.0L, "00 00 00 00 00 00" },
-        TConversionRow { "NegativeZeroDropsSign", -0.0L, "00 00 00 00 00 00" },
-        TConversionRow { "Pi", 3.14159265358979323846L, "82 21 A2 DA 0F 49" },
-        TConversionRow { "HalfUnitRoundsAwayFromZero", 1.0L + 0x1p-40L, "81 01 00 00 00 00" },
-        TConversionRow { "NegativeHalfUnitRoundsAway", -(1.0L + 0x1p-40L), "81 01 00 00 00 80" },
-        TConversionRow { "BelowHalfUnitRoundsDown", 1.0L + 0x1p-40L - 0x1p-63L, "81 00 00 00 00 00" },
-        TConversionRow { "CarryRaisesExponent", 2.0L - 0x1p-41L, "82 00 00 00 00 00" }),
+    testing::Values(TConversionRow { "One", Ext(1.0L), "81 00 00 00 00 00" },
+        TConversionRow { "MinusOne", -Ext(1.0L), "81 00 00 00 00 80" },
+        TConversionRow { "Zero", Ext(0.0L), "00 00 00 00 00 00" },
+        TConversionRow { "NegativeZeroDropsSign", -Ext(0.0L), "00 00 00 00 00 00" },
+        TConversionRow { "Pi", Ext(3.14159265358979323846L), "82 21 A2 DA 0F 49" },
+        TConversionRow { "HalfUnitRoundsAwayFromZero", Ext(1.0L) + Ext(0x1p-40L), "81 01 00 00 00 00" },
+        TConversionRow { "NegativeHalfUnitRoundsAway", -(Ext(1.0L) + Ext(0x1p-40L)), "81 01 00 00 00 80" },
+        TConversionRow {
+            "BelowHalfUnitRoundsDown", Ext(1.0L) + Ext(0x1p-40L) - Ext(0x1p-63L), "81 00 00 00 00 00" },
+        TConversionRow { "CarryRaisesExponent", Ext(2.0L) - Ext(0x1p-41L), "82 00 00 00 00 00" }),
     RowName);
 
 // Largest (2 - 2^-39) * 2^126 and smallest 2^-128, and what lies just beyond them.
@@ -44,20 +45,20 @@ INSTANTIATE_TEST_SUITE_P(Limits, ExtendedToReal48Test,
     testing::Values(TConversionRow { "Largest", MaxReal48, "FF FF FF FF FF 7F" },
         TConversionRow { "LargestNegative", -MaxReal48, "FF FF FF FF FF FF" },
         TConversionRow {
-            "JustBelowHalfUnitAboveLargest", MaxReal48 + 0x1p86L - 0x1p63L, "FF FF FF FF FF 7F" },
+            "JustBelowHalfUnitAboveLargest", MaxReal48 + Ext(0x1p86L) - Ext(0x1p63L), "FF FF FF FF FF 7F" },
         TConversionRow { "Smallest", MinReal48, "01 00 00 00 00 00" },
-        TConversionRow { "HalfUnitBelowSmallestRoundsUp", 0x1p-128L - 0x1p-169L, "01 00 00 00 00 00" },
-        TConversionRow { "HalfOfSmallestIsZero", 0x1p-129L, "00 00 00 00 00 00" },
-        TConversionRow { "FarBelowIsZero", 0x1p-16000L, "00 00 00 00 00 00" },
-        TConversionRow { "NegativeBelowIsZero", -0x1p-129L, "00 00 00 00 00 00" }),
+        TConversionRow {
+            "HalfUnitBelowSmallestRoundsUp", Ext(0x1p-128L) - Ext(0x1p-169L), "01 00 00 00 00 00" },
+        TConversionRow { "HalfOfSmallestIsZero", Ext(0x1p-129L), "00 00 00 00 00 00" },
+        TConversionRow { "FarBelowIsZero", Ext(0x1p-16000L), "00 00 00 00 00 00" },
+        TConversionRow { "NegativeBelowIsZero", -Ext(0x1p-129L), "00 00 00 00 00 00" }),
     RowName);
 
 TEST(ExtendedToReal48Failures, BeyondLargestIsOverflow)
 {
-    const long double beyond[] = { MaxReal48 + 0x1p86L, 0x1p127L, 0x1p200L,
-        std::numeric_limits<long double>::max(), std::numeric_limits<long double>::infinity(),
-        -std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN() };
-    for (const long double value : beyond)
+    const TExtended beyond[] = { MaxReal48 + Ext(0x1p86L), Ext(0x1p127L), Ext(0x1p200L),
+        TExtended::FromBits(0x7FFE, ~std::uint64_t { 0 }), ExtendedInfinity, -ExtendedInfinity, ExtendedNaN };
+    for (const TExtended value : beyond)
         EXPECT_THROW_MESSAGE(ExtendedToReal48(value), EOverflow, "Floating point overflow");
 }
 
