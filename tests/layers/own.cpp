@@ -2,7 +2,7 @@
 // A target that links the engine includes the engine's header: it builds.
 #include "engine/real48.h"
 
-long double LayerProbeOwn()
+auto LayerProbeOwn()
 {
     return MaxReal48;
 }
