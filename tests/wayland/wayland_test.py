@@ -294,13 +294,17 @@ class Parents(Case):
 
     def toplevels(self):
         """Each toplevel's title and the toplevel it named as its parent, from the protocol
-        log (titles as the program set them last)."""
+        log (titles as the program set them last). An object is logged as xdg_toplevel@12 up
+        to libwayland 1.22 and as xdg_toplevel#12 from 1.23 on, so only its number is kept."""
         titles, parents = {}, {}
         for line in self.program.stderr().splitlines():
-            found = re.search(r"-> (xdg_toplevel@\d+)\.set_(title|parent)\((.*)\)$", line)
+            found = re.search(r"-> xdg_toplevel[@#](\d+)\.set_(title|parent)\((.*)\)$", line)
             if found:
                 target = titles if found.group(2) == "title" else parents
-                target[found.group(1)] = found.group(3).strip('"')
+                value = found.group(3).strip('"')
+                if found.group(2) == "parent":
+                    value = re.sub(r"^xdg_toplevel[@#](\d+)$", r"\1", value)
+                target[found.group(1)] = value
         return {title: titles.get(parents.get(top, ""), parents.get(top)) for top, title in titles.items()}
 
     def test_every_window_names_the_main_window_as_parent(self):
