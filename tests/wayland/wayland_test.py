@@ -9,6 +9,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -182,10 +183,21 @@ class Case(unittest.TestCase):
         wait_for("the window to leave the screen", lambda: self.blue_box() is None)
 
     def keys(self, *keys, into=MAIN_NAME):
-        """Key presses through the Xvfb beneath weston: they reach the focused window as a
-        keyboard's do."""
+        """Key presses through the Xvfb beneath the compositor: they reach the focused window
+        as a keyboard's do. A chord such as alt+o is pressed as a person presses it, the
+        modifier held a moment before the key: sent in one go, mutter's nested backend can
+        read the key before the modifier's state and hand the window a bare "o"."""
         self.has_keyboard(into)
-        self.session.xdotool("key", "--delay", "20", *keys)
+        for key in keys:
+            *modifiers, last = key.split("+")
+            if modifiers:
+                self.session.xdotool("keydown", "+".join(modifiers))
+                time.sleep(0.05)
+                self.session.xdotool("key", last)
+                self.session.xdotool("keyup", "+".join(modifiers))
+            else:
+                self.session.xdotool("key", key)
+            time.sleep(0.02)
 
     def type(self, text, into=MAIN_NAME):
         self.has_keyboard(into)
