@@ -24,6 +24,21 @@ struct TRun {
     std::string Out, Err;
 };
 
+// The command line that runs the built vexa_eval with the arguments: a cross build runs it
+// through its emulator, whose words are split at blanks.
+std::vector<std::string> EvalCommand(const std::vector<std::string>& args)
+{
+    std::vector<std::string> command;
+    for (std::istringstream words(VEXA_EMULATOR); words;) {
+        std::string word;
+        if (words >> word)
+            command.push_back(word);
+    }
+    command.push_back(std::string(VEXA_BIN_DIR) + "/vexa_eval");
+    command.insert(command.end(), args.begin(), args.end());
+    return command;
+}
+
 // Runs the built vexa_eval with the arguments, the text on its standard input and only
 // the given environment, in a scratch directory of its own. prepare runs in the child
 // just before the program starts, to put other files in place of the standard streams.
@@ -32,20 +47,10 @@ TRun RunEval(const std::vector<std::string>& args, const std::string& input = ""
 {
     const TTempDir dir;
     WriteBytes(dir / "in", input);
-    const std::string program = std::string(VEXA_BIN_DIR) + "/vexa_eval";
-    // A cross build runs the program through its emulator, words split at blanks.
-    std::vector<std::string> emulator;
-    for (std::istringstream words(VEXA_EMULATOR); words;) {
-        std::string word;
-        if (words >> word)
-            emulator.push_back(word);
-    }
+    std::vector<std::string> command = EvalCommand(args);
     std::vector<char*> argv;
-    for (auto& word : emulator)
+    for (auto& word : command)
         argv.push_back(word.data());
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (const auto& e : environment)
@@ -62,10 +67,7 @@ TRun RunEval(const std::vector<std::string>& args, const std::string& input = ""
         dup2(err, 2);
         if (prepare)
             prepare();
-        if (emulator.empty())
-            execve(program.c_str(), argv.data(), envp.data());
-        else
-            execvpe(argv[0], argv.data(), envp.data());
+        execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     TRun run;
@@ -254,13 +256,17 @@ TEST(VexaEval, EachAnswerGoesOutBeforeTheNextLineIsRead)
     ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
     // A write to a program the alarm ended fails instead of ending the test.
     const auto oldSigpipe = std::signal(SIGPIPE, SIG_IGN);
-    const std::string program = std::string(VEXA_BIN_DIR) + "/vexa_eval";
+    std::vector<std::string> command = EvalCommand({});
+    std::vector<char*> argv;
+    for (auto& word : command)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         alarm(20);
         dup2(in[0], 0);
         dup2(out[1], 1);
-        execl(program.c_str(), program.c_str(), nullptr);
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(in[0]);
