@@ -94,16 +94,18 @@ std::string CommitText(Real48 value, TResultFormat format, int customBase, const
     }
 }
 
-TResultTexts FailureResults(const std::string& message)
+namespace {
+
+// An error's texts: its message in the main box and, where they are wanted, "Error" in the six.
+TResultTexts ErrorResults(const std::string& message, bool boxes)
 {
     TResultTexts texts;
     texts.Result = message;
     texts.IsError = true;
-    SetSmallBoxes(texts, ErrorText);
+    if (boxes)
+        SetSmallBoxes(texts, ErrorText);
     return texts;
 }
-
-namespace {
 
 // The text of one small box for a value inside the 32-bit range.
 std::string BoxText(
@@ -127,6 +129,11 @@ std::string BoxText(
 
 } // namespace
 
+TResultTexts FailureResults(const std::string& message)
+{
+    return ErrorResults(message, true);
+}
+
 TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TResultFormat format,
     int customBase, const TRegionalSettings& regional, TWantedTexts wanted)
 {
@@ -137,24 +144,14 @@ TResultTexts CalculateResults(const std::string& text, TVexaParser& parser, TRes
     }
     const bool boxes = wanted != TWantedTexts::Result;
     // The evaluator would take a NUL for the end of the text and evaluate what precedes it.
-    if (text.find('\0') != std::string::npos) {
-        texts.Result = NulCharacterMessage;
-        texts.IsError = true;
-        if (boxes)
-            SetSmallBoxes(texts, ErrorText);
-        return texts;
-    }
+    if (text.find('\0') != std::string::npos)
+        return ErrorResults(NulCharacterMessage, boxes);
     parser.SetActive(false);
     parser.SetExpression(ConvertRadixLiterals(text)); // untrimmed: the evaluator reports what it sees
     parser.SetActive(true); // a floating-point failure leaves from here
 
-    if (parser.ErrorCode() != peNone) {
-        texts.Result = ErrorMessage(parser.ErrorCode());
-        texts.IsError = true;
-        if (boxes)
-            SetSmallBoxes(texts, ErrorText);
-        return texts;
-    }
+    if (parser.ErrorCode() != peNone)
+        return ErrorResults(ErrorMessage(parser.ErrorCode()), boxes);
     const Real48 value = parser.Value();
     if (wanted == TWantedTexts::All)
         texts.Commit = CommitText(value, format, customBase, regional);
