@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 class TMathCalcScreenshotTest : public QObject, TMathCalcFixture {
@@ -159,6 +160,39 @@ private slots:
             check(caption, metrics.horizontalAdvance(caption), room);
         }
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
+    }
+
+    // The push buttons share the faces the style keeps, and look to the pixel as a plain push
+    // button of the same size, caption and colours does: buttons of one size side by side,
+    // pressed and not, and after their panel's colours change.
+    void ButtonsLookAsPlainButtons()
+    {
+        const auto plain = [](QPushButton* button) {
+            QPushButton twin(button->text(), button->parentWidget());
+            twin.setGeometry(button->geometry());
+            twin.setFont(button->font());
+            twin.setPalette(button->palette());
+            twin.setIcon(button->icon());
+            twin.setAutoDefault(false);
+            twin.setDown(button->isDown());
+            twin.show();
+            return twin.grab().toImage();
+        };
+        for (const char* name : { "ArcTanBtn", "CosBtn", "AbsBtn", "XorBtn", "HelpBtn", "OptionsBtn" }) {
+            auto* button = Find<QPushButton>(name);
+            QCOMPARE(button->grab().toImage(), plain(button));
+            button->setDown(true);
+            QCOMPARE(button->grab().toImage(), plain(button));
+            button->setDown(false);
+        }
+        auto* cos = Find<QPushButton>("CosBtn");
+        const QImage before = cos->grab().toImage();
+        auto* panel = Find<QWidget>("Panel1");
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Button, QColor(150, 40, 40));
+        panel->setPalette(palette);
+        QCOMPARE(cos->grab().toImage(), plain(cos));
+        QVERIFY(cos->grab().toImage() != before);
     }
 };
 
