@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QKeySequence>
@@ -288,7 +289,11 @@ void TMathCalcDlg::CreateControls()
     FormulaEdit1->setObjectName(QStringLiteral("FormulaEdit1"));
     // Editable, with a line edit whose keys cost no more at the end of a long text than at
     // its start.
-    FormulaEdit1->setLineEdit(new TLongLineEdit);
+    // A combo box gives a line edit without a completer one of its own over the history
+    // list, which the window drops below; an empty one costs a third as much to make.
+    auto* expressionEdit = new TLongLineEdit;
+    expressionEdit->setCompleter(new QCompleter(expressionEdit));
+    FormulaEdit1->setLineEdit(expressionEdit);
     FormulaEdit1->setGeometry(16, 32, 427, 24);
     // The list is the history, kept by our own rules: Enter adds nothing by itself, and no
     // completion rewrites what the user types.
