@@ -85,6 +85,7 @@ paste "$scratch/calc.tsv" "$scratch/bare.tsv" | awk -F'\t' '{ print $5 / $11 }' 
 printf '  bare window %7.1f ms   vexa_calc %7.1f ms   ratio median %.2f (%.2f to %.2f; goal: median at most 1.15)\n' \
   "$(cut -f5 "$scratch/bare.tsv" | median)" "$(cut -f5 "$scratch/calc.tsv" | median)" "$(median <"$scratch/ratios")" \
   "$(head -1 "$scratch/ratios")" "$(tail -1 "$scratch/ratios")"
+awk -v m="$(median <"$scratch/ratios")" 'BEGIN { printf "  goal: %s\n", m <= 1.15 ? "met" : "not met" }'
 echo "  launches whose first painted frame was already the final one: $(awk -F'\t' '$6 <= 2' "$scratch/calc.tsv" | wc -l) of $rounds"
 echo "  (goals: at most 33 MiB resident and 5 MiB private, no OpenGL driver loaded)"
 
@@ -108,7 +109,8 @@ if command -v valgrind >/dev/null; then
   for row in "vexa_calc	$calc_ir" "bare window	$bare_ir"; do
     echo "$row" | awk -F'\t' '{ printf "  %-11s %6.1f M to the map  %6.1f M the first paint  %6.1f M in all\n", $1, $2 / 1e6, $3 / 1e6, ($2 + $3) / 1e6 }'
   done
-  echo "  (goal: vexa_calc at most 95 M in all)"
+  paste <(echo "$calc_ir") <(echo "$bare_ir") | awk -F'\t' '{ c = $1 + $2; b = $3 + $4
+    printf "  vexa_calc / bare window %.2f; goal: vexa_calc at most 95 M in all: %s\n", c / b, c <= 95e6 ? "met" : "not met" }'
 
   # The window's own steps, counted in VexaWindowCountedStep only.
   counted() {
