@@ -13,6 +13,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -240,6 +241,26 @@ TNotifierItem::TNotifierItem()
     RegisterTypes();
     new TNotifierItemAdaptor(this);
     new TDBusMenuAdaptor(FMenu);
+    // A panel started anew, or one that takes over the watcher's name, brings a watcher that
+    // knows no item yet.
+    if (FBus.isConnected()) {
+        auto* watcher
+            = new QDBusServiceWatcher(WatcherService, FBus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                if (Shown() && !newOwner.isEmpty())
+                    Register();
+            });
+    }
+}
+
+void TNotifierItem::Register()
+{
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(WatcherService, QStringLiteral("/StatusNotifierWatcher"),
+            WatcherService, QStringLiteral("RegisterStatusNotifierItem"));
+    call << FService;
+    FBus.asyncCall(call);
 }
 
 TNotifierItem::~TNotifierItem()
@@ -271,11 +292,7 @@ bool TNotifierItem::Show()
         return false;
     }
     FService = service;
-    QDBusMessage call
-        = QDBusMessage::createMethodCall(WatcherService, QStringLiteral("/StatusNotifierWatcher"),
-            WatcherService, QStringLiteral("RegisterStatusNotifierItem"));
-    call << FService;
-    FBus.asyncCall(call);
+    Register();
     return true;
 }
 

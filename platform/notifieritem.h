@@ -77,6 +77,9 @@ signals:
     void NewToolTip();
 
 private:
+    // Tells the watcher of the item, under its bus name.
+    void Register();
+
     QDBusConnection FBus;
     QString FService;
     QString FToolTip;

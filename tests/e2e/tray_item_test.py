@@ -39,20 +39,24 @@ def tearDownModule():
 class NotifierItem(unittest.TestCase):
     def setUp(self):
         import dbus
-        watcher = DESKTOP.spawn(["/usr/bin/python3", WATCHER], stdout=subprocess.PIPE)
-        self.addCleanup(DESKTOP.stop_tray, watcher)
-        self.assertEqual(watcher.stdout.readline().strip(), b"ready")
-        watcher.stdout.close()
+        self.start_watcher()
         self.bus = dbus.bus.BusConnection(DESKTOP.env["DBUS_SESSION_BUS_ADDRESS"])
-        self.watcher = self.bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
         self.program = Program(DESKTOP, BIN_DIR, {"vexa_calc.ini": settings_file(MinToTray=1)})
         self.addCleanup(self.program.stop)
         self.person = Person(DESKTOP, self.program)
         self.person.window(MAIN_NAME)
         self.wid = self.person.focus_main()
 
+    def start_watcher(self, *options):
+        watcher = DESKTOP.spawn(["/usr/bin/python3", WATCHER, *options], stdout=subprocess.PIPE)
+        self.addCleanup(DESKTOP.stop_tray, watcher)
+        self.assertEqual(watcher.stdout.readline().strip(), b"ready")
+        watcher.stdout.close()
+
     def items(self):
-        return list(self.watcher.Get("org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems",
+        """The list of the watcher that owns the name now."""
+        watcher = self.bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
+        return list(watcher.Get("org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems",
                                      dbus_interface="org.freedesktop.DBus.Properties"))
 
     def hidden_in_the_tray(self):
@@ -76,6 +80,16 @@ class NotifierItem(unittest.TestCase):
         item.Activate(0, 0, dbus_interface=ITEM)
         wait_for("the window back", lambda: self.person.mapped(self.wid))
         wait_for("the item to go", lambda: self.items() == [])
+
+    def test_a_watcher_taking_over_learns_of_the_item(self):
+        self.hidden_in_the_tray()
+        # The name passes from one watcher to the next with no moment without an owner, and
+        # the new one has a host at once: the window stays hidden, so the icon must be there.
+        self.start_watcher("--replace")
+        name, path = wait_for("the item in the new watcher", self.items)[0].split("/", 1)
+        self.assertFalse(self.person.mapped(self.wid))
+        self.bus.get_object(name, "/" + path).Activate(0, 0, dbus_interface=ITEM)
+        wait_for("the window back", lambda: self.person.mapped(self.wid))
 
     def test_context_menu_opens_at_the_point_given_every_time(self):
         item = self.hidden_in_the_tray()
