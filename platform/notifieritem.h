@@ -70,7 +70,6 @@ public:
     // Opens the menu at pos, a position on the screen, once the call asking has returned.
     void OpenMenu(const QPoint& pos);
     void Activate();
-    TDBusMenu& Menu() { return *FMenu; }
 
 signals:
     void NewIcon();

@@ -14,7 +14,8 @@ namespace {
 // The way in is chosen each time the icon is shown, from what the desktop offers then, and
 // while it is shown that way's presence, as TTrayWatch follows it, is the availability.
 // QSystemTrayIcon is made only once there is an X11 tray and no StatusNotifier host: it
-// settles its own way once, when the first one is made, and would read a host then as its.
+// settles once, when the first one is made, whether it docks in the X11 tray or speaks to a
+// host, and would speak to a host present then for the rest of the run.
 class TSystemTrayBackend : public TTrayBackend {
 public:
     TSystemTrayBackend()
