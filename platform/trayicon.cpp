@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The notification-area icon over QSystemTrayIcon, made only once there is a tray to show it in.
+// The notification-area icon: the program's own StatusNotifierItem where a host is on the
+// session bus, QSystemTrayIcon's X11 tray icon where there is only an X11 system tray.
 #include "platform/trayicon.h"
 
-#include "platform/popupmenu.h"
+#include "platform/notifieritem.h"
 #include "platform/traywatch.h"
 
-#include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 namespace {
 
-// QSystemTrayIcon settles once, when the first icon is made, whether it speaks to a
-// StatusNotifier host or docks in an X11 tray, and its own availability is read once as well.
-// So the icon is made only once there is somewhere to show it, in the way that is there then,
-// and from then on that way's presence, as TTrayWatch follows it, is the availability.
+// The way in is chosen each time the icon is shown, from what the desktop offers then, and
+// while it is shown that way's presence, as TTrayWatch follows it, is the availability.
+// QSystemTrayIcon is made only once there is an X11 tray and no StatusNotifier host: it
+// settles once, when the first one is made, whether it docks in the X11 tray or speaks to a
+// host, and would speak to a host present then for the rest of the run.
 class TSystemTrayBackend : public TTrayBackend {
 public:
     TSystemTrayBackend()
@@ -22,6 +23,10 @@ public:
         FWatch.OnChange = [this] {
             if (OnAvailabilityChanged)
                 OnAvailabilityChanged();
+        };
+        FItem.OnActivate = [this] {
+            if (OnTrigger)
+                OnTrigger();
         };
     }
     bool Available() const override
@@ -31,43 +36,59 @@ public:
             return FWatch.NotifierHost();
         case twEmbed:
             return FWatch.EmbedTray();
-        case twUnsettled:
+        case twNone:
             break;
         }
         return FWatch.NotifierHost() || FWatch.EmbedTray();
     }
     void SetVisible(bool visible) override
     {
-        if (visible && !FIcon && Available())
-            MakeIcon();
-        if (FIcon)
-            FIcon->setVisible(visible);
+        if (!visible) {
+            FItem.Hide();
+            if (FIcon)
+                FIcon->setVisible(false);
+            FWay = twNone;
+            return;
+        }
+        if (FWay != twNone)
+            return;
+        if (FWatch.NotifierHost() && FItem.Show()) {
+            FWay = twNotifier;
+        } else if (FWatch.EmbedTray()) {
+            if (!FIcon)
+                MakeIcon();
+            FIcon->setVisible(true);
+            FWay = twEmbed;
+        }
     }
     void SetToolTip(const QString& text) override
     {
         FToolTip = text;
+        FItem.SetToolTip(text);
         if (FIcon)
             FIcon->setToolTip(text);
     }
     void SetIcon(const QIcon& icon) override
     {
         FPicture = icon;
+        FItem.SetIcon(icon);
         if (FIcon)
             FIcon->setIcon(icon);
     }
     void SetMenu(QMenu* menu) override
     {
         FMenu = menu;
+        FItem.SetMenu(menu);
         if (FIcon)
             FIcon->setContextMenu(menu);
     }
 
 private:
-    enum TTrayWay { twUnsettled, twNotifier, twEmbed };
+    enum TTrayWay { twNone, twNotifier, twEmbed };
 
+    // The X11 tray opens the menu itself, at the pointer, on a right click.
     void MakeIcon()
     {
-        FWay = FWatch.NotifierHost() ? twNotifier : twEmbed;
         FIcon = std::make_unique<QSystemTrayIcon>(FPicture);
         FIcon->setToolTip(FToolTip);
         FIcon->setContextMenu(FMenu);
@@ -75,13 +96,12 @@ private:
             FIcon.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger && OnTrigger)
                     OnTrigger();
-                if (reason == QSystemTrayIcon::Context && FWay == twNotifier && FMenu)
-                    PopUpMenu(FMenu, QCursor::pos());
             });
     }
 
     TTrayWatch FWatch;
-    TTrayWay FWay = twUnsettled;
+    TNotifierItem FItem;
+    TTrayWay FWay = twNone;
     std::unique_ptr<QSystemTrayIcon> FIcon;
     QString FToolTip;
     QIcon FPicture;

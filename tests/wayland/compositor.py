@@ -169,3 +169,89 @@ class Program(harness.Program):
         super().__init__(session.root, bindir, files)
         self.session = session
         self.launch(dict(session.env, **(env or {})))
+
+
+class NestedSession(Session):
+    """A compositor that shows its output as a window on a private Xvfb (sway, mutter and
+    kwin on their X11 backends), so that xdotool's keys and clicks reach its seat. A
+    subclass names it, gives its command line, and says how its socket and its window are
+    found; the start-up waits, the screenshots and the ending are the same for all."""
+    name = None
+    # How the output's window reads in `xwininfo -root -children`, after its id.
+    output_window = None
+
+    def __init__(self, desktop, shots, scale=1, xwayland=False):
+        self.desktop = desktop
+        self.root = desktop.root
+        self.scale = scale
+        self.screenshots = os.path.join(desktop.screenshots, shots)
+        self.dirs = []  # removed at the end
+        Session.count += 1
+        self.host_env = dict(desktop.env)
+        self.xvfb, self.host_env["DISPLAY"] = desktop.start_xvfb(
+            "%dx%d" % (WIDTH * scale, HEIGHT * scale))
+        self.log = os.path.join(self.root, "%s-%d.log" % (self.name, Session.count))
+        self.log_file = open(self.log, "wb")
+        argv, env = self.command()
+        self.compositor = desktop.spawn(argv, env=env, stdout=self.log_file,
+                                        stderr=subprocess.STDOUT)
+
+        def ready():
+            if self.compositor.poll() is not None:
+                raise RuntimeError("%s ended: %s" % (self.name, self.compositor_log()))
+            socket = self.socket()
+            return socket and self._output_window() and socket
+        socket = wait_for("%s's socket and window" % self.name, ready)
+        self.output = self._output_window()
+        wait_for("%s's window on the screen" % self.name, lambda: self.viewable(self.output))
+        # The programs see only the compositor, never the Xvfb beneath.
+        self.env = dict(desktop.env, WAYLAND_DISPLAY=socket)
+        self.host_env["WAYLAND_DISPLAY"] = socket
+        self.xdotool("windowfocus", "--sync", self.output)
+
+    def command(self):
+        """The compositor's command line and environment, on the Xvfb of self.host_env."""
+        raise NotImplementedError
+
+    def socket(self):
+        """The WAYLAND_DISPLAY of the compositor's socket once it is there, else None."""
+        raise NotImplementedError
+
+    def socket_in_runtime_dir(self, name):
+        path = os.path.join(self.desktop.env["XDG_RUNTIME_DIR"], name)
+        return name if os.path.exists(path) else None
+
+    def _output_window(self):
+        out = subprocess.run(["xwininfo", "-root", "-children"], env=self.host_env,
+                             capture_output=True, timeout=10).stdout.decode()
+        found = re.search(r"^\s*(0x[0-9a-f]+) " + self.output_window, out, re.M)
+        return found and found.group(1)
+
+    def viewable(self, window):
+        """Mapped: only then can it take the X focus."""
+        return "IsViewable" in subprocess.run(["xwininfo", "-id", window], env=self.host_env,
+                                              capture_output=True, timeout=10).stdout.decode()
+
+    def compositor_log(self):
+        try:
+            with open(self.log, errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    weston_log = compositor_log
+
+    def screenshot(self, name):
+        """The output as the Xvfb beneath shows it, as <screenshots>/name.png."""
+        os.makedirs(self.screenshots, exist_ok=True)
+        target = os.path.join(self.screenshots, name + ".png")
+        subprocess.run(["import", "-window", "root", target], env=self.host_env, timeout=20,
+                       check=True, capture_output=True)
+        return target
+
+    def stop(self):
+        self.desktop.stop_process(self.compositor)
+        self.desktop.stop_process(self.xvfb)
+        self.log_file.close()
+        for d in self.dirs:
+            shutil.rmtree(d, ignore_errors=True)

@@ -8,6 +8,8 @@ The suite reads the list and talks to the items itself. Prints "ready" once it o
   sni_watcher.py --hosts   the watcher has no host of its own: hosts register with it, and
                            it drops one whose bus name goes, as a desktop's watcher does
   sni_watcher.py --host    a host, registered with the watcher on the bus, until it ends
+  sni_watcher.py --replace the watcher takes the name over from the one that has it, as a
+                           panel started anew does
 """
 import os
 import sys
@@ -127,7 +129,8 @@ def main():
         return host(bus)
     watcher = Watcher(bus, own_host="--hosts" not in sys.argv)
     # Held for the whole run: the name is released when this object goes.
-    name = dbus.service.BusName(WATCHER, bus, do_not_queue=True)
+    name = dbus.service.BusName(WATCHER, bus, allow_replacement=True,
+                                replace_existing="--replace" in sys.argv, do_not_queue=True)
     print("ready", flush=True)
     GLib.MainLoop().run()
     del watcher, name

@@ -6,7 +6,6 @@ import json
 import os
 import pwd
 import re
-import shutil
 import subprocess
 import tempfile
 
@@ -49,78 +48,48 @@ def user_ids():
     return entry.pw_uid, entry.pw_gid
 
 
-class Session(compositor.Session):
+class Session(compositor.NestedSession):
     """sway on a private Xvfb; the programs run as this user on its socket."""
+    name = "sway"
+    # The output's window, unnamed, the Xvfb's only child.
+    output_window = r"\(has no name\): \(\)"
 
     def __init__(self, desktop, shots, scale=1, xwayland=False):
-        self.desktop = desktop
-        self.root = desktop.root
-        self.scale = scale
-        self.screenshots = os.path.join(desktop.screenshots, shots)
         self.panel = None
+        super().__init__(desktop, shots, scale, xwayland)
+
+    def command(self):
         uid, gid = user_ids()
         # The runtime directory belongs to sway's user; this user reaches it as root does, or
         # as its owner.
         self.run_dir = tempfile.mkdtemp(prefix="vexa-sway-")
-        with open(os.path.join(self.run_dir, "config"), "w") as f:
+        self.dirs.append(self.run_dir)
+        config = os.path.join(self.run_dir, "config")
+        with open(config, "w") as f:
             f.write(SWAY_CONFIG + "output * mode %dx%d scale %d\n" % (
-                WIDTH * scale, HEIGHT * scale, scale))
+                WIDTH * self.scale, HEIGHT * self.scale, self.scale))
         os.chmod(self.run_dir, 0o700)
         os.chown(self.run_dir, uid, gid)
-        os.chown(os.path.join(self.run_dir, "config"), uid, gid)
-        self.host_env = dict(desktop.env)
-        self.xvfb, self.host_env["DISPLAY"] = desktop.start_xvfb(
-            "%dx%d" % (WIDTH * scale, HEIGHT * scale))
+        os.chown(config, uid, gid)
         sway_env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.run_dir,
                     "XDG_RUNTIME_DIR": self.run_dir, "DISPLAY": self.host_env["DISPLAY"],
                     "WLR_BACKENDS": "x11", "WLR_RENDERER": "pixman", "WLR_X11_OUTPUTS": "1",
                     "WLR_LIBINPUT_NO_DEVICES": "1"}
-        argv = ["sway", "--config", os.path.join(self.run_dir, "config")]
+        argv = ["sway", "--config", config]
         if os.getuid() == 0:
             argv = ["setpriv", "--reuid=%d" % uid, "--regid=%d" % gid, "--clear-groups"] + argv
-        self.log = os.path.join(self.root, "sway-%d.log" % id(self))
-        self.log_file = open(self.log, "wb")
-        self.compositor = desktop.spawn(argv, env=sway_env, stdout=self.log_file,
-                                        stderr=subprocess.STDOUT)
+        return argv, sway_env
 
-        def socket():
-            if self.compositor.poll() is not None:
-                raise RuntimeError("sway ended: " + self.compositor_log())
-            names = os.listdir(self.run_dir)
-            found = [n for n in names if re.fullmatch(r"wayland-\d+", n)]
-            ipc = [n for n in names if n.startswith("sway-ipc.")]
-            return found and ipc and (found[0], ipc[0])
-        wayland, ipc = wait_for("sway's socket", socket)
-        # An absolute WAYLAND_DISPLAY: the programs keep the desktop's runtime directory.
-        self.env = dict(desktop.env, WAYLAND_DISPLAY=os.path.join(self.run_dir, wayland))
-        self.host_env["WAYLAND_DISPLAY"] = self.env["WAYLAND_DISPLAY"]
-        self.host_env["SWAYSOCK"] = os.path.join(self.run_dir, ipc)
-        self.output = wait_for("sway's window", self._output_window)
-        self.xdotool("windowfocus", "--sync", self.output)
-
-    def _output_window(self):
-        out = subprocess.run(["xwininfo", "-root", "-children"], env=self.host_env,
-                             capture_output=True, timeout=10).stdout.decode()
-        # The output's window, unnamed, the Xvfb's only child.
-        found = re.search(r"^\s*(0x[0-9a-f]+) \(has no name\): \(\)", out, re.M)
-        return found and found.group(1)
-
-    def compositor_log(self):
-        try:
-            with open(self.log, errors="replace") as f:
-                return f.read()
-        except FileNotFoundError:
-            return ""
-
-    weston_log = compositor_log
-
-    def screenshot(self, name):
-        """The output as the Xvfb beneath shows it, as <screenshots>/name.png."""
-        os.makedirs(self.screenshots, exist_ok=True)
-        target = os.path.join(self.screenshots, name + ".png")
-        subprocess.run(["import", "-window", "root", target], env=self.host_env, timeout=20,
-                       check=True, capture_output=True)
-        return target
+    def socket(self):
+        """An absolute WAYLAND_DISPLAY, once sway's IPC socket is there too: the programs
+        keep the desktop's runtime directory."""
+        names = os.listdir(self.run_dir)
+        found = [n for n in names if re.fullmatch(r"wayland-\d+", n)]
+        ipc = [n for n in names if n.startswith("sway-ipc.")]
+        if not (found and ipc):
+            return None
+        self.host_env["SWAYSOCK"] = os.path.join(self.run_dir, ipc[0])
+        return os.path.join(self.run_dir, found[0])
 
     def wait_tray_icon(self):
         """Until the panel has drawn something in its tray's corner at the top right."""
@@ -152,7 +121,4 @@ class Session(compositor.Session):
     def stop(self):
         if self.panel is not None:
             self.desktop.stop_process(self.panel)
-        self.desktop.stop_process(self.compositor)
-        self.desktop.stop_process(self.xvfb)
-        self.log_file.close()
-        shutil.rmtree(self.run_dir, ignore_errors=True)
+        super().stop()

@@ -401,6 +401,7 @@ class TrayOverDBus(Case):
         self.assertEqual(self.tray.items(), [])
         item = self.hide_in_tray()
         self.assertEqual(self.prop(item, "ToolTip")[2], "Vexa Calculator")
+        self.assertEqual(self.prop(item, "Title"), "Vexa Calculator")
         _, entries = self.tray.menu(item)
         self.assertEqual(list(entries), TRAY_MENU)
         item.Activate(0, 0, dbus_interface="org.kde.StatusNotifierItem")
