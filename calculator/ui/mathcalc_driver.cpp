@@ -68,8 +68,12 @@ void TMathCalcDlg::Recalculate()
     } catch (const EMathError& error) {
         // The boxes show the failure as this text's result; the message box reports it too.
         ShowResults(Application::ShownExceptionText(error.what()));
-        throw;
+        FFailure = std::current_exception();
+        PostFailureBox();
+        return;
     }
+    // A newer text has a value: an older text's failure waiting for its box is no longer news.
+    FFailure = nullptr;
     const TResultTexts& texts = FState->Results();
     ShowResults(texts.IsError ? ShownText(texts.Result) : QString::fromStdString(texts.Result));
 }
@@ -122,6 +126,28 @@ void TMathCalcDlg::SettleRecalculation()
     }
     if (FRecalculatePending)
         Recalculate();
+}
+
+void TMathCalcDlg::PostFailureBox()
+{
+    if (!std::exchange(FFailureBoxPosted, true))
+        QMetaObject::invokeMethod(
+            this, [this] { Application::Protect([this] { ShowFailureBox(); }); }, Qt::QueuedConnection);
+}
+
+// A modal box takes no keys for the window under it, so keys the desktop sent before the box
+// came up would be lost: opened from inside the evaluation, its event loop would read them
+// while it blocked the window. They go first to the expression box, and the text they make
+// is evaluated; the box then reports that text's failure, if it has one. Keys typed once the
+// box is shown go to the box.
+void TMathCalcDlg::ShowFailureBox()
+{
+    // Everything the window system has sent until now, handled.
+    QGuiApplication::sync();
+    SettleRecalculation();
+    FFailureBoxPosted = false;
+    if (const std::exception_ptr failure = std::exchange(FFailure, nullptr))
+        std::rethrow_exception(failure);
 }
 
 // Printable text without Ctrl, Alt or Meta: what the line edit inserts at the caret as it is.
