@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/popupmenu.h"
+#include "platform/sentinput.h"
 #include "settings/globals.h"
 
 #include <QAbstractButton>
@@ -142,8 +143,7 @@ void TMathCalcDlg::PostFailureBox()
 // box is shown go to the box.
 void TMathCalcDlg::ShowFailureBox()
 {
-    // Everything the window system has sent until now, handled.
-    QGuiApplication::sync();
+    HandleSentInput(*this);
     SettleRecalculation();
     FFailureBoxPosted = false;
     if (const std::exception_ptr failure = std::exchange(FFailure, nullptr))

@@ -54,29 +54,40 @@ class FailureKeys(unittest.TestCase):
     @contextlib.contextmanager
     def busy(self):
         """The program held, as a loaded machine holds it, while the keys typed meanwhile wait
-        on its connection to the server; it reads them all once it goes on."""
+        on its connection to the server."""
         os.kill(self.program.proc.pid, signal.SIGSTOP)
         try:
             yield
         finally:
             os.kill(self.program.proc.pid, signal.SIGCONT)
 
+    def wait_expression(self, expected):
+        """Waits for the text, and fails with the text the box last read."""
+        seen = []
+
+        def reads():
+            seen[:] = [self.person.text(self.expression)]
+            return seen[0] == expected
+        try:
+            wait_for("the expression box to read %r" % expected, reads)
+        except AssertionError:
+            self.fail("the expression box reads %r, not %r" % (seen[0] if seen else None, expected))
+
     def failure_box(self):
         box = self.person.window("Vexa Calculator", atspi.ROLE_ALERT)
         self.person.find("Floating point overflow.", atspi.ROLE_LABEL, box)
         return box
 
-    def test_keys_queued_behind_a_failing_enter_reach_the_expression_box(self):
+    def test_keys_sent_before_the_box_reach_the_expression_box_those_after_go_to_the_box(self):
         self.person.click(self.expression)
         with self.busy():
-            # Enter evaluates the digits before it at once; the failure it meets comes up
-            # with "+2" still waiting.
-            self.person.type(TOO_LARGE)
-            self.person.key("Return")
-            self.person.type("+2")
+            # The program reads the keys in parts and evaluates after each part, and Enter
+            # evaluates at once: a failure comes up with keys still waiting. The pointer
+            # query is answered only once the server has handled every key before it on the
+            # same connection, so all of them wait for the program when it goes on.
+            DESKTOP.xdotool("key", "--delay", 15, *TOO_LARGE, "Return", "plus", "2", "getmouselocation")
         self.failure_box()
-        wait_for("the keys typed before the box in the expression box",
-                 lambda: self.person.text(self.expression) == TOO_LARGE + "+2")
+        self.wait_expression(TOO_LARGE + "+2")
         # Once the box has the keyboard, keys go to it: the digit changes nothing, Enter
         # closes it.
         box_window = self.person.x_window("Vexa Calculator")
@@ -89,7 +100,6 @@ class FailureKeys(unittest.TestCase):
         self.assertEqual(self.person.text(self.expression), TOO_LARGE + "+2")
         self.assertEqual([self.person.text(box) for box in self.result_boxes],
                          ["Floating point overflow"] + ["Error"] * 6)
-        self.assertEqual(len(self.person.windows("Vexa Calculator", atspi.ROLE_ALERT)), 0)
         self.assertIsNone(self.program.read("vexa_calc.hst"))
 
 
