@@ -4,8 +4,10 @@
 #include "platform/sentinput.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef VEXA_HAVE_XCB
 #include <QAbstractNativeEventFilter>
@@ -38,8 +40,6 @@ public:
     {
     }
 
-    bool Arrived() const { return FArrived; }
-
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
         if (eventType != "xcb_generic_event_t")
@@ -50,10 +50,8 @@ public:
         const auto* client = static_cast<const xcb_client_message_event_t*>(message);
         if (client->type != FType)
             return false;
-        if (client->data.data32[0] == FSerial) {
-            FArrived = true;
+        if (client->data.data32[0] == FSerial)
             FLoop.quit();
-        }
         return true;
     }
 
@@ -61,7 +59,6 @@ private:
     std::uint32_t FType;
     std::uint32_t FSerial;
     QEventLoop& FLoop;
-    bool FArrived = false;
 };
 
 std::uint32_t MarkerType(xcb_connection_t* connection)
@@ -124,4 +121,28 @@ void HandleSentInput(QWidget& window)
     (void)window;
 #endif
     QGuiApplication::sync();
+}
+
+TLateKeys::TLateKeys(QWidget& window)
+    : FWindow(window)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TLateKeys::~TLateKeys()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool TLateKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    // Sent again, they are no longer the window system's own.
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || event->spontaneous()
+        || watched != FWindow.windowHandle())
+        return false;
+    QWidget* focus = FWindow.focusWidget();
+    if (!focus)
+        return false;
+    QCoreApplication::sendEvent(focus, event);
+    return true;
 }

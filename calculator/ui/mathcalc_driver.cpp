@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -140,14 +141,24 @@ void TMathCalcDlg::PostFailureBox()
 // came up would be lost: opened from inside the evaluation, its event loop would read them
 // while it blocked the window. They go first to the expression box, and the text they make
 // is evaluated; the box then reports that text's failure, if it has one. Keys typed once the
-// box is shown go to the box.
+// box is shown go to the box; those held back from before still go to the expression box.
+// While the box is shown, further failures raise no box of their own.
 void TMathCalcDlg::ShowFailureBox()
 {
+    const auto done = qScopeGuard([this] {
+        FFailure = nullptr;
+        FFailureBoxPosted = false;
+    });
     HandleSentInput(*this);
     SettleRecalculation();
-    FFailureBoxPosted = false;
-    if (const std::exception_ptr failure = std::exchange(FFailure, nullptr))
-        std::rethrow_exception(failure);
+    if (const std::exception_ptr failure = std::exchange(FFailure, nullptr)) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            const TLateKeys lateKeys(*this);
+            Application::ShowException(error);
+        }
+    }
 }
 
 // Printable text without Ctrl, Alt or Meta: what the line edit inserts at the caret as it is.

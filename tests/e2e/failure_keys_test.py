@@ -71,7 +71,7 @@ class FailureKeys(unittest.TestCase):
         try:
             wait_for("the expression box to read %r" % expected, reads)
         except AssertionError:
-            self.fail("the expression box reads %r, not %r" % (seen[0] if seen else None, expected))
+            self.fail("the expression box reads %r, not %r\n%s" % (seen[0] if seen else None, expected, self.program.stderr()))
 
     def failure_box(self):
         box = self.person.window("Vexa Calculator", atspi.ROLE_ALERT)
