@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The input the window system has already sent, handled before a modal box blocks the window
-// it was typed into.
+// it was typed into, and the keys held back from before the box passed on while it is shown.
 #include "platform/sentinput.h"
 
 #include <QCoreApplication>
@@ -25,8 +25,8 @@ namespace {
 
 #ifdef VEXA_HAVE_XCB
 
-// The message comes back at once but on a broken connection; a loaded machine may take a
-// while to pass it on.
+// The message comes back at once unless the connection is broken; a loaded machine may take
+// a while to pass it on.
 constexpr int MarkerWaitMs = 2000;
 
 // Waits for the marker sent for one call; earlier calls' markers that came too late are

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The input the window system has already sent, handled before a modal box blocks the window
-// it was typed into.
+// it was typed into, and the keys held back from before the box passed on while it is shown.
 #pragma once
 
 #include <QObject>
