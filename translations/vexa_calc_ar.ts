@@ -466,6 +466,11 @@
         <translation>تداخل التعبير عميق جدًا</translation>
     </message>
     <message>
+        <source>NUL character in expression</source>
+        <extracomment>A text holding the character of code zero, which no expression can hold; NUL is that character&apos;s name</extracomment>
+        <translation>محرف NUL في التعبير</translation>
+    </message>
+    <message>
         <source>Error</source>
         <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>خطأ</translation>

@@ -463,6 +463,11 @@
         <translation>Výraz je vnořen příliš hluboko</translation>
     </message>
     <message>
+        <source>NUL character in expression</source>
+        <extracomment>A text holding the character of code zero, which no expression can hold; NUL is that character&apos;s name</extracomment>
+        <translation>Znak NUL ve výrazu</translation>
+    </message>
+    <message>
         <source>Error</source>
         <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>Chyba</translation>

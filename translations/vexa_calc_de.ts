@@ -450,6 +450,11 @@
         <translation>Ausdruck zu tief verschachtelt</translation>
     </message>
     <message>
+        <source>NUL character in expression</source>
+        <extracomment>A text holding the character of code zero, which no expression can hold; NUL is that character&apos;s name</extracomment>
+        <translation>NUL-Zeichen im Ausdruck</translation>
+    </message>
+    <message>
         <source>Error</source>
         <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>Fehler</translation>

@@ -450,6 +450,11 @@
         <translation>Expresión demasiado anidada</translation>
     </message>
     <message>
+        <source>NUL character in expression</source>
+        <extracomment>A text holding the character of code zero, which no expression can hold; NUL is that character&apos;s name</extracomment>
+        <translation>Carácter NUL en la expresión</translation>
+    </message>
+    <message>
         <source>Error</source>
         <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>Error</translation>

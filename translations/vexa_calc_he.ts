@@ -462,6 +462,11 @@
         <translation>הביטוי מקונן עמוק מדי</translation>
     </message>
     <message>
+        <source>NUL character in expression</source>
+        <extracomment>A text holding the character of code zero, which no expression can hold; NUL is that character&apos;s name</extracomment>
+        <translation>תו NUL בביטוי</translation>
+    </message>
+    <message>
         <source>Error</source>
         <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>שגיאה</translation>

@@ -461,6 +461,11 @@
         <translation>수식이 너무 깊이 중첩됨</translation>
     </message>
     <message>
+        <source>NUL character in expression</source>
+        <extracomment>A text holding the character of code zero, which no expression can hold; NUL is that character&apos;s name</extracomment>
+        <translation>수식에 NUL 문자가 있음</translation>
+    </message>
+    <message>
         <source>Error</source>
         <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>오류</translation>

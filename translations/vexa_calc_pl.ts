@@ -450,6 +450,11 @@
         <translation>Wyrażenie zbyt głęboko zagnieżdżone</translation>
     </message>
     <message>
+        <source>NUL character in expression</source>
+        <extracomment>A text holding the character of code zero, which no expression can hold; NUL is that character&apos;s name</extracomment>
+        <translation>Znak NUL w wyrażeniu</translation>
+    </message>
+    <message>
         <source>Error</source>
         <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>Błąd</translation>

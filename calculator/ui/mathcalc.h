@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,7 +61,9 @@ public:
     // The regional settings for the result texts; the user's own by default.
     void SetRegionalSettings(const TRegionalSettings& regional) { FRegional = regional; }
 
-    // Writes the seven result boxes from the expression box's text.
+    // Writes the seven result boxes from the expression box's text. A floating-point failure
+    // shows in them as an expression error does; its message box comes once the input already
+    // sent has reached the expression box.
     void Recalculate();
 
     // The history, oldest first, kept by the calculator state and shown as the expression
@@ -97,6 +100,8 @@ private:
     void PostSettleRecalculation();
     static bool IsTypedText(const QKeyEvent& key);
     void InsertPendingKeys();
+    void PostFailureBox();
+    void ShowFailureBox();
     void ResultFormatClick();
     void RecalcBtnClick();
     void PopupMenu2Popup();
@@ -154,6 +159,9 @@ private:
     bool FHistorySaveFailureShown = false;
     // Characters typed into the expression box that wait to be inserted together.
     QString FPendingKeys;
+    // The failure of the newest evaluation, while its message box waits to be shown.
+    std::exception_ptr FFailure;
+    bool FFailureBoxPosted = false;
     // The application's notifications, installed by the creation step.
     std::function<void()> FOnMinimize;
     std::function<void()> FOnRestore;

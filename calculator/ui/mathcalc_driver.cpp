@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/popupmenu.h"
+#include "platform/sentinput.h"
 #include "settings/globals.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -68,8 +70,12 @@ void TMathCalcDlg::Recalculate()
     } catch (const EMathError& error) {
         // The boxes show the failure as this text's result; the message box reports it too.
         ShowResults(Application::ShownExceptionText(error.what()));
-        throw;
+        FFailure = std::current_exception();
+        PostFailureBox();
+        return;
     }
+    // A newer text has a value: an older text's failure waiting for its box is no longer news.
+    FFailure = nullptr;
     const TResultTexts& texts = FState->Results();
     ShowResults(texts.IsError ? ShownText(texts.Result) : QString::fromStdString(texts.Result));
 }
@@ -122,6 +128,37 @@ void TMathCalcDlg::SettleRecalculation()
     }
     if (FRecalculatePending)
         Recalculate();
+}
+
+void TMathCalcDlg::PostFailureBox()
+{
+    if (!std::exchange(FFailureBoxPosted, true))
+        QMetaObject::invokeMethod(
+            this, [this] { Application::Protect([this] { ShowFailureBox(); }); }, Qt::QueuedConnection);
+}
+
+// A modal box takes no keys for the window under it, so keys the desktop sent before the box
+// came up would be lost: opened from inside the evaluation, its event loop would read them
+// while it blocked the window. They go first to the expression box, and the text they make
+// is evaluated; the box then reports that text's failure, if it has one. Keys typed once the
+// box is shown go to the box; those held back from before still go to the expression box.
+// While the box is shown, further failures raise no box of their own.
+void TMathCalcDlg::ShowFailureBox()
+{
+    const auto done = qScopeGuard([this] {
+        FFailure = nullptr;
+        FFailureBoxPosted = false;
+    });
+    HandleSentInput(*this);
+    SettleRecalculation();
+    if (const std::exception_ptr failure = std::exchange(FFailure, nullptr)) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            const TLateKeys lateKeys(*this);
+            Application::ShowException(error);
+        }
+    }
 }
 
 // Printable text without Ctrl, Alt or Meta: what the line edit inserts at the caret as it is.

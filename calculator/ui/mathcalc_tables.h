@@ -115,7 +115,7 @@ inline constexpr int InitialFormat = 2; // "Dec", checked at start
 // The texts of the calculator core that the result boxes show (calculator/messages.cpp and
 // "Error" of the small boxes), listed for the translation tools; the window looks each one
 // up in this context as it writes it.
-inline constexpr std::array<const char*, 15> ResultBoxTexts = {
+inline constexpr std::array<const char*, 16> ResultBoxTexts = {
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Error in expression"),
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Undefinite function or parameter"),
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Need \")\" or \"(\""),
@@ -130,6 +130,9 @@ inline constexpr std::array<const char*, 15> ResultBoxTexts = {
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Must be boolean expression"),
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Invalid function parameters"),
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Expression nested too deeply"),
+    //: A text holding the character of code zero, which no expression can hold; NUL is that
+    //: character's name
+    QT_TRANSLATE_NOOP("TMathCalcDlg", "NUL character in expression"),
     //: Shown in a small result box when the value has no form in that format
     QT_TRANSLATE_NOOP("TMathCalcDlg", "Error"),
 };

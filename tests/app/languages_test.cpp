@@ -4,7 +4,9 @@
 #include "app/startup.h"
 #include "tests/app/apptest.h"
 
+#include "calculator/messages.h"
 #include "calculator/ui/mathcalc_tables.h"
+#include "engine/vexaparser.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/helpviewer.h"
@@ -37,7 +39,11 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -186,6 +192,19 @@ private slots:
         QVERIFY(FEnglish.size() > 100);
     }
     void cleanupTestCase() { LoadLanguage(QString()); }
+
+    // Every text the calculator core writes into the result boxes is listed for the
+    // translation tools, so every language has it (the translation test checks the files).
+    void CoreTextsAreListedForTranslation()
+    {
+        std::vector<std::string> texts = { NulCharacterMessage, "Error" };
+        for (int code = -1; code <= int(peTooDeep) + 1; ++code)
+            texts.push_back(ErrorMessage(code));
+        const auto& listed = MathCalcTables::ResultBoxTexts;
+        for (const std::string& text : texts)
+            QVERIFY2(std::find(listed.begin(), listed.end(), std::string_view(text)) != listed.end(),
+                text.c_str());
+    }
 
     void Windows_data()
     {

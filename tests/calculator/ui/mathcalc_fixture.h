@@ -106,8 +106,13 @@ public:
     QComboBox* Formula() const { return Find<QComboBox>("FormulaEdit1"); }
     QString Text(const char* box) const { return Find<QLineEdit>(box)->text(); }
 
-    // Typed edits are evaluated once the queued input is handled: this is that moment.
-    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+    // Typed edits are evaluated once the queued input is handled, and a failure's message box
+    // comes up after that: this is that moment.
+    static void Settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
 
     // Replaces the expression by typing, one key at a time.
     void Type(const QString& text)

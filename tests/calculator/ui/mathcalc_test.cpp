@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 class TMathCalcTest : public QObject, TMathCalcFixture {
@@ -168,6 +169,28 @@ private slots:
         Settle();
         QVERIFY(Messages().empty());
         QCOMPARE(Text("ResultEdit1"), QStringLiteral("Need \")\" or \"(\""));
+    }
+
+    void KeysQueuedBeforeAFailureBoxReachTheExpressionBox()
+    {
+        // Each box as it comes up, with the expression box's text at that moment.
+        QStringList shown;
+        Application::SetMessageBoxHook([&](TMessageKind, const QString&, const QString& text) {
+            shown << text + QStringLiteral(" over ") + Formula()->currentText();
+        });
+        const auto restore = qScopeGuard([] { Setup(); });
+        const QString tooLarge(45, QLatin1Char('1'));
+        QTest::keyClicks(Formula(), tooLarge);
+        // Typed behind Enter, still waiting when its evaluation fails.
+        for (const QChar key : QStringLiteral("+2"))
+            for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+                QCoreApplication::postEvent(
+                    Formula()->lineEdit(), new QKeyEvent(type, key.unicode(), Qt::NoModifier, key));
+        Enter();
+        Settle();
+        QCOMPARE(shown, QStringList({ QStringLiteral("Floating point overflow. over ") + tooLarge + "+2" }));
+        QCOMPARE(Text("ResultEdit1"), QStringLiteral("Floating point overflow"));
+        QCOMPARE(Formula()->count(), 0);
     }
 
     void KeysHandledInOneGoKeepTheirOrder()
