@@ -13,9 +13,9 @@
 
 // Windows has links too (symbolic links, junctions: reparse points), but no owner a
 // program can cheaply trust, so the link rule is at its strictest here: a reparse point at
-// fileName, or as its directory, makes the file unreadable and the write refused. Any
-// handle that reads a file lets others read, write and rename over it, so no reader ever
-// makes a save fail.
+// fileName, or as its directory, makes the file unreadable and the write refused. A file
+// that is open cannot be replaced, whatever the handle shares; every reading handle here
+// shares all, and a read holds the file only for the moment of the read (see ReplaceWith).
 
 namespace {
 
