@@ -16,6 +16,8 @@
 #   make test-arch ARCH=arm64|armhf|ppc64el|s390x|riscv64|i386
 #                 cross-build the pure layers, vexa_eval and their tests with Debian's cross
 #                 compiler and run them under qemu-user in $(BUILD)-$(ARCH)/
+#   make test-windows
+#                 the same with Debian's MinGW-w64 compiler, run under Wine in $(BUILD)-windows/
 
 BUILD        ?= build
 PREFIX       ?= /usr/local
@@ -58,6 +60,8 @@ ARCH_TRIPLET_s390x = s390x-linux-gnu
 ARCH_TRIPLET_riscv64 = riscv64-linux-gnu
 ARCH_TRIPLET_i386 = i686-linux-gnu
 ARCH_PACKAGES = cmake make googletest qemu-user g++-$(ARCH_TRIPLET)
+# test-windows: the MinGW-w64 compiler for 64-bit Windows with POSIX threads, and Wine.
+WINDOWS_PACKAGES = cmake make googletest g++-mingw-w64-x86-64-posix wine wine64
 
 # Root installs itself, anyone else through sudo; without either, the missing packages are
 # named with the command that installs them, and make stops.
@@ -65,7 +69,7 @@ SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 need_root = if [ -n "$(SUDO)" ] && ! command -v sudo > /dev/null; then \
   echo "Missing Debian packages:$(1); install them as root with: $(2)" >&2; exit 1; fi
 
-.PHONY: all run test bench fuzz mutate install uninstall package test-release test-arch format configure deps test-deps bench-deps fuzz-deps format-deps package-deps mutate-deps clean
+.PHONY: all run test bench fuzz mutate install uninstall package test-release test-arch test-windows format configure deps test-deps bench-deps fuzz-deps format-deps package-deps mutate-deps clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -155,6 +159,14 @@ test-arch:
 	  -DVEXA_ARCH=$(ARCH) -DVEXA_GUI=OFF -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD)-$(ARCH) -j $(JOBS)
 	ctest --test-dir $(BUILD)-$(ARCH) --output-on-failure -j $(JOBS)
+
+# Wine keeps its prefix in the build directory (cmake/MinGWToolchain.cmake); it needs no display.
+test-windows:
+	$(call apt_install,$(WINDOWS_PACKAGES))
+	@[ -f $(BUILD)-windows/CMakeCache.txt ] || cmake -S . -B $(BUILD)-windows -DCMAKE_TOOLCHAIN_FILE=cmake/MinGWToolchain.cmake \
+	  -DVEXA_GUI=OFF -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-windows -j $(JOBS)
+	ctest --test-dir $(BUILD)-windows --output-on-failure -j $(JOBS)
 
 # Each mutant of mutate/mutants.txt in turn, in a scratch copy under $(BUILD)-mutate/.
 mutate: mutate-deps

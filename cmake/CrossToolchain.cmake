@@ -33,6 +33,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Every test program, and the tests' discovery of their cases, runs through the emulator.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${vexa_qemu_${VEXA_ARCH}};-L;/usr/${vexa_triplet})
+# The loader must find the cross C library, never the host's: where the sysroot has no
+# etc/ld.so.cache, qemu hands the loader the host's, and on an x86-64 host with the 32-bit
+# libraries (libc6-i386) that names /lib32/libc.so.6, a different build than the cross
+# loader's; the two disagree on the loader's shared state, and the first thread or fork
+# spins forever. LD_LIBRARY_PATH is searched before the cache.
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    qemu-${vexa_qemu_${VEXA_ARCH}};-L;/usr/${vexa_triplet};-E;LD_LIBRARY_PATH=/usr/${vexa_triplet}/lib)
 # GoogleTest is built from its sources with the cross compiler.
 set(VEXA_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources, built with the project")

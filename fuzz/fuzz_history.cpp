@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 namespace {
 
@@ -89,6 +92,13 @@ void CheckLockedSave(std::string_view bytes, const THistory& committed, std::siz
         std::string Path;
         TScratch()
         {
+#ifdef _WIN32
+            std::error_code error;
+            const std::string base = std::filesystem::temp_directory_path(error).generic_string();
+            const std::string path = base + "fuzz_history." + std::to_string(::_getpid());
+            if (!error && std::filesystem::create_directory(path, error))
+                Path = path;
+#else
             for (const char* base : { "/dev/shm", "/tmp" }) {
                 std::string pattern = std::string(base) + "/fuzz_history.XXXXXX";
                 if (::mkdtemp(pattern.data()) != nullptr) {
@@ -96,6 +106,7 @@ void CheckLockedSave(std::string_view bytes, const THistory& committed, std::siz
                     return;
                 }
             }
+#endif
         }
         ~TScratch()
         {

@@ -6,11 +6,6 @@
 #include "platform/core/safefile.h"
 #include "settings/ranges.h"
 
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 constexpr const char* SettingsSection = "Environ";
@@ -38,34 +33,6 @@ bool SettingsPending(const TGlobals& globals)
 
 namespace {
 
-std::string WithSeparator(std::string directory)
-{
-    if (directory.empty() || directory.back() != '/')
-        directory += '/';
-    return directory;
-}
-
-std::string ProgramDirectory(const std::string& programFile)
-{
-    char resolved[PATH_MAX];
-    std::string path
-        = ::realpath(programFile.c_str(), resolved) != nullptr ? std::string(resolved) : programFile;
-    if (path.empty() || path.front() != '/') {
-        char cwd[PATH_MAX];
-        if (::getcwd(cwd, sizeof cwd) == nullptr)
-            return "./";
-        path = WithSeparator(cwd) + path;
-    }
-    return path.substr(0, path.find_last_of('/') + 1);
-}
-
-// The effective user's rights decide, as they decide a later save; the kernel answers
-// for root and for a read-only mount too, without a file being made and removed there.
-bool DirectoryAcceptsFiles(const std::string& directory)
-{
-    return ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
 std::uint8_t LowByte(std::int32_t value)
 {
     return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
@@ -83,8 +50,7 @@ void InitGlobals(TGlobals& globals, const std::string& programFile, const TUserD
     globals.ProgramDir = ProgramDirectory(programFile);
     globals.HelpFileName = globals.ProgramDir + "vexa_calc.hlp";
     globals.DataDir = globals.ProgramDir;
-    if (::access((globals.ProgramDir + InstalledMarkerName).c_str(), F_OK) == 0
-        || !DirectoryAcceptsFiles(globals.ProgramDir)) {
+    if (FileExists(globals.ProgramDir + InstalledMarkerName) || !DirectoryAcceptsFiles(globals.ProgramDir)) {
         // With no usable user directory either, the program directory stays, and a save
         // that cannot write there says so.
         const std::string userDir = UserDataDirectory(userDirs);

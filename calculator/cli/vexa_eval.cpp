@@ -16,6 +16,10 @@
 #include <string_view>
 #include <unistd.h>
 #include <vector>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -334,6 +338,12 @@ private:
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    // The answers are data: the same bytes on every system, LF included, never CR LF. A line
+    // that ends in CR LF reads as on any other system, the CR a blank before the line end.
+    ::_setmode(STDIN_FILENO, _O_BINARY);
+    ::_setmode(STDOUT_FILENO, _O_BINARY);
+#endif
     TOptions options;
     try {
         options = ParseArguments(argc, argv);

@@ -333,6 +333,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToInt32Test,
         TRoundCase { "ThreeBillion", 3e9L, std::nullopt }),
     RowName);
 
+// The user's settings as the C library's locales give them; Windows keeps its own.
+#ifndef _WIN32
 // Runs with the named locale in the environment; false when it is not installed here.
 bool WithLocale(const char* name, TRegionalSettings& settings)
 {
@@ -379,5 +381,6 @@ TEST(RegionalSettings, UnitedStatesLocale)
     EXPECT_EQ(FormatCurrency(R(1234.5L), settings), "$1,234.50");
     EXPECT_EQ(FormatCurrency(R(-1234.5L), settings), "-$1,234.50");
 }
+#endif
 
 } // namespace

@@ -13,10 +13,15 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
+#ifdef _WIN32
+#include <atomic>
+#include <thread>
+#else
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace {
 
@@ -227,9 +232,13 @@ TEST(HistoryFile, UnreadableFileKeepsTheList)
     EXPECT_FALSE(LoadHistory(history, sync, dir / "missing.hst", 32));
     fs::create_directory(dir / "dir.hst");
     EXPECT_FALSE(LoadHistory(history, sync, dir / "dir.hst", 32));
-    // A FIFO must be refused without blocking the start.
+    // A FIFO (on Windows a device) must be refused without blocking the start.
+#ifdef _WIN32
+    EXPECT_FALSE(LoadHistory(history, sync, dir / "CON", 32));
+#else
     ASSERT_EQ(::mkfifo((dir / "fifo.hst").c_str(), 0600), 0);
     EXPECT_FALSE(LoadHistory(history, sync, dir / "fifo.hst", 32));
+#endif
     EXPECT_EQ(history, THistory { "kept" });
 }
 
@@ -248,6 +257,7 @@ TEST(HistoryFile, FailedSaveKeepsThePreviousFileAndTheUnsavedEntries)
     EXPECT_EQ(sync.Unsaved, 1u);
 }
 
+#ifndef _WIN32
 // What stands at the name but cannot be read is never replaced by the list: its entries
 // would be lost. Root reads any file, so the write-only case runs as "nobody" there.
 TEST(HistoryFile, SaveNeverReplacesAFileItCannotRead)
@@ -273,6 +283,7 @@ TEST(HistoryFile, SaveNeverReplacesAFileItCannotRead)
     ASSERT_EQ(::chmod(writeOnly.c_str(), 0600), 0);
     EXPECT_EQ(ReadBytes(writeOnly), "entry\r\n");
 }
+#endif
 
 // Only the newest entries are kept, so of a file past the cap its end is read; the line the
 // cap cuts into is no entry, and a line that starts right at the cap is whole.
@@ -370,29 +381,41 @@ TEST(HistoryFile, CopiesInAnyInterleavingKeepEveryCommitOnce)
     }
 }
 
-// Copies in processes of their own, saving at once after each commit as AutoSave does: the
-// lock keeps any save from overwriting one that ran in between.
+// Copies in processes of their own (on Windows, threads: its lock belongs to a handle, so
+// two in one process exclude each other as two processes do), saving at once after each
+// commit as AutoSave does: the lock keeps any save from overwriting one that ran in between.
 TEST(HistoryFile, CopiesSavingAtTheSameTimeLoseNothing)
 {
     TTempDir dir;
     const std::string file = dir / "vexa_calc.hst";
     constexpr int Copies = 3;
     constexpr int Commits = 40;
+    const auto copy = [&file](int k) {
+        THistory list;
+        THistorySync sync;
+        LoadHistory(list, sync, file, 255);
+        for (int i = 0; i < Commits; ++i) {
+            AddToHistory(list, std::to_string(k) + ":" + std::to_string(i), 255);
+            ++sync.Unsaved;
+            if (!SaveHistory(list, sync, file, 255))
+                return false;
+        }
+        return true;
+    };
+#ifdef _WIN32
+    std::vector<std::thread> threads;
+    std::atomic<int> failures { 0 };
+    for (int k = 0; k < Copies; ++k)
+        threads.emplace_back([&, k] { failures += copy(k) ? 0 : 1; });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, 0);
+#else
     std::vector<pid_t> children;
     for (int k = 0; k < Copies; ++k) {
         const pid_t pid = ::fork();
-        if (pid == 0) {
-            THistory list;
-            THistorySync sync;
-            LoadHistory(list, sync, file, 255);
-            for (int i = 0; i < Commits; ++i) {
-                AddToHistory(list, std::to_string(k) + ":" + std::to_string(i), 255);
-                ++sync.Unsaved;
-                if (!SaveHistory(list, sync, file, 255))
-                    ::_exit(1);
-            }
-            ::_exit(0);
-        }
+        if (pid == 0)
+            ::_exit(copy(k) ? 0 : 1);
         children.push_back(pid);
     }
     for (const pid_t pid : children) {
@@ -400,6 +423,7 @@ TEST(HistoryFile, CopiesSavingAtTheSameTimeLoseNothing)
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
+#endif
     const THistory saved = ParseHistory(ReadBytes(file), 255);
     EXPECT_EQ(saved.size(), std::size_t(Copies * Commits));
     EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).size(), saved.size());
@@ -420,12 +444,16 @@ TEST(HistoryFile, ASaveThatCannotTakeTheLockKeepsItsCommits)
     {
         const TFileLock other(file);
         ASSERT_TRUE(other.Held());
-        const int result = RunInChild([] { return true; },
-            [&] {
-                THistory childList = list;
-                THistorySync childSync = sync;
-                return SaveHistory(childList, childSync, file, 32) ? 1 : childSync.Unsaved == 1 ? 0 : 2;
-            });
+        const auto otherCopy = [&] {
+            THistory childList = list;
+            THistorySync childSync = sync;
+            return SaveHistory(childList, childSync, file, 32) ? 1 : childSync.Unsaved == 1 ? 0 : 2;
+        };
+#ifdef _WIN32
+        const int result = otherCopy(); // a lock of another handle, as of another process
+#else
+        const int result = RunInChild([] { return true; }, otherCopy);
+#endif
         EXPECT_EQ(result, 0);
         EXPECT_EQ(ReadBytes(file), "old\r\n");
     }

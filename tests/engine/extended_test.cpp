@@ -123,6 +123,7 @@ TEST(ExtendedAgainstNative, SameBitsAsThe80BitType)
             significand &= ~((std::uint64_t { 1 } << 24) - 1);
         return Bits(static_cast<std::uint16_t>((random() & 1 ? 0x8000 : 0) | (0x3FFF + e)), significand);
     };
+#ifdef __GLIBC__
     const auto real48 = [](TExtended x, std::string& out) {
         try {
             out = Hex(ExtendedToReal48(x));
@@ -130,6 +131,7 @@ TEST(ExtendedAgainstNative, SameBitsAsThe80BitType)
             out = e.what();
         }
     };
+#endif
     for (int i = 0; i < 20000; ++i) {
         const TExtended a = operand(-140, 140, false), b = operand(-140, 140, false);
         const long double x = Native(a), y = Native(b);
@@ -139,6 +141,9 @@ TEST(ExtendedAgainstNative, SameBitsAsThe80BitType)
         ASSERT_EQ(Show(a / b), Show(Ext(x / y)));
         ASSERT_EQ(a < b, x < y);
 
+#ifdef __GLIBC__
+        // The functions against glibc's, those of the build the engine's results were
+        // recorded from; MinGW's take the x87's own sine, which is off for large arguments.
         const TExtended r = operand(-60, 60, true), positive = Fabs(r), small = operand(-40, 7, true);
         const long double n = Native(r), p = Native(positive), s = Native(small);
         std::string mine, theirs;
@@ -154,6 +159,7 @@ TEST(ExtendedAgainstNative, SameBitsAsThe80BitType)
         ASSERT_TRUE(same(ExtSqrt(positive), std::sqrt(p))) << ExactDecimal(p);
         ASSERT_TRUE(same(ExtExp(small), std::exp(s))) << ExactDecimal(s);
         ASSERT_TRUE(same(ExtExp2(small), std::exp2(s))) << ExactDecimal(s);
+#endif
     }
 }
 #endif

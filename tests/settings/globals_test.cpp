@@ -10,13 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <vector>
-
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#endif
 
 namespace {
 
@@ -141,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadSettingsTest,
             TValues() }),
     RowName);
 
+#ifndef _WIN32
 TEST_F(GlobalsTest, LoadGivesTheDefaultsWhenAFifoOrADirectoryStandsThere)
 {
     ASSERT_EQ(::mkfifo(Globals.SettingsFileName().c_str(), 0600), 0);
@@ -154,6 +157,7 @@ TEST_F(GlobalsTest, LoadGivesTheDefaultsWhenAFifoOrADirectoryStandsThere)
     LoadSettings(Globals);
     EXPECT_EQ(TValues::Of(Globals), TValues());
 }
+#endif
 
 TEST_F(GlobalsTest, SaveWithoutAFileWritesTheSevenKeysInOrder)
 {
@@ -228,6 +232,7 @@ TEST_F(GlobalsTest, AFileWithLoneCarriageReturnsIsRewrittenWithCrLfThroughout)
         "AlwaysRecalc=1\r\nCalculatorSize=1\r\n; mine\r\n");
 }
 
+#ifndef _WIN32
 // Two copies in processes of their own, each changing only its own key over and over: the
 // lock around each save's read and write keeps either from writing back the other's value
 // as it read it before the other's save.
@@ -262,6 +267,7 @@ TEST_F(GlobalsTest, CopiesSavingAtOnceKeepEachOthersLastValue)
     EXPECT_EQ(Globals.CustomBase, Rounds % 200 + 2);
     EXPECT_EQ(Globals.WeekStart, Rounds % 200 + 2);
 }
+#endif
 
 // A save that cannot take the lock in time writes nothing, says so, and keeps the change
 // pending for the next save.
@@ -274,15 +280,19 @@ TEST_F(GlobalsTest, ASaveThatCannotTakeTheLockRaisesAndKeepsTheChangePending)
     {
         const TFileLock other(Globals.SettingsFileName());
         ASSERT_TRUE(other.Held());
-        const int result = RunInChild([] { return true; },
-            [&] {
-                try {
-                    SaveSettings(Globals);
-                } catch (const ESettingsWriteError&) {
-                    return SettingsPending(Globals) ? 0 : 2;
-                }
-                return 1;
-            });
+        const auto otherCopy = [&] {
+            try {
+                SaveSettings(Globals);
+            } catch (const ESettingsWriteError&) {
+                return SettingsPending(Globals) ? 0 : 2;
+            }
+            return 1;
+        };
+#ifdef _WIN32
+        const int result = otherCopy(); // a lock of another handle, as of another process
+#else
+        const int result = RunInChild([] { return true; }, otherCopy);
+#endif
         EXPECT_EQ(result, 0);
         EXPECT_EQ(ReadBytes(Globals.SettingsFileName()), DefaultFile);
     }
@@ -328,6 +338,7 @@ TEST_F(GlobalsTest, AValueChangedBackAfterASaveIsSavedToo)
     EXPECT_EQ(loaded.CustomBase, 16);
 }
 
+#ifndef _WIN32
 // Every start saves the size mode; a file that already holds those bytes is not touched.
 TEST_F(GlobalsTest, ASaveThatChangesNoByteLeavesTheFileAlone)
 {
@@ -348,15 +359,18 @@ TEST_F(GlobalsTest, ASaveThatChangesNoByteLeavesTheFileAlone)
     SaveSettings(Globals);
     EXPECT_NE(ReadBytes(file), DefaultFile);
 }
+#endif
 
 TEST_F(GlobalsTest, SaveMakesAMissingDataDirectoryPrivate)
 {
     Globals.DataDir = Dir / "config/vexa_calc/";
     SaveSettings(Globals);
     EXPECT_EQ(ReadBytes(Dir / "config/vexa_calc/vexa_calc.ini"), DefaultFile);
+#ifndef _WIN32
     struct stat st { };
     ASSERT_EQ(::stat((Dir / "config/vexa_calc").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+#endif
 }
 
 // The error names the file, and the old file (where there is one) stays byte for byte.
@@ -394,9 +408,11 @@ TEST_P(SaveFailureTest, RaisesTheWriteErrorAndKeepsTheOldFile)
         }
         return 1;
     };
+#ifndef _WIN32
     if (GetParam().Forked)
         EXPECT_EQ(RunWithFileSizeLimit(16, save), 0);
     else
+#endif
         EXPECT_EQ(save(), 0);
     if (before) {
         EXPECT_EQ(ReadRegularFile(fileName, MaxIniFileSize * 2), before);
@@ -404,55 +420,61 @@ TEST_P(SaveFailureTest, RaisesTheWriteErrorAndKeepsTheOldFile)
     EXPECT_EQ(EntryCount(dir.Path()), entries) << "a temporary file was left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
-    ::testing::Values(TFailureCase { "DirectoryWhereTheFileShouldBe",
-                          [](const TTempDir& dir) {
-                              ::mkdir((dir / "vexa_calc.ini").c_str(), 0700);
-                              return dir.Path();
-                          },
-                          false },
-        TFailureCase { "ParentPathIsARegularFile",
-            [](const TTempDir& dir) {
-                WriteBytes(dir / "plain", "x");
-                return dir / "plain/";
-            },
-            false },
-        TFailureCase { "ParentOfTheDataDirectoryIsARegularFile",
-            [](const TTempDir& dir) {
-                WriteBytes(dir / "plain", "x");
-                return dir / "plain/vexa_calc/";
-            },
-            false },
-        TFailureCase { "DiskFull",
-            [](const TTempDir& dir) {
-                WriteBytes(dir / "vexa_calc.ini", OldFile);
-                return dir.Path();
-            },
-            true },
-        TFailureCase { "DiskFullWithoutAnOldFile", [](const TTempDir& dir) { return dir.Path(); }, true },
-        // Rewriting would drop all that lies past the read cap.
-        TFailureCase { "FileLargerThanTheCap",
-            [](const TTempDir& dir) {
-                WriteBytes(dir / "vexa_calc.ini", OldFile + std::string(MaxIniFileSize, '\n'));
-                return dir.Path();
-            },
-            false },
-        // Replacing it by a plain file would leave the file it meant to name behind.
-        TFailureCase { "DanglingLink",
-            [](const TTempDir& dir) {
-                if (::symlink((dir / "nowhere").c_str(), (dir / "vexa_calc.ini").c_str()) != 0)
-                    ADD_FAILURE() << "no link made";
-                return dir.Path();
-            },
-            false },
-        TFailureCase { "FifoWhereTheFileShouldBe",
-            [](const TTempDir& dir) {
-                ::mkfifo((dir / "vexa_calc.ini").c_str(), 0600);
-                return dir.Path();
-            },
-            false }),
-    RowName);
+// Windows has no file-size limit for a process, no FIFO, and links of its own.
+const TFailureCase FailureCases[] = {
+    TFailureCase { "DirectoryWhereTheFileShouldBe",
+        [](const TTempDir& dir) {
+            std::filesystem::create_directory(dir / "vexa_calc.ini");
+            return dir.Path();
+        },
+        false },
+    TFailureCase { "ParentPathIsARegularFile",
+        [](const TTempDir& dir) {
+            WriteBytes(dir / "plain", "x");
+            return dir / "plain/";
+        },
+        false },
+    TFailureCase { "ParentOfTheDataDirectoryIsARegularFile",
+        [](const TTempDir& dir) {
+            WriteBytes(dir / "plain", "x");
+            return dir / "plain/vexa_calc/";
+        },
+        false },
+    // Rewriting would drop all that lies past the read cap.
+    TFailureCase { "FileLargerThanTheCap",
+        [](const TTempDir& dir) {
+            WriteBytes(dir / "vexa_calc.ini", OldFile + std::string(MaxIniFileSize, '\n'));
+            return dir.Path();
+        },
+        false },
+#ifndef _WIN32
+    TFailureCase { "DiskFull",
+        [](const TTempDir& dir) {
+            WriteBytes(dir / "vexa_calc.ini", OldFile);
+            return dir.Path();
+        },
+        true },
+    TFailureCase { "DiskFullWithoutAnOldFile", [](const TTempDir& dir) { return dir.Path(); }, true },
+    // Replacing it by a plain file would leave the file it meant to name behind.
+    TFailureCase { "DanglingLink",
+        [](const TTempDir& dir) {
+            if (::symlink((dir / "nowhere").c_str(), (dir / "vexa_calc.ini").c_str()) != 0)
+                ADD_FAILURE() << "no link made";
+            return dir.Path();
+        },
+        false },
+    TFailureCase { "FifoWhereTheFileShouldBe",
+        [](const TTempDir& dir) {
+            ::mkfifo((dir / "vexa_calc.ini").c_str(), 0600);
+            return dir.Path();
+        },
+        false },
+#endif
+};
 
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest, ::testing::ValuesIn(FailureCases), RowName);
+
+#ifndef _WIN32
 TEST_F(GlobalsTest, ProgramDirIsTheCanonicalDirectoryOfTheProgram)
 {
     char real[PATH_MAX];
@@ -548,5 +570,25 @@ INSTANTIATE_TEST_SUITE_P(Environments, DataDirTest,
         TDataDirCase { "HomeOnly", { "", "/home" }, "home/.config/vexa_calc/" },
         TDataDirCase { "NeitherStaysInTheProgramDir", { "", "" }, nullptr }),
     RowName);
+#else
+// An installed program keeps the data in the roaming application data, a writable
+// program directory keeps it beside the program, and either way help stays beside it.
+TEST_F(GlobalsTest, TheDataDirectoryIsTheProgramsOrTheRoamingApplicationData)
+{
+    const TUserDirs userDirs { Dir / "roaming", Dir / "profile" };
+    ASSERT_TRUE(EnsureDirectory(Dir / "prog"));
+    InitGlobals(Globals, Dir / "prog/vexa_calc.exe", userDirs);
+    EXPECT_EQ(Globals.ProgramDir, Dir / "prog/");
+    EXPECT_EQ(Globals.DataDir, Dir / "prog/");
+    EXPECT_EQ(EntryCount(Dir / "prog"), 0u) << "the probe file was left behind";
+
+    ASSERT_TRUE(WriteFileAtomically(Dir / "prog/vexa_calc.installed", ""));
+    InitGlobals(Globals, Dir / "prog/vexa_calc.exe", userDirs);
+    EXPECT_EQ(Globals.DataDir, Dir / "roaming/vexa_calc/");
+    EXPECT_EQ(Globals.HelpFileName, Dir / "prog/vexa_calc.hlp");
+    SaveSettings(Globals);
+    EXPECT_EQ(ReadBytes(Dir / "roaming/vexa_calc/vexa_calc.ini"), DefaultFile);
+}
+#endif
 
 } // namespace

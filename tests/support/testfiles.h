@@ -10,20 +10,43 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#ifdef _WIN32
+#include <random>
+#else
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+
+// A new private directory under the system's temporary one, with its trailing separator;
+// empty when none could be made.
+inline std::string MakeTemporaryDirectory()
+{
+#ifdef _WIN32
+    // With / throughout, as the program writes its paths.
+    std::error_code error;
+    const std::string base = std::filesystem::temp_directory_path(error).generic_string();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && !error; ++attempt) {
+        const std::string path
+            = base + (base.ends_with('/') ? "" : "/") + "vexa_test." + std::to_string(random());
+        if (std::filesystem::create_directory(path, error))
+            return path + "/";
+    }
+    return {};
+#else
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && *base == '/' ? base : "/tmp") + "/vexa_test.XXXXXX";
+    return ::mkdtemp(pattern.data()) != nullptr ? pattern + "/" : std::string();
+#endif
+}
 
 // A fresh directory per test, so tests run in parallel without meeting; removed with its contents.
 class TTempDir {
 public:
     TTempDir()
+        : FPath(MakeTemporaryDirectory())
     {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern
-            = std::string(base != nullptr && *base == '/' ? base : "/tmp") + "/vexa_test.XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr)
-            FPath = pattern + "/";
     }
     ~TTempDir()
     {
@@ -67,6 +90,7 @@ inline std::size_t EntryCount(const std::string& directory)
     return count;
 }
 
+#ifndef _WIN32
 // Runs body in a child process once setUp succeeded there. Returns body's result, 99 when
 // setUp failed, or -1 when the child did not exit normally.
 inline int RunInChild(const std::function<bool()>& setUp, const std::function<int()>& body)
@@ -103,3 +127,4 @@ inline int RunAsOtherUser(const std::function<int()>& body)
     return RunInChild(
         [] { return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0); }, body);
 }
+#endif

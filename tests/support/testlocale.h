@@ -4,6 +4,17 @@
 // tests run on a bare machine too, where only the locale sources are installed.
 #pragma once
 
+#ifdef _WIN32
+#include <string>
+
+// Windows names its locales otherwise and has no localedef: there none is available.
+class TTestLocale {
+public:
+    explicit TTestLocale(const std::string&) { }
+    bool Available() const { return false; }
+    std::string LocPathSetting() const { return {}; }
+};
+#else
 #include <cstdlib>
 #include <filesystem>
 #include <locale.h>
@@ -60,3 +71,4 @@ private:
     std::string FLocPath;
     bool FAvailable = false;
 };
+#endif

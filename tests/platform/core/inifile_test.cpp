@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -174,14 +174,20 @@ protected:
 TEST_F(IniLoadTest, WhatStandsInPlaceOfTheFileDecidesTheState)
 {
     WriteBytes(Dir / "ok.ini", "[Environ]\nA=1\n");
-    ASSERT_EQ(::mkfifo((Dir / "fifo.ini").c_str(), 0600), 0);
-    ::mkdir((Dir / "dir.ini").c_str(), 0700);
+#ifdef _WIN32
+    // A device name stands for the device in every directory.
+    const std::string device = Dir / "CON";
+#else
+    const std::string device = Dir / "fifo.ini";
+    ASSERT_EQ(::mkfifo(device.c_str(), 0600), 0);
+#endif
+    std::filesystem::create_directory(Dir / "dir.ini");
 
     const auto ok = LoadIniFile(Dir / "ok.ini");
     EXPECT_EQ(ok.State, lsRead);
     EXPECT_EQ(ok.Ini.ReadString("Environ", "A"), "1");
     EXPECT_EQ(LoadIniFile(Dir / "none.ini").State, lsMissing);
-    EXPECT_EQ(LoadIniFile(Dir / "fifo.ini").State, lsUnreadable) << "and it did not hang";
+    EXPECT_EQ(LoadIniFile(device).State, lsUnreadable) << "and it did not hang";
     EXPECT_EQ(LoadIniFile(Dir / "dir.ini").State, lsUnreadable);
 }
 
@@ -190,7 +196,7 @@ TEST_F(IniLoadTest, AHundredMegabyteFileIsReadOnlyToTheCap)
 {
     const std::string file = Dir / "huge.ini";
     WriteBytes(file, "[Environ]\nCustomBase=16\n");
-    ASSERT_EQ(::truncate(file.c_str(), 100 << 20), 0);
+    std::filesystem::resize_file(file, 100 << 20);
 
     const auto load = LoadIniFile(file);
     EXPECT_EQ(load.State, lsTooLarge);

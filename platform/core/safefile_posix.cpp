@@ -2,9 +2,7 @@
 // Atomic whole-file writes, bounded reads of regular files and directory creation, over POSIX calls.
 #include "platform/core/safefile.h"
 
-#if defined(_WIN32)
-#error "The Windows branch of the file helpers is still to be written (ReplaceFileW, CreateFileW)."
-#else
+#include "platform/core/tempname.h"
 
 #include <algorithm>
 #include <atomic>
@@ -193,8 +191,7 @@ bool WriteAll(int fd, std::string_view contents)
 std::string TemporaryName(const std::string& target)
 {
     static std::atomic<unsigned> counter { 0 };
-    return DirectoryPart(target) + "/." + BaseName(target) + "." + std::to_string(::getpid()) + "-"
-        + std::to_string(counter++) + ".tmp";
+    return DirectoryPart(target) + "/" + TemporaryLeafName(BaseName(target), ::getpid(), counter++);
 }
 
 // Opens a fresh named file beside target with O_EXCL, and locks it; the mode passes through
@@ -285,28 +282,6 @@ bool ReadUpTo(int fd, std::size_t maxBytes, std::string& bytes)
         if (got == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return true;
-}
-
-// Whether name is that of one of our temporaries of base: ".<base>.<pid>-<n>.tmp".
-bool IsTemporaryName(std::string_view name, std::string_view base)
-{
-    // Appended piece by piece: GCC 12 at -O3 takes the concatenation for an overlapping copy.
-    std::string prefix(1, '.');
-    prefix.append(base);
-    prefix += '.';
-    constexpr std::string_view suffix = ".tmp";
-    if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix
-        || name.substr(name.size() - suffix.size()) != suffix)
-        return false;
-    name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    const auto dash = name.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size())
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (i != dash && (name[i] < '0' || name[i] > '9'))
-            return false;
     }
     return true;
 }
@@ -550,5 +525,3 @@ TFileLock::~TFileLock()
     if (FFd >= 0)
         ::close(FFd);
 }
-
-#endif

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The per-user data directory from the environment and the password database.
+// The per-user data directory from the environment and the password database; the program's own directory.
 #include "platform/core/userdirs.h"
 
+#include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -44,4 +46,30 @@ std::string UserDataDirectory(const TUserDirs& userDirs)
     if (!userDirs.Home.empty() && userDirs.Home.front() == '/')
         return WithSeparator(userDirs.Home) + ".config/" + DataDirName;
     return {};
+}
+
+std::string ProgramDirectory(const std::string& programFile)
+{
+    char resolved[PATH_MAX];
+    std::string path
+        = ::realpath(programFile.c_str(), resolved) != nullptr ? std::string(resolved) : programFile;
+    if (path.empty() || path.front() != '/') {
+        char cwd[PATH_MAX];
+        if (::getcwd(cwd, sizeof cwd) == nullptr)
+            return "./";
+        path = WithSeparator(cwd) + path;
+    }
+    return path.substr(0, path.find_last_of('/') + 1);
+}
+
+// The effective user's rights decide, as they decide a later save; the kernel answers
+// for root and for a read-only mount too, without a file being made and removed there.
+bool DirectoryAcceptsFiles(const std::string& directory)
+{
+    return ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool FileExists(const std::string& fileName)
+{
+    return ::access(fileName.c_str(), F_OK) == 0;
 }
