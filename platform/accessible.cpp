@@ -46,8 +46,9 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name || t == QAccessible::Value ? FGrid->GridCellText(FColumn, FRow)
-                                                                 : QString();
+        if (t == QAccessible::Name)
+            return FGrid->GridCellName(FColumn, FRow);
+        return t == QAccessible::Value ? FGrid->GridCellText(FColumn, FRow) : QString();
     }
     void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
@@ -189,6 +190,13 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { }
 
     const TAccessibleGridSource* Grid() const { return FGrid; }
+
+    void Renew()
+    {
+        for (const auto& [index, id] : FCells)
+            QAccessible::deleteAccessibleInterface(id);
+        FCells.clear();
+    }
 
 private:
     const TAccessibleGridSource* FGrid;
@@ -437,6 +445,14 @@ void ClickOnToggle(QAbstractButton* button)
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(button);
     if (existing && !dynamic_cast<TAccessibleClickedButton*>(existing))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+void RenewAccessibleCells(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (auto* table = dynamic_cast<TAccessibleGrid*>(QAccessible::queryAccessibleInterface(widget)))
+        table->Renew();
 }
 
 void NotifyCurrentCell(QWidget* widget, const TAccessibleGridSource& grid)

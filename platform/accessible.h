@@ -18,6 +18,8 @@ public:
     virtual int GridHeaderRows() const = 0;
     virtual int GridHeaderColumns() const = 0;
     virtual QString GridCellText(int column, int row) const = 0;
+    // What a screen reader says for the cell, where the text alone says too little.
+    virtual QString GridCellName(int column, int row) const { return GridCellText(column, row); }
     // In the widget's coordinates.
     virtual QRect GridCellRect(int column, int row) const = 0;
     // The current (selected) cell, or -1, -1.
@@ -34,6 +36,11 @@ void NotifyCurrentCell(QWidget* widget, const TAccessibleGridSource& grid);
 // The same once the focus change under way is told: Qt tells of the grid itself taking the
 // focus after the grid's focusInEvent, and a screen reader keeps what it heard last.
 void NotifyCurrentCellLater(QWidget* widget, const TAccessibleGridSource& grid);
+
+// The grid's cells now stand for other things (another month, say): assistive technology
+// gets new cell objects, so a cell that takes the focus where the old one had it is read
+// anew, where a screen reader would keep silent for the object it has just read.
+void RenewAccessibleCells(QWidget* widget);
 
 // Marks a checkable button whose handlers listen to its clicks: assistive technology's toggle
 // action clicks it, where Qt's own interface would only check it and run none of them.

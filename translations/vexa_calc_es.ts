@@ -468,6 +468,14 @@
     </message>
 </context>
 <context>
+    <name>TMonthGrid</name>
+    <message>
+        <source>%1, today</source>
+        <extracomment>Read by screen readers after the full date of today&apos;s cell in the calendar</extracomment>
+        <translation>%1, hoy</translation>
+    </message>
+</context>
+<context>
     <name>TOptionsDlg</name>
     <message>
         <source>Options</source>
