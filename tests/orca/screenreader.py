@@ -3,6 +3,7 @@
 # Orca on the desktop's private buses, and what Orca speaks, read from its debug log.
 import os
 import re
+import shutil
 import subprocess
 import threading
 import time
@@ -16,6 +17,18 @@ LogDir "{logdir}"
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 AudioOutputMethod "libao"
+"""
+
+# Orca refuses to start while any other Orca of the same user runs anywhere on the machine (it
+# looks for processes named "orca"), so two groups side by side, or two checkouts tested at
+# once, would fail each other. Each run here is started by its own script without that check
+# and under the interpreter's name, so no other run sees it either.
+ORCA_LAUNCHER = """import runpy, sys
+main = runpy.run_path(sys.argv[1], run_name="orca_launcher")["main"]
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: False
+sys.argv = ["orca"] + sys.argv[2:]
+sys.exit(main())
 """
 
 # One utterance in Orca's debug log: Orca 43 writes the voice right after the closing quote,
@@ -87,7 +100,8 @@ class ScreenReader:
         tty.setraw(slave)
         self.copier = threading.Thread(target=copy_out, args=(master, self.log), daemon=True)
         self.copier.start()
-        self.orca = self.desktop.spawn(["orca", "--debug-file", os.ttyname(slave)],
+        self.orca = self.desktop.spawn(["/usr/bin/python3", "-c", ORCA_LAUNCHER, shutil.which("orca"),
+                                        "--debug-file", os.ttyname(slave)],
                                        stdout=open(self.log + ".out", "wb"),
                                        stderr=subprocess.STDOUT)
         # Held open till Orca ends: a terminal none holds reads as ended.
