@@ -56,13 +56,16 @@ public:
         const QRect cell = FGrid->GridCellRect(FColumn, FRow);
         return QRect(FWidget->mapToGlobal(cell.topLeft()), cell.size());
     }
+    // A cell outside the headers is an item, not a table cell: Orca reads every cell of a
+    // table's row when the focus moves to another row, seven dates or sixteen characters
+    // on each Up or Down, where one is meant.
     QAccessible::Role role() const override
     {
         if (FRow < FGrid->GridHeaderRows())
             return QAccessible::ColumnHeader;
         if (FColumn < FGrid->GridHeaderColumns())
             return QAccessible::RowHeader;
-        return QAccessible::Cell;
+        return QAccessible::ListItem;
     }
     QAccessible::State state() const override
     {
@@ -231,7 +234,9 @@ QList<QAccessibleInterface*> TAccessibleGridCell::rowHeaderCells() const
 
 // A combo box under its accessible name, its text as its value, with the list and the
 // edit box as children and the drop-down as its action, as Qt's own interface has them.
-class TAccessibleComboBox : public QAccessibleWidget {
+// A box without an edit box shows its choice as its text: a screen reader reads what is
+// chosen from there (Orca says "Font combo box" and nothing of the font otherwise).
+class TAccessibleComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TAccessibleComboBox(QComboBox* box)
         : QAccessibleWidget(box, QAccessible::ComboBox)
@@ -239,6 +244,13 @@ public:
     }
 
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface && !Box()->isEditable())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -281,6 +293,25 @@ public:
             Box()->showPopup();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The shown choice, read only.
+    QString text(int start, int end) const override { return Box()->currentText().mid(start, end - start); }
+    int characterCount() const override { return int(Box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return QString();
+    }
 };
 
 // A TLongLineEdit as Qt's own interface describes a line edit, which it cannot do for this

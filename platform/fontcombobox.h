@@ -6,7 +6,8 @@
 
 // One entry per family: Qt lists a family that two foundries provide twice, as
 // "Nimbus Mono PS [urw]" and "Nimbus Mono PS [UKWN]", and for the user that is one font.
-// Each entry is drawn in its own font, unless that is a symbol font.
+// Each entry is drawn in its own font, unless that is a symbol font or one without the
+// letters of its name.
 class TFontComboBox : public QComboBox {
     Q_OBJECT
 
@@ -16,6 +17,9 @@ public:
     QString CurrentFamily() const { return currentText(); }
     // Chooses the font's family, or the family the font resolves to when it is not listed.
     void SetCurrentFont(const QFont& font);
+
+    // Whether the family draws its own name in letters, without help from other fonts.
+    static bool DrawsOwnName(const QString& family);
 
 private:
     void Fill();

@@ -126,6 +126,21 @@
         <extracomment>Button that copies the sample text to the clipboard</extracomment>
         <translation>העתק</translation>
     </message>
+    <message>
+        <source>no character</source>
+        <extracomment>Read by screen readers for a code of the character table that has no character</extracomment>
+        <translation>אין תו</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <extracomment>Read by screen readers for the blank characters of the character table</extracomment>
+        <translation>רווח</translation>
+    </message>
+    <message>
+        <source>%1, code %2, hexadecimal %3</source>
+        <extracomment>Read by screen readers for a cell of the character table: %1 the character, %2 its code in decimal, %3 in hexadecimal (&quot;J, code 74, hexadecimal 4A&quot;)</extracomment>
+        <translation>%1, קוד %2, הקסדצימלי %3</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

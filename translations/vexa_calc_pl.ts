@@ -126,6 +126,21 @@
         <source>Sample text</source>
         <translation>Tekst próbny</translation>
     </message>
+    <message>
+        <source>no character</source>
+        <extracomment>Read by screen readers for a code of the character table that has no character</extracomment>
+        <translation>brak znaku</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <extracomment>Read by screen readers for the blank characters of the character table</extracomment>
+        <translation>spacja</translation>
+    </message>
+    <message>
+        <source>%1, code %2, hexadecimal %3</source>
+        <extracomment>Read by screen readers for a cell of the character table: %1 the character, %2 its code in decimal, %3 in hexadecimal (&quot;J, code 74, hexadecimal 4A&quot;)</extracomment>
+        <translation>%1, kod %2, szesnastkowo %3</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

@@ -126,6 +126,21 @@
         <extracomment>Button that copies the sample text to the clipboard</extracomment>
         <translation>複製</translation>
     </message>
+    <message>
+        <source>no character</source>
+        <extracomment>Read by screen readers for a code of the character table that has no character</extracomment>
+        <translation>無字元</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <extracomment>Read by screen readers for the blank characters of the character table</extracomment>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>%1, code %2, hexadecimal %3</source>
+        <extracomment>Read by screen readers for a cell of the character table: %1 the character, %2 its code in decimal, %3 in hexadecimal (&quot;J, code 74, hexadecimal 4A&quot;)</extracomment>
+        <translation>%1，代碼 %2，十六進位 %3</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(cells->cellAt(0, 0)->role(), QAccessible::ColumnHeader);
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Sun"));
         QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Value), QStringLiteral("1"));
-        QCOMPARE(cells->cellAt(1, 0)->role(), QAccessible::Cell);
+        QCOMPARE(cells->cellAt(1, 0)->role(), QAccessible::ListItem); // read alone, not by rows
         QCOMPARE(cells->cellAt(6, 6)->text(QAccessible::Name), QString()); // after the 31st
         QCOMPARE(cells->selectedCellCount(), 1);
         QAccessibleInterface* selected = cells->selectedCells().first();
