@@ -125,7 +125,7 @@ public:
 protected:
     // Tab selects the next link, Shift+Tab the one before, and past the last (or the first)
     // the focus goes on to the next control: Qt's own search starts again at the other end,
-    // so Tab never left the text, and stops at a heading's name as if it were a link.
+    // so Tab never left the text. An anchor that only names a place is passed over.
     // Qt tells assistive technology nothing of the link selected, so it is told here.
     bool focusNextPrevChild(bool next) override
     {

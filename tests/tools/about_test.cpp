@@ -145,6 +145,8 @@ private slots:
             QCOMPARE(read->text(QAccessible::Description), link[2]);
             QVERIFY(read->state().focusable && read->state().focused);
             const QImage shown = focused->grab().toImage();
+            if (link[0] == "Label3")
+                QVERIFY(FBox->grab().save(ScreenshotPath("about_link_focus")));
             focused->clearFocus();
             QVERIFY2(focused->grab().toImage() != shown, "no focus frame drawn");
             focused->setFocus(Qt::TabFocusReason);
