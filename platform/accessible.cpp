@@ -412,6 +412,29 @@ public:
 };
 
 constexpr char ClickOnToggleProperty[] = "vexaClickOnToggle";
+constexpr char NotificationProperty[] = "vexaNotification";
+constexpr char CaptionInItemsProperty[] = "vexaCaptionInItems";
+
+// A group of controls with no name of its own.
+class TAccessibleUnnamedGroup : public QAccessibleWidget {
+public:
+    explicit TAccessibleUnnamedGroup(QWidget* group)
+        : QAccessibleWidget(group, QAccessible::Grouping)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+};
+
+// Drops the interface Qt may have made already (when the widget was named or first told
+// of), so that the factory makes the next.
+void ForgetInterface(QWidget* widget)
+{
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
 
 // A checkable button as Qt's own interface describes it, but toggled by a click.
 class TAccessibleClickedButton : public QAccessibleWidget {
@@ -450,13 +473,23 @@ public:
     }
 };
 
-QAccessibleInterface* Factory(const QString&, QObject* object)
+QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    // A frame that holds controls is a panel. Qt names its role "frame", which on Linux is a
+    // top-level window's: Orca finds that window inactive and drops the focus of every
+    // button inside. Asked for by class, so a frame's subclasses that Qt describes as
+    // themselves (labels, scroll areas) stay theirs.
+    if (className == QLatin1String("QFrame") && !widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (const auto* grid = dynamic_cast<const TAccessibleGridSource*>(widget))
         return new TAccessibleGrid(widget, grid);
+    if (widget->property(CaptionInItemsProperty).toBool())
+        return new TAccessibleUnnamedGroup(widget);
+    if (widget->property(NotificationProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (auto* box = qobject_cast<QComboBox*>(widget))
         return new TAccessibleComboBox(box);
     if (auto* edit = qobject_cast<TLongLineEdit*>(widget))
@@ -476,6 +509,13 @@ void ClickOnToggle(QAbstractButton* button)
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(button);
     if (existing && !dynamic_cast<TAccessibleClickedButton*>(existing))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+void CaptionInItems(QWidget* group)
+{
+    InstallAccessibleInterfaces();
+    group->setProperty(CaptionInItemsProperty, true);
+    ForgetInterface(group);
 }
 
 void RenewAccessibleCells(QWidget* widget)
@@ -509,4 +549,29 @@ void InstallAccessibleInterfaces()
         return true;
     }();
     (void)installed;
+}
+
+TAnnouncer::TAnnouncer(QWidget* window)
+    : FNote(new QWidget(window))
+{
+    InstallAccessibleInterfaces();
+    FNote->setObjectName(QStringLiteral("Announcer"));
+    FNote->setProperty(NotificationProperty, true);
+    FNote->setGeometry(0, 0, 1, 1);
+    FNote->setFocusPolicy(Qt::NoFocus);
+    FNote->hide();
+}
+
+void TAnnouncer::Announce(const QString& text)
+{
+    // Shown again for each text: a screen reader speaks a notification as it appears.
+    FNote->hide();
+    FNote->setAccessibleName(text);
+    FNote->lower();
+    FNote->show();
+}
+
+QString TAnnouncer::LastAnnounced() const
+{
+    return FNote->accessibleName();
 }

@@ -481,6 +481,36 @@
             <numerusform>Das Eingabefeld fasst höchstens %n Zeichen; der Text wurde nicht eingefügt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a name and its value, as &quot;Result: 14&quot; or &quot;Hexadecimal: E&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <extracomment>Said by a screen reader on Ctrl+R or Copy when the result box is empty</extracomment>
+        <translation>Kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>No result to take: %1</source>
+        <extracomment>Said by a screen reader when Enter takes nothing from an expression in error; %1 is its message</extracomment>
+        <translation>Kein Ergebnis zu übernehmen: %1</translation>
+    </message>
+    <message>
+        <source>Keypad shown</source>
+        <extracomment>Said by a screen reader when Ctrl+P or &quot;&gt;&gt;&quot; shows the keypad</extracomment>
+        <translation>Tastenfeld eingeblendet</translation>
+    </message>
+    <message>
+        <source>Keypad hidden</source>
+        <extracomment>Said by a screen reader when Ctrl+P or &quot;&gt;&gt;&quot; hides the keypad</extracomment>
+        <translation>Tastenfeld ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said by a screen reader when Copy has put %1 on the clipboard</extracomment>
+        <translation>Kopiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>TMonthGrid</name>

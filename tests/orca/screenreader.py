@@ -3,7 +3,7 @@
 # Orca on the desktop's private buses, and what Orca speaks, read from its debug log.
 import os
 import re
-import shutil
+import signal
 import subprocess
 import threading
 import time
@@ -17,18 +17,6 @@ LogDir "{logdir}"
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 AudioOutputMethod "libao"
-"""
-
-# Orca refuses to start while any other Orca of the same user runs anywhere on the machine (it
-# looks for processes named "orca"), so two groups side by side, or two checkouts tested at
-# once, would fail each other. Each run here is started by its own script without that check
-# and under the interpreter's name, so no other run sees it either.
-ORCA_LAUNCHER = """import runpy, sys
-main = runpy.run_path(sys.argv[1], run_name="orca_launcher")["main"]
-main.__globals__["otherOrcas"] = lambda: []
-main.__globals__["setProcessName"] = lambda name: False
-sys.argv = ["orca"] + sys.argv[2:]
-sys.exit(main())
 """
 
 # One utterance in Orca's debug log: Orca 43 writes the voice right after the closing quote,
@@ -49,18 +37,29 @@ def spoken_in(text):
     return found
 
 
-def copy_out(fd, path):
-    """Copies what comes from fd to the file at path until fd's other end is closed."""
-    with open(path, "wb", buffering=0) as out:
-        while True:
-            try:
-                data = os.read(fd, 65536)
-            except OSError:  # the terminal's other end closed
-                break
-            if not data:
-                break
-            out.write(data)
-    os.close(fd)
+class LogCopy(threading.Thread):
+    """Copies what comes from fd to the file at path until every holder of the terminal's
+    other end has closed it, and keeps the utterances of its lines as they come."""
+
+    def __init__(self, fd, path):
+        super().__init__(daemon=True)
+        self.fd, self.path = fd, path
+        self.utterances = []
+
+    def run(self):
+        rest = b""
+        with open(self.path, "wb", buffering=0) as out:
+            while True:
+                try:
+                    data = os.read(self.fd, 65536)
+                except OSError:  # the terminal's other end closed
+                    break
+                if not data:
+                    break
+                out.write(data)
+                *lines, rest = (rest + data).split(b"\n")
+                self.utterances += spoken_in(b"\n".join(lines).decode(errors="replace"))
+        os.close(self.fd)
 
 
 class ScreenReader:
@@ -98,12 +97,16 @@ class ScreenReader:
         # terminal: the log goes to a terminal of our own, copied to the file as it comes.
         master, slave = os.openpty()
         tty.setraw(slave)
-        self.copier = threading.Thread(target=copy_out, args=(master, self.log), daemon=True)
+        self.copier = LogCopy(master, self.log)
         self.copier.start()
-        self.orca = self.desktop.spawn(["/usr/bin/python3", "-c", ORCA_LAUNCHER, shutil.which("orca"),
-                                        "--debug-file", os.ttyname(slave)],
-                                       stdout=open(self.log + ".out", "wb"),
-                                       stderr=subprocess.STDOUT)
+        # Orca refuses to start beside another Orca of the same user (another suite's, or the
+        # user's own): it runs alone in a process namespace of its own.
+        alone = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
+        if os.geteuid() != 0:
+            alone[1:1] = ["--user", "--map-root-user"]
+        with open(self.log + ".out", "wb") as out:
+            self.orca = self.desktop.spawn(alone + ["orca", "--debug-file", os.ttyname(slave)],
+                                           stdout=out, stderr=subprocess.STDOUT)
         # Held open till Orca ends: a terminal none holds reads as ended.
         self.slave = slave
         self.heard = 0
@@ -112,24 +115,29 @@ class ScreenReader:
         self.heard = len(self.all_spoken())
 
     def stop(self):
-        if self.orca is not None and self.orca.poll() is None:
-            self.orca.terminate()
+        """Ends Orca and waits until it has gone."""
+        if self.orca is None:
+            return
+        # Orca and the process that started its namespace share a process group.
+        self.desktop.procs.remove(self.orca)
+        try:
+            os.killpg(self.orca.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        self.orca.wait()
+        os.close(self.slave)
+        # Orca has gone when its end of the terminal closes.
+        self.copier.join(timeout=5)
+        if self.copier.is_alive():
             try:
-                self.orca.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.orca.kill()
-                self.orca.wait()
-        if self.orca is not None:
-            os.close(self.slave)
-            self.copier.join(timeout=5)
+                os.killpg(self.orca.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.copier.join()
         self.orca = None
 
     def all_spoken(self):
-        try:
-            with open(self.log, "rb") as f:
-                return spoken_in(f.read().decode(errors="replace"))
-        except FileNotFoundError:
-            return []
+        return list(self.copier.utterances)
 
     def spoken(self):
         """What Orca said since the last call to mark()."""
