@@ -24,6 +24,21 @@ TFontComboBox::TFontComboBox(QWidget* parent)
     InstallAccessibleInterfaces();
     Fill();
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &TFontComboBox::Fill);
+    connect(this, &QComboBox::currentTextChanged, this, &TFontComboBox::TellChoice);
+}
+
+TFontComboBox::~TFontComboBox() = default;
+
+// A font chosen with the arrows in the closed box: Qt 6.4 tells assistive technology only of
+// a selection it cannot report, and Orca says nothing, so the font's name is said here. In
+// the open list the screen reader follows the items itself.
+void TFontComboBox::TellChoice(const QString& family)
+{
+    if (!hasFocus() || view()->isVisible() || family.isEmpty())
+        return;
+    if (!FAnnouncer)
+        FAnnouncer = std::make_unique<TAnnouncer>(window());
+    FAnnouncer->Announce(family);
 }
 
 namespace {

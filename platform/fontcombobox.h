@@ -4,6 +4,10 @@
 
 #include <QComboBox>
 
+#include <memory>
+
+class TAnnouncer;
+
 // One entry per family: Qt lists a family that two foundries provide twice, as
 // "Nimbus Mono PS [urw]" and "Nimbus Mono PS [UKWN]", and for the user that is one font.
 // Each entry is drawn in its own font, unless that is a symbol font or one without the
@@ -13,6 +17,7 @@ class TFontComboBox : public QComboBox {
 
 public:
     explicit TFontComboBox(QWidget* parent = nullptr);
+    ~TFontComboBox() override;
 
     QString CurrentFamily() const { return currentText(); }
     // Chooses the font's family, or the family the font resolves to when it is not listed.
@@ -23,4 +28,7 @@ public:
 
 private:
     void Fill();
+    void TellChoice(const QString& family);
+
+    std::unique_ptr<TAnnouncer> FAnnouncer;
 };

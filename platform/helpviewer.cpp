@@ -2,6 +2,7 @@
 // The help window: one reused browser over the help document, a topic list and back/forward.
 #include "platform/helpviewer.h"
 
+#include "platform/accessible.h"
 #include "platform/accessibledocument.h"
 #include "platform/application.h"
 #include "platform/core/safefile.h"
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -216,6 +218,7 @@ private:
     QListWidget* Topics = nullptr;
     THelpBrowser* Browser = nullptr;
     QString FFileName;
+    std::unique_ptr<TAnnouncer> FAnnouncer;
 };
 
 THelpViewer::THelpViewer(QWidget* owner)
@@ -256,6 +259,7 @@ void THelpViewer::CreateControls()
     Topics->setObjectName(QStringLiteral("HelpTopics"));
     Topics->setAccessibleName(QCoreApplication::translate("THelpViewer", "Help topics"));
     new TCurrentItemTeller(Topics);
+    FAnnouncer = std::make_unique<TAnnouncer>(this);
 
     Browser = new THelpBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpText"));
@@ -392,10 +396,15 @@ void THelpViewer::BrowserSourceChanged(const QUrl& url)
     Topics->clearSelection();
     for (int row = 0; row < Topics->count(); ++row) {
         if (Topics->item(row)->data(Qt::UserRole).toString() == anchor) {
-            if (Topics->hasFocus())
+            if (Topics->hasFocus()) {
                 Topics->setCurrentRow(row);
-            else
+            } else {
                 Topics->item(row)->setSelected(true);
+                // Followed from the text or by a button: the caret moved without a key that
+                // moves it, and a screen reader says nothing of it by itself.
+                if (isActiveWindow())
+                    FAnnouncer->Announce(Topics->item(row)->text());
+            }
             Topics->scrollToItem(Topics->item(row));
             break;
         }

@@ -90,6 +90,12 @@ class Tools(ToolCase):
         self.press("Right")
         orca_test.READER.hear_text("B, code 66, hexadecimal 42")
         self.step("Tab", "Font", "combo box", "DejaVu Sans Mono")
+        # The next font, said as it is chosen in the closed box.
+        box = self.person.find("Font", orca_test.atspi.ROLE_COMBO_BOX)
+        shown = self.person.text(box)
+        self.press("Down")
+        chosen = wait_for("another font", lambda: self.person.text(box) != shown and self.person.text(box))
+        orca_test.READER.hear_text(chosen)
 
     def test_about_box_lines_and_links(self):
         """The box read on opening; Tab reaches its three links, each said to be a link with
@@ -112,8 +118,7 @@ class Tools(ToolCase):
         self.assertNotIn("Press Enter", " ".join(said))  # a line, not the paragraph
         self.step("Tab", "Entering expressions", "selected")
         self.step("Tab", "Numbers and radix literals", "selected")
-        self.press("Return")
-        wait_for("the topic", lambda: self.person.find("Numbers and radix literals", orca_test.atspi.ROLE_LIST_ITEM))
+        self.step("Return", "Numbers and radix literals")
         self.step("Down", "Decimal number")
         # Contents (Alt+C) puts the caret at the top; Shift+Tab goes on into the topics list,
         # which names the topic shown.

@@ -436,6 +436,9 @@ void THelpViewerTest::ReadByKeysAsADocument()
     QTest::keyClick(browser, Qt::Key_Return);
     QTRY_COMPARE(TopicAtTop(), QStringLiteral("Topic thirty"));
     QCOMPARE(QApplication::focusWidget(), browser);
+    // The caret moved by no key of its own: the topic is said.
+    QCOMPARE(Viewer()->findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName(),
+        QStringLiteral("Topic thirty"));
     QCOMPARE(browser->textCursor().block().text(), QStringLiteral("Topic thirty"));
     // No link follows, nor a heading's name: Tab leaves the text instead of starting over.
     QTest::keyClick(browser, Qt::Key_Tab);

@@ -256,8 +256,18 @@ private slots:
         QAccessibleTextInterface* shown = font->textInterface();
         QVERIFY(shown);
         QCOMPARE(shown->text(0, shown->characterCount()), Grid()->font().family());
+        FForm->show();
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(shown->text(0, shown->characterCount()), box->currentText());
+        // Chosen in the closed box, the font is said: Qt 6.4 tells screen readers nothing
+        // they can read of it.
+        auto* said = FForm->findChild<QWidget*>(QStringLiteral("Announcer"));
+        QVERIFY(said);
+        QCOMPARE(said->accessibleName(), box->currentText());
+        QCOMPARE(QAccessible::queryAccessibleInterface(said)->role(), QAccessible::Notification);
     }
 
     void closeAndReopenKeepsState()
