@@ -101,7 +101,9 @@ class Tools(ToolCase):
         """The box read on opening; Tab reaches its three links, each said to be a link with
         where it goes."""
         self.open_from_menu("a", "Vexa Calculator  Version 1.02")
-        orca_test.READER.hear_text("OK")
+        lines = ("dialog", "Programm   : Calculator", "Version       : 1.02", "Free software by Vexa Soft",
+                 "OK push button")
+        orca_test.READER.hear("Orca to read the box", lambda said: self.in_order(said, lines))
         self.step("Tab", "Vexa Soft home page link", "https://www.example.org/")
         self.step("Tab", "Home Page link", "https://www.example.org/calculator/")
         self.step("Tab", "e-mail : vexa@example.org ,   calc@example.org link", "Send letter to me")
