@@ -100,13 +100,18 @@ class ScreenReader:
         self.copier = LogCopy(master, self.log)
         self.copier.start()
         # Orca refuses to start beside another Orca of the same user (another suite's, or the
-        # user's own): it runs alone in a process namespace of its own.
-        alone = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
+        # user's own): it runs alone in a process namespace of its own, with a /proc of its
+        # own. Its mount namespace shares nothing back: not the root's propagation, which a
+        # chroot cannot change, but that of /proc, before the new one goes over it.
+        alone = ["unshare", "--pid", "--fork", "--mount", "--propagation", "unchanged",
+                 "--kill-child=SIGTERM"]
         if os.geteuid() != 0:
             alone[1:1] = ["--user", "--map-root-user"]
+        inside = 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"'
         with open(self.log + ".out", "wb") as out:
-            self.orca = self.desktop.spawn(alone + ["orca", "--debug-file", os.ttyname(slave)],
-                                           stdout=out, stderr=subprocess.STDOUT)
+            self.orca = self.desktop.spawn(
+                alone + ["sh", "-c", inside, "sh", "orca", "--debug-file", os.ttyname(slave)],
+                stdout=out, stderr=subprocess.STDOUT)
         # Held open till Orca ends: a terminal none holds reads as ended.
         self.slave = slave
         self.heard = 0
