@@ -42,6 +42,8 @@ BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-
 TEST_PACKAGES  = xvfb openbox trayer/stalonetray xdotool xclip x11-utils dbus at-spi2-core python3-pyatspi \
                  python3-gi python3-dbus imagemagick weston qt6-wayland xwayland sway waybar \
                  mutter kwin-wayland kwin-style-breeze
+# The screen-reader suite: Orca, speaking through speech-dispatcher's dummy output module.
+TEST_PACKAGES += orca speech-dispatcher
 BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool dbus-daemon
 FUZZ_PACKAGES  = clang libclang-rt-dev
 FORMAT_PACKAGES = clang-format

@@ -46,8 +46,9 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name || t == QAccessible::Value ? FGrid->GridCellText(FColumn, FRow)
-                                                                 : QString();
+        if (t == QAccessible::Name)
+            return FGrid->GridCellName(FColumn, FRow);
+        return t == QAccessible::Value ? FGrid->GridCellText(FColumn, FRow) : QString();
     }
     void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override
@@ -55,13 +56,16 @@ public:
         const QRect cell = FGrid->GridCellRect(FColumn, FRow);
         return QRect(FWidget->mapToGlobal(cell.topLeft()), cell.size());
     }
+    // A cell outside the headers is an item, not a table cell: Orca reads every cell of a
+    // table's row when the focus moves to another row, seven dates or sixteen characters
+    // on each Up or Down, where one is meant.
     QAccessible::Role role() const override
     {
         if (FRow < FGrid->GridHeaderRows())
             return QAccessible::ColumnHeader;
         if (FColumn < FGrid->GridHeaderColumns())
             return QAccessible::RowHeader;
-        return QAccessible::Cell;
+        return QAccessible::ListItem;
     }
     QAccessible::State state() const override
     {
@@ -190,6 +194,13 @@ public:
 
     const TAccessibleGridSource* Grid() const { return FGrid; }
 
+    void Renew()
+    {
+        for (const auto& [index, id] : FCells)
+            QAccessible::deleteAccessibleInterface(id);
+        FCells.clear();
+    }
+
 private:
     const TAccessibleGridSource* FGrid;
     std::map<int, QAccessible::Id> FCells;
@@ -223,7 +234,9 @@ QList<QAccessibleInterface*> TAccessibleGridCell::rowHeaderCells() const
 
 // A combo box under its accessible name, its text as its value, with the list and the
 // edit box as children and the drop-down as its action, as Qt's own interface has them.
-class TAccessibleComboBox : public QAccessibleWidget {
+// A box without an edit box shows its choice as its text: a screen reader reads what is
+// chosen from there (Orca says "Font combo box" and nothing of the font otherwise).
+class TAccessibleComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TAccessibleComboBox(QComboBox* box)
         : QAccessibleWidget(box, QAccessible::ComboBox)
@@ -231,6 +244,13 @@ public:
     }
 
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface && !Box()->isEditable())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -273,6 +293,25 @@ public:
             Box()->showPopup();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The shown choice, read only.
+    QString text(int start, int end) const override { return Box()->currentText().mid(start, end - start); }
+    int characterCount() const override { return int(Box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return QString();
+    }
 };
 
 // A TLongLineEdit as Qt's own interface describes a line edit, which it cannot do for this
@@ -373,6 +412,29 @@ public:
 };
 
 constexpr char ClickOnToggleProperty[] = "vexaClickOnToggle";
+constexpr char NotificationProperty[] = "vexaNotification";
+constexpr char CaptionInItemsProperty[] = "vexaCaptionInItems";
+
+// A group of controls with no name of its own.
+class TAccessibleUnnamedGroup : public QAccessibleWidget {
+public:
+    explicit TAccessibleUnnamedGroup(QWidget* group)
+        : QAccessibleWidget(group, QAccessible::Grouping)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+};
+
+// Drops the interface Qt may have made already (when the widget was named or first told
+// of), so that the factory makes the next.
+void ForgetInterface(QWidget* widget)
+{
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
 
 // A checkable button as Qt's own interface describes it, but toggled by a click.
 class TAccessibleClickedButton : public QAccessibleWidget {
@@ -411,13 +473,23 @@ public:
     }
 };
 
-QAccessibleInterface* Factory(const QString&, QObject* object)
+QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    // A frame that holds controls is a panel. Qt names its role "frame", which on Linux is a
+    // top-level window's: Orca finds that window inactive and drops the focus of every
+    // button inside. Asked for by class, so a frame's subclasses that Qt describes as
+    // themselves (labels, scroll areas) stay theirs.
+    if (className == QLatin1String("QFrame") && !widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (const auto* grid = dynamic_cast<const TAccessibleGridSource*>(widget))
         return new TAccessibleGrid(widget, grid);
+    if (widget->property(CaptionInItemsProperty).toBool())
+        return new TAccessibleUnnamedGroup(widget);
+    if (widget->property(NotificationProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (auto* box = qobject_cast<QComboBox*>(widget))
         return new TAccessibleComboBox(box);
     if (auto* edit = qobject_cast<TLongLineEdit*>(widget))
@@ -437,6 +509,21 @@ void ClickOnToggle(QAbstractButton* button)
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(button);
     if (existing && !dynamic_cast<TAccessibleClickedButton*>(existing))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+void CaptionInItems(QWidget* group)
+{
+    InstallAccessibleInterfaces();
+    group->setProperty(CaptionInItemsProperty, true);
+    ForgetInterface(group);
+}
+
+void RenewAccessibleCells(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (auto* table = dynamic_cast<TAccessibleGrid*>(QAccessible::queryAccessibleInterface(widget)))
+        table->Renew();
 }
 
 void NotifyCurrentCell(QWidget* widget, const TAccessibleGridSource& grid)
@@ -462,4 +549,29 @@ void InstallAccessibleInterfaces()
         return true;
     }();
     (void)installed;
+}
+
+TAnnouncer::TAnnouncer(QWidget* window)
+    : FNote(new QWidget(window))
+{
+    InstallAccessibleInterfaces();
+    FNote->setObjectName(QStringLiteral("Announcer"));
+    FNote->setProperty(NotificationProperty, true);
+    FNote->setGeometry(0, 0, 1, 1);
+    FNote->setFocusPolicy(Qt::NoFocus);
+    FNote->hide();
+}
+
+void TAnnouncer::Announce(const QString& text)
+{
+    // Shown again for each text: a screen reader speaks a notification as it appears.
+    FNote->hide();
+    FNote->setAccessibleName(text);
+    FNote->lower();
+    FNote->show();
+}
+
+QString TAnnouncer::LastAnnounced() const
+{
+    return FNote->accessibleName();
 }

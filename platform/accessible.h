@@ -18,6 +18,8 @@ public:
     virtual int GridHeaderRows() const = 0;
     virtual int GridHeaderColumns() const = 0;
     virtual QString GridCellText(int column, int row) const = 0;
+    // What a screen reader says for the cell, where the text alone says too little.
+    virtual QString GridCellName(int column, int row) const { return GridCellText(column, row); }
     // In the widget's coordinates.
     virtual QRect GridCellRect(int column, int row) const = 0;
     // The current (selected) cell, or -1, -1.
@@ -35,12 +37,38 @@ void NotifyCurrentCell(QWidget* widget, const TAccessibleGridSource& grid);
 // focus after the grid's focusInEvent, and a screen reader keeps what it heard last.
 void NotifyCurrentCellLater(QWidget* widget, const TAccessibleGridSource& grid);
 
+// The grid's cells now stand for other things (another month, say): assistive technology
+// gets new cell objects, so a cell that takes the focus where the old one had it is read
+// anew, where a screen reader would keep silent for the object it has just read.
+void RenewAccessibleCells(QWidget* widget);
+
 // Marks a checkable button whose handlers listen to its clicks: assistive technology's toggle
 // action clicks it, where Qt's own interface would only check it and run none of them.
 void ClickOnToggle(QAbstractButton* button);
 
-// Installs, once, the factory that gives every TAccessibleGridSource widget its table and
-// every combo box an interface that keeps its accessible name: on Linux Qt's own one
-// reports the box's text as its name, so "Expression" became "1+2" on typing. Called by
-// the constructors concerned, before Qt could describe their objects itself.
+// Marks a group box whose items carry its caption in their own names ("Result format
+// Binary"): the group goes unnamed, so a screen reader says the caption once, with the
+// item, and not again as the group's name and as the items' label.
+void CaptionInItems(QWidget* group);
+
+// Installs, once, the factory that gives every TAccessibleGridSource widget its table,
+// every combo box an interface that keeps its accessible name (on Linux Qt's own one
+// reports the box's text as its name, so "Expression" became "1+2" on typing), and every
+// plain frame a panel's role. Called by the constructors concerned, before Qt could
+// describe their objects itself.
 void InstallAccessibleInterfaces();
+
+// Says a short text through assistive technology without moving the focus: a notification
+// under the window's other controls, too small to see, that screen readers speak when it
+// appears. Qt 6.4 has no announcement event, and the text of a changed description or
+// name reaches Orca as an object path.
+class TAnnouncer {
+public:
+    explicit TAnnouncer(QWidget* window);
+    void Announce(const QString& text);
+    // The last text said, empty before the first.
+    QString LastAnnounced() const;
+
+private:
+    QWidget* FNote;
+};

@@ -2,9 +2,12 @@
 // The help window: one reused browser over the help document, a topic list and back/forward.
 #include "platform/helpviewer.h"
 
+#include "platform/accessible.h"
+#include "platform/accessibledocument.h"
 #include "platform/application.h"
 #include "platform/core/safefile.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -26,6 +29,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -86,6 +90,18 @@ public:
 
     void SetDocumentFile(const QString& fileName) { FDirectory = QFileInfo(fileName).canonicalPath(); }
 
+    // Puts the caret at the start of the anchor's paragraph, where reading the topic begins.
+    void MoveCaretToAnchor(const QString& name)
+    {
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().anchorNames().contains(name)) {
+                    QTextCursor cursor(block);
+                    setTextCursor(cursor);
+                    return;
+                }
+    }
+
     QVariant loadResource(int type, const QUrl& name) override
     {
         const QUrl url = source().resolved(name);
@@ -108,8 +124,75 @@ public:
         return QByteArray();
     }
 
+protected:
+    // Tab selects the next link, Shift+Tab the one before, and past the last (or the first)
+    // the focus goes on to the next control: Qt's own search starts again at the other end,
+    // so Tab never left the text. An anchor that only names a place is passed over.
+    // Qt tells assistive technology nothing of the link selected, so it is told here.
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!hasFocus())
+            return QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor before = textCursor();
+        for (;;) {
+            const int from = textCursor().position();
+            if (!QTextBrowser::focusNextPrevChild(next) || !hasFocus()
+                || (next ? textCursor().selectionStart() < from : textCursor().selectionEnd() > from)) {
+                setTextCursor(before);
+                return QWidget::focusNextPrevChild(next);
+            }
+            if (!textCursor().charFormat().anchorHref().isEmpty())
+                break;
+        }
+        if (QAccessible::isActive()) {
+            QAccessibleTextSelectionEvent selection(
+                this, textCursor().selectionStart(), textCursor().selectionEnd());
+            QAccessible::updateAccessibility(&selection);
+        }
+        return true;
+    }
+
 private:
     QString FDirectory;
+};
+
+// Makes the list's marked item its current one when the list takes the focus, and tells
+// assistive technology of it: Qt tells only of the list, and a screen reader says "list with
+// 13 items" and not where in it.
+class TCurrentItemTeller : public QObject {
+public:
+    explicit TCurrentItemTeller(QListWidget* list)
+        : QObject(list)
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        auto* list = static_cast<QListWidget*>(watched);
+        const QList<QListWidgetItem*> marked = list->selectedItems();
+        // After Qt has told of the list itself taking the focus.
+        QMetaObject::invokeMethod(
+            list,
+            [list, row = marked.isEmpty() ? -1 : list->row(marked.first())] {
+                if (!list->hasFocus())
+                    return;
+                if (row >= 0 && row < list->count() && list->currentRow() != row) {
+                    list->setCurrentRow(row);
+                    return; // which Qt tells itself, the list having the focus
+                }
+                if (!QAccessible::isActive() || list->currentRow() < 0)
+                    return;
+                QAccessibleEvent focus(list, QAccessible::Focus);
+                focus.setChild(list->currentRow());
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
 };
 
 class THelpViewer : public QWidget {
@@ -135,6 +218,7 @@ private:
     QListWidget* Topics = nullptr;
     THelpBrowser* Browser = nullptr;
     QString FFileName;
+    std::unique_ptr<TAnnouncer> FAnnouncer;
 };
 
 THelpViewer::THelpViewer(QWidget* owner)
@@ -174,12 +258,18 @@ void THelpViewer::CreateControls()
     Topics = new QListWidget(this);
     Topics->setObjectName(QStringLiteral("HelpTopics"));
     Topics->setAccessibleName(QCoreApplication::translate("THelpViewer", "Help topics"));
+    new TCurrentItemTeller(Topics);
+    FAnnouncer = std::make_unique<TAnnouncer>(this);
 
     Browser = new THelpBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpText"));
     Browser->setAccessibleName(QCoreApplication::translate("THelpViewer", "Help text"));
     // Every click comes to BrowserAnchorClicked, which decides what may be followed here.
     Browser->setOpenLinks(false);
+    // A caret, as in a document: the arrows move it line by line and a screen reader reads
+    // the line it comes to; Tab still goes from link to link and Enter follows one.
+    Browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    ReadAsDocument(Browser);
     // The page is dark text on white; under a dark desktop palette the list marks, the
     // links and whatever the style sheet leaves to the palette would turn light on white.
     {
@@ -243,6 +333,8 @@ void THelpViewer::ShowTopic(const QString& fileName, const QString& text, int co
     GoToContext(context);
     if (Topics->count() == 0)
         FillTopics();
+    // The reader starts in the text, at the topic asked for.
+    Browser->setFocus(Qt::OtherFocusReason);
     show();
     raise();
     activateWindow();
@@ -292,14 +384,27 @@ void THelpViewer::BrowserAnchorClicked(const QUrl& url)
         QDesktopServices::openUrl(target);
 }
 
+// The topic shown is marked in the list; it becomes the list's current item only once the
+// list has the focus (TCurrentItemTeller): Qt tells assistive technology that a list's new
+// current item has the focus even while the list has none, and a screen reader then follows
+// the list and leaves the text that is being read.
 void THelpViewer::BrowserSourceChanged(const QUrl& url)
 {
     const QString anchor = url.fragment();
+    Browser->MoveCaretToAnchor(anchor);
     const QSignalBlocker blocker(Topics);
     Topics->clearSelection();
     for (int row = 0; row < Topics->count(); ++row) {
         if (Topics->item(row)->data(Qt::UserRole).toString() == anchor) {
-            Topics->setCurrentRow(row);
+            if (Topics->hasFocus()) {
+                Topics->setCurrentRow(row);
+            } else {
+                Topics->item(row)->setSelected(true);
+                // Followed from the text or by a button: the caret moved without a key that
+                // moves it, and a screen reader says nothing of it by itself.
+                if (isActiveWindow())
+                    FAnnouncer->Announce(Topics->item(row)->text());
+            }
             Topics->scrollToItem(Topics->item(row));
             break;
         }

@@ -72,7 +72,10 @@ void TMonthGrid::Encode(int year, int month, int day)
     const QDate date(year, month, day);
     if (year < MinYear || year > MaxYear || !date.isValid())
         throw EDateEncodeError();
+    const bool otherMonth = date.year() != Year() || date.month() != Month();
     FDate = date;
+    if (otherMonth)
+        RenewAccessibleCells(this);
     UpdateAccessibleText();
     NotifyCurrentCell(this, *this);
     update();
@@ -83,6 +86,7 @@ void TMonthGrid::SetStartOfWeek(int startOfWeek)
     if (startOfWeek < 0 || startOfWeek > 6 || startOfWeek == FStartOfWeek)
         return;
     FStartOfWeek = startOfWeek;
+    RenewAccessibleCells(this);
     NotifyCurrentCell(this, *this);
     update();
 }
@@ -107,6 +111,25 @@ QString TMonthGrid::GridCellText(int column, int row) const
         return HeaderText(column);
     const int day = DayAt(column, row);
     return day > 0 ? QString::number(day) : QString();
+}
+
+void TMonthGrid::SetToday(QDate today)
+{
+    FToday = today;
+    UpdateAccessibleText();
+}
+
+QString TMonthGrid::DayName(QDate date) const
+{
+    const QString name = LanguageLocale().toString(date, QLocale::LongFormat);
+    //: Read by screen readers after the full date of today's cell in the calendar
+    return date == FToday ? tr("%1, today").arg(name) : name;
+}
+
+QString TMonthGrid::GridCellName(int column, int row) const
+{
+    const int day = DayAt(column, row);
+    return day > 0 ? DayName(QDate(Year(), Month(), day)) : GridCellText(column, row);
 }
 
 QPoint TMonthGrid::GridCurrentCell() const
@@ -231,35 +254,48 @@ void TMonthGrid::focusInEvent(QFocusEvent* event)
     NotifyCurrentCellLater(this, *this);
 }
 
+// Arrows move by a day or a week, also into the next or the previous month; Page Up and
+// Page Down go a month back or on, and with Ctrl a year, as the desktops' calendars do. A day
+// of another month is asked of the owner, which shows that month.
 void TMonthGrid::keyPressEvent(QKeyEvent* event)
 {
-    int day = Day();
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    QDate target;
     switch (event->key()) {
     case Qt::Key_Left:
-        day += isRightToLeft() ? 1 : -1;
+        target = FDate.addDays(isRightToLeft() ? 1 : -1);
         break;
     case Qt::Key_Right:
-        day += isRightToLeft() ? -1 : 1;
+        target = FDate.addDays(isRightToLeft() ? -1 : 1);
         break;
     case Qt::Key_Up:
-        day -= Columns;
+        target = FDate.addDays(-Columns);
         break;
     case Qt::Key_Down:
-        day += Columns;
+        target = FDate.addDays(Columns);
         break;
     case Qt::Key_Home:
-        day = 1;
+        target = QDate(Year(), Month(), 1);
         break;
     case Qt::Key_End:
-        day = FDate.daysInMonth();
+        target = QDate(Year(), Month(), FDate.daysInMonth());
+        break;
+    case Qt::Key_PageUp:
+        target = control ? FDate.addYears(-1) : FDate.addMonths(-1);
+        break;
+    case Qt::Key_PageDown:
+        target = control ? FDate.addYears(1) : FDate.addMonths(1);
         break;
     default:
         return QWidget::keyPressEvent(event);
     }
-    SetDay(std::clamp(day, 1, FDate.daysInMonth()));
+    if (target.year() == Year() && target.month() == Month())
+        SetDay(target.day());
+    else if (target.isValid())
+        emit DateRequested(target);
 }
 
 void TMonthGrid::UpdateAccessibleText()
 {
-    setAccessibleDescription(LanguageLocale().toString(FDate, QLocale::LongFormat));
+    setAccessibleDescription(DayName(FDate));
 }

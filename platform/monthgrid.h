@@ -55,18 +55,30 @@ public:
     // Header text of a column: the locale's short weekday name.
     QString HeaderText(int column) const;
 
+    // The day marked as today for assistive technology; none unless set.
+    QDate Today() const { return FToday; }
+    void SetToday(QDate today);
+    // What assistive technology reads for a day: the full date in the language's long
+    // format, and whether it is today ("Saturday, January 9, 2027, today").
+    QString DayName(QDate date) const;
+
     // Read by assistive technology as a table: the weekday header, then the day numbers.
     int GridColumns() const override { return Columns; }
     int GridRows() const override { return Rows; }
     int GridHeaderRows() const override { return 1; }
     int GridHeaderColumns() const override { return 0; }
     QString GridCellText(int column, int row) const override;
+    QString GridCellName(int column, int row) const override;
     QRect GridCellRect(int column, int row) const override { return CellRect(column, row); }
     QPoint GridCurrentCell() const override;
 
 signals:
     // A left click ended on the day rows, blank cells included; never for the header.
     void Clicked();
+    // A key asked for a day of another month: an arrow past the month's edge, Page Up or
+    // Page Down (a month back or on), Ctrl with either (a year). The grid shows one month
+    // only, so its owner decides where that day is shown; the date may lie outside 1..9999.
+    void DateRequested(QDate date);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -83,6 +95,7 @@ private:
     void UpdateAccessibleText();
 
     QDate FDate;
+    QDate FToday;
     int FStartOfWeek = 0;
     bool FPressedOnDays = false;
 };

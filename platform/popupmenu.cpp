@@ -17,6 +17,22 @@ namespace {
 // compositor's configure, which comes with the refusal.)
 constexpr qint64 RefusedWithinMs = 250;
 
+// A menu opens on its current item, so that a screen reader names the item as the menu
+// opens: the checked one, else the first that can be chosen.
+QAction* CurrentItem(const QMenu* menu)
+{
+    QAction* current = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+            continue;
+        if (action->isChecked())
+            return action;
+        if (!current)
+            current = action;
+    }
+    return current;
+}
+
 // The menu's commands in a window of their own, gone once one is chosen or the window is
 // closed. Its items are new actions that trigger the menu's: Qt's accessibility keeps one
 // item per action, and a second menu showing the same actions would be read as empty.
@@ -43,6 +59,7 @@ void OpenAsWindow(QMenu* menu, const QPoint& pos)
     }
     window->move(pos);
     window->show();
+    window->setActiveAction(CurrentItem(window));
 }
 
 } // namespace
@@ -66,4 +83,5 @@ void PopUpMenu(QMenu* menu, const QPoint& pos, bool mayBeRefused)
         });
     }
     menu->popup(pos);
+    menu->setActiveAction(CurrentItem(menu));
 }

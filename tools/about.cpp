@@ -6,6 +6,7 @@
 #include "platform/appicon.h"
 #include "platform/clickfilter.h"
 #include "platform/colours.h"
+#include "platform/keyboardlink.h"
 #include "platform/mirror.h"
 #include "platform/shadowlabel.h"
 #include "platform/fonts.h"
@@ -273,9 +274,17 @@ void TAboutBox::CreateControls()
 
 void TAboutBox::ConnectHandlers()
 {
+    // The links follow a click, and Enter or Space once Tab has reached them.
     new TClickFilter(ProgramIcon, [this] { ProgramIconClick(); });
     new TClickFilter(Label3, [this] { Label3Click(); });
     new TClickFilter(rxLabel1, [this] { rxLabel1Click(); });
+    new TKeyboardLink(ProgramIcon, [this] { ProgramIconClick(); });
+    new TKeyboardLink(Label3, [this] { Label3Click(); });
+    new TKeyboardLink(rxLabel1, [this] { rxLabel1Click(); });
+    // From OK on through the links as they are read: the picture, the home page, the mail.
+    setTabOrder(BitBtn1, ProgramIcon);
+    setTabOrder(ProgramIcon, Label3);
+    setTabOrder(Label3, rxLabel1);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -10,6 +10,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -217,10 +218,18 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
         MoveTo(target.x(), target.y());
 }
 
-// Screen readers hear the current cell by its two header texts, then its own text.
+QString TStringGrid::GridCellName(int column, int row) const
+{
+    return FCellNames && !IsFixed(column, row) ? FCellNames(column, row) : Cell(column, row);
+}
+
+void TStringGrid::SetCellNames(std::function<QString(int col, int row)> names)
+{
+    FCellNames = std::move(names);
+    UpdateAccessibleText();
+}
+
 void TStringGrid::UpdateAccessibleText()
 {
-    const int col = FCurrent.x();
-    const int row = FCurrent.y();
-    setAccessibleDescription(QStringLiteral("%1 %2: %3").arg(Cell(0, row), Cell(col, 0), Cell(col, row)));
+    setAccessibleDescription(GridCellName(FCurrent.x(), FCurrent.y()));
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class TStringGrid : public QWidget, public TAccessibleGridSource {
     Q_OBJECT
 
@@ -43,6 +45,9 @@ public:
     int GridHeaderRows() const override { return FixedRows; }
     int GridHeaderColumns() const override { return FixedCols; }
     QString GridCellText(int column, int row) const override { return Cell(column, row); }
+    QString GridCellName(int column, int row) const override;
+    // What a screen reader says for a cell outside the headers; its text unless given.
+    void SetCellNames(std::function<QString(int col, int row)> names);
     QRect GridCellRect(int column, int row) const override { return CellRect(column, row); }
     QPoint GridCurrentCell() const override { return FCurrent; }
 
@@ -71,4 +76,5 @@ private:
     QPoint FCurrent { FixedCols, FixedRows };
     QRect FSelection { FCurrent, FCurrent };
     bool FDragging = false;
+    std::function<QString(int col, int row)> FCellNames;
 };

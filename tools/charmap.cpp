@@ -70,6 +70,22 @@ QString TCharsForm::CharOfCode(int code)
     return QString(QChar(char16_t(Windows1252ToUnicode(byte))));
 }
 
+QString TCharsForm::SpokenCode(int code)
+{
+    QString character = CharOfCode(code);
+    if (character.isEmpty())
+        //: Read by screen readers for a code of the character table that has no character
+        character = QCoreApplication::translate("TCharsForm", "no character");
+    else if (character.at(0).isSpace())
+        //: Read by screen readers for the blank characters of the character table
+        character = QCoreApplication::translate("TCharsForm", "space");
+    //: Read by screen readers for a cell of the character table: %1 the character, %2 its
+    //: code in decimal, %3 in hexadecimal ("J, code 74, hexadecimal 4A")
+    return QCoreApplication::translate("TCharsForm", "%1, code %2, hexadecimal %3")
+        .arg(character, QString::number(code),
+            QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+}
+
 TCharsForm::TCharsForm(QWidget* parent)
     : TToolWindow(QSize(ClientWidth, ClientHeight), parent)
 {
@@ -155,6 +171,7 @@ void TCharsForm::FormCreate()
         StringGrid1->SetCell(0, j + 1, HexDigit(j));
     for (int code = 0; code < CodeCount; ++code)
         StringGrid1->SetCell(code % 16 + 1, code / 16 + 1, CharOfCode(code));
+    StringGrid1->SetCellNames([](int col, int row) { return SpokenCode(16 * (row - 1) + (col - 1)); });
 }
 
 void TCharsForm::StringGrid1SelectCell(int col, int row)

@@ -23,6 +23,9 @@ public:
 
     // The text a code stands for in the grid, the preview and the clipboard alike.
     static QString CharOfCode(int code);
+    // What a screen reader says for a code's cell: the character (a word for a blank or
+    // none), then the code in decimal and in hexadecimal: "J, code 74, hexadecimal 4A".
+    static QString SpokenCode(int code);
 
 private:
     void CreateControls();

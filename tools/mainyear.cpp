@@ -145,8 +145,12 @@ void TYearForm::ConnectHandlers()
     connect(Next10Btn, &QPushButton::clicked, this, Guard([this] { Next10BtnClick(); }));
     connect(Prev100Btn, &QPushButton::clicked, this, Guard([this] { Prev100BtnClick(); }));
     connect(Next100Btn, &QPushButton::clicked, this, Guard([this] { Next100BtnClick(); }));
-    for (TMonthGrid* grid : Calendars)
+    for (TMonthGrid* grid : Calendars) {
         connect(grid, &TMonthGrid::Clicked, this, Guard([this, grid] { Calendar1Click(grid); }));
+        connect(grid, &TMonthGrid::DateRequested, this, [this, grid](QDate date) {
+            Application::Protect([=, this] { CalendarDateRequested(grid, date); });
+        });
+    }
 }
 
 // Going through day 1 keeps each grid's date valid while year and month change; the last
@@ -160,6 +164,7 @@ void TYearForm::FormCreate(QDate today)
         grid->SetYear(today.year());
         grid->SetMonth(index + 1);
         grid->SetDay(today.day());
+        grid->SetToday(today);
     }
     ApplyWeekStart();
 }
@@ -216,4 +221,30 @@ void TYearForm::Calendar1Click(TMonthGrid* sender)
         Mirror::Place(sender, place);
         sender->raise();
     }
+}
+
+// A key in a month asked for a day of another month: that month's grid selects it and takes
+// the focus, so a screen reader reads the new day. A day of another year goes through the
+// year step the buttons take, with its bounds: before year 1 nothing happens, after 9999 the
+// standard error box says why and nothing changes. The grid to read takes the focus before
+// the year changes, so the day is read once, in its new year.
+void TYearForm::CalendarDateRequested(TMonthGrid* sender, QDate date)
+{
+    if (date.year() < TMonthGrid::MinYear)
+        return;
+    const int step = date.year() - Calendars[0]->Year();
+    if (date.year() > TMonthGrid::MaxYear) {
+        StepYear(step);
+        return;
+    }
+    TMonthGrid* target = Calendars[date.month() - 1];
+    const auto selectDay
+        = [target, &date] { target->SetDay(std::min(date.day(), target->Date().daysInMonth())); };
+    if (target != sender) {
+        selectDay();
+        target->setFocus(Qt::OtherFocusReason);
+    }
+    if (step != 0)
+        StepYear(step);
+    selectDay();
 }

@@ -41,6 +41,7 @@ private:
     void Prev100BtnClick() { StepYear(-100); }
     void Next100BtnClick() { StepYear(+100); }
     void Calendar1Click(TMonthGrid* sender);
+    void CalendarDateRequested(TMonthGrid* sender, QDate date);
 
     const TGlobals& FGlobals;
 

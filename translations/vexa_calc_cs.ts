@@ -126,6 +126,21 @@
         <extracomment>Button that copies the sample text to the clipboard</extracomment>
         <translation>Kopírovat</translation>
     </message>
+    <message>
+        <source>no character</source>
+        <extracomment>Read by screen readers for a code of the character table that has no character</extracomment>
+        <translation>žádný znak</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <extracomment>Read by screen readers for the blank characters of the character table</extracomment>
+        <translation>mezera</translation>
+    </message>
+    <message>
+        <source>%1, code %2, hexadecimal %3</source>
+        <extracomment>Read by screen readers for a cell of the character table: %1 the character, %2 its code in decimal, %3 in hexadecimal (&quot;J, code 74, hexadecimal 4A&quot;)</extracomment>
+        <translation>%1, kód %2, šestnáctkově %3</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -471,6 +486,44 @@
         <source>Error</source>
         <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a name and its value, as &quot;Result: 14&quot; or &quot;Hexadecimal: E&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <extracomment>Said by a screen reader on Ctrl+R or Copy when the result box is empty</extracomment>
+        <translation>Žádný výsledek</translation>
+    </message>
+    <message>
+        <source>No result to take: %1</source>
+        <extracomment>Said by a screen reader when Enter takes nothing from an expression in error; %1 is its message</extracomment>
+        <translation>Není výsledek k převzetí: %1</translation>
+    </message>
+    <message>
+        <source>Keypad shown</source>
+        <extracomment>Said by a screen reader when Ctrl+P or &quot;&gt;&gt;&quot; shows the keypad</extracomment>
+        <translation>Klávesnice zobrazena</translation>
+    </message>
+    <message>
+        <source>Keypad hidden</source>
+        <extracomment>Said by a screen reader when Ctrl+P or &quot;&gt;&gt;&quot; hides the keypad</extracomment>
+        <translation>Klávesnice skryta</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said by a screen reader when Copy has put %1 on the clipboard</extracomment>
+        <translation>Zkopírováno: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMonthGrid</name>
+    <message>
+        <source>%1, today</source>
+        <extracomment>Read by screen readers after the full date of today&apos;s cell in the calendar</extracomment>
+        <translation>%1, dnes</translation>
     </message>
 </context>
 <context>

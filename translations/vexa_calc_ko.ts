@@ -126,6 +126,21 @@
         <extracomment>Button that copies the sample text to the clipboard</extracomment>
         <translation>복사</translation>
     </message>
+    <message>
+        <source>no character</source>
+        <extracomment>Read by screen readers for a code of the character table that has no character</extracomment>
+        <translation>문자 없음</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <extracomment>Read by screen readers for the blank characters of the character table</extracomment>
+        <translation>공백</translation>
+    </message>
+    <message>
+        <source>%1, code %2, hexadecimal %3</source>
+        <extracomment>Read by screen readers for a cell of the character table: %1 the character, %2 its code in decimal, %3 in hexadecimal (&quot;J, code 74, hexadecimal 4A&quot;)</extracomment>
+        <translation>%1, 코드 %2, 16진수 %3</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -469,6 +484,44 @@
         <source>Error</source>
         <extracomment>Shown in a small result box when the value has no form in that format</extracomment>
         <translation>오류</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a name and its value, as &quot;Result: 14&quot; or &quot;Hexadecimal: E&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <extracomment>Said by a screen reader on Ctrl+R or Copy when the result box is empty</extracomment>
+        <translation>결과 없음</translation>
+    </message>
+    <message>
+        <source>No result to take: %1</source>
+        <extracomment>Said by a screen reader when Enter takes nothing from an expression in error; %1 is its message</extracomment>
+        <translation>가져올 결과 없음: %1</translation>
+    </message>
+    <message>
+        <source>Keypad shown</source>
+        <extracomment>Said by a screen reader when Ctrl+P or &quot;&gt;&gt;&quot; shows the keypad</extracomment>
+        <translation>키패드 표시됨</translation>
+    </message>
+    <message>
+        <source>Keypad hidden</source>
+        <extracomment>Said by a screen reader when Ctrl+P or &quot;&gt;&gt;&quot; hides the keypad</extracomment>
+        <translation>키패드 숨김</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said by a screen reader when Copy has put %1 on the clipboard</extracomment>
+        <translation>복사됨: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMonthGrid</name>
+    <message>
+        <source>%1, today</source>
+        <extracomment>Read by screen readers after the full date of today&apos;s cell in the calendar</extracomment>
+        <translation>%1, 오늘</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,21 @@
         <source>Sample text</source>
         <translation>Texto de amostra</translation>
     </message>
+    <message>
+        <source>no character</source>
+        <extracomment>Read by screen readers for a code of the character table that has no character</extracomment>
+        <translation>nenhum caractere</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <extracomment>Read by screen readers for the blank characters of the character table</extracomment>
+        <translation>espaço</translation>
+    </message>
+    <message>
+        <source>%1, code %2, hexadecimal %3</source>
+        <extracomment>Read by screen readers for a cell of the character table: %1 the character, %2 its code in decimal, %3 in hexadecimal (&quot;J, code 74, hexadecimal 4A&quot;)</extracomment>
+        <translation>%1, código %2, hexadecimal %3</translation>
+    </message>
 </context>
 <context>
     <name>THelpViewer</name>
@@ -470,6 +485,44 @@
             <numerusform>A caixa de expressão aceita no máximo %n caractere; o texto não foi inserido.</numerusform>
             <numerusform>A caixa de expressão aceita no máximo %n caracteres; o texto não foi inserido.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a screen reader says for a name and its value, as &quot;Result: 14&quot; or &quot;Hexadecimal: E&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <extracomment>Said by a screen reader on Ctrl+R or Copy when the result box is empty</extracomment>
+        <translation>Nenhum resultado</translation>
+    </message>
+    <message>
+        <source>No result to take: %1</source>
+        <extracomment>Said by a screen reader when Enter takes nothing from an expression in error; %1 is its message</extracomment>
+        <translation>Nenhum resultado para usar: %1</translation>
+    </message>
+    <message>
+        <source>Keypad shown</source>
+        <extracomment>Said by a screen reader when Ctrl+P or &quot;&gt;&gt;&quot; shows the keypad</extracomment>
+        <translation>Teclado exibido</translation>
+    </message>
+    <message>
+        <source>Keypad hidden</source>
+        <extracomment>Said by a screen reader when Ctrl+P or &quot;&gt;&gt;&quot; hides the keypad</extracomment>
+        <translation>Teclado oculto</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <extracomment>Said by a screen reader when Copy has put %1 on the clipboard</extracomment>
+        <translation>Copiado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMonthGrid</name>
+    <message>
+        <source>%1, today</source>
+        <extracomment>Read by screen readers after the full date of today&apos;s cell in the calendar</extracomment>
+        <translation>%1, hoje</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "version.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -61,6 +62,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, TSecondaryWindowFactory secondaryW
     setFixedSize(590, 248);
     InstallAccessibleInterfaces(); // before the expression box exists
     CreateControls();
+    CreateSpeech();
 
     RxTrayIcon1->SetHint(Application::Title());
     RxTrayIcon1->SetIcon(AppIcon());
@@ -78,9 +80,19 @@ TMathCalcDlg::~TMathCalcDlg() = default;
 
 void TMathCalcDlg::ConnectHandlers()
 {
-    connect(MiniCalcBtn, &QToolButton::clicked, this, Guard([this] { MiniCalcBtnClick(); }));
-    connect(MidiCalcBtn, &QToolButton::clicked, this, Guard([this] { MidiCalcBtnClick(); }));
-    connect(MaxiCalcBtn, &QToolButton::clicked, this, Guard([this] { MaxiCalcBtnClick(); }));
+    // Each size says its name, and ">>" what it did: a screen reader hears the window change.
+    connect(MiniCalcBtn, &QToolButton::clicked, this, Guard([this] {
+        MiniCalcBtnClick();
+        Say(MiniCalcBtn->accessibleName());
+    }));
+    connect(MidiCalcBtn, &QToolButton::clicked, this, Guard([this] {
+        MidiCalcBtnClick();
+        Say(MidiCalcBtn->accessibleName());
+    }));
+    connect(MaxiCalcBtn, &QToolButton::clicked, this, Guard([this] {
+        MaxiCalcBtnClick();
+        Say(MaxiCalcBtn->accessibleName());
+    }));
     connect(SpeedButton20, &QToolButton::clicked, this, Guard([this] { HelpBtnClick(); }));
     connect(SpeedButton21, &QToolButton::clicked, this, Guard([this] { About1Click(); }));
     connect(SpeedButton22, &QToolButton::clicked, this, Guard([this] { OptionsBtnClick(); }));
@@ -131,7 +143,10 @@ void TMathCalcDlg::ConnectHandlers()
     connect(HelpBtn, &QPushButton::clicked, this, Guard([this] { HelpBtnClick(); }));
     connect(OptionsBtn, &QPushButton::clicked, this, Guard([this] { OptionsBtnClick(); }));
     connect(CopyBtn, &QPushButton::clicked, this, Guard([this] { CopyBtnClick(); }));
-    connect(BigCalculatorBtn, &QToolButton::clicked, this, Guard([this] { BigCalculatorBtnClick(); }));
+    connect(BigCalculatorBtn, &QToolButton::clicked, this, Guard([this] {
+        BigCalculatorBtnClick();
+        SpeakKeypad();
+    }));
     connect(VexaSoftBtn, &QPushButton::clicked, this, Guard([this] { About1Click(); }));
 
     connect(Restore1, &QAction::triggered, this, Guard([this] { RxTrayIcon1Click(); }));
@@ -364,6 +379,9 @@ void TMathCalcDlg::resizeEvent(QResizeEvent* event)
 
 bool TMathCalcDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FormulaEdit1->view() && event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(
+            this, [this] { HistoryListShown(); }, Qt::QueuedConnection);
     const bool formula = watched == FormulaEdit1 || watched == FormulaEdit1->lineEdit();
     if (formula && event->type() == QEvent::KeyPress && watched == FormulaEdit1->lineEdit()
         && IsTypedText(*static_cast<QKeyEvent*>(event))) {

@@ -23,7 +23,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolButton;
+class TAnnouncer;
 class TCalcState;
 class TFormPlacement;
 class TGradient;
@@ -128,6 +130,20 @@ private:
     void FocusExpression();
     void UpdateTabStops();
 
+    // What a screen reader says beyond what it reads itself (mathcalc_speech.cpp): the
+    // result once the typing pauses and on Ctrl+R, why Enter took nothing, the value in a
+    // newly chosen format, and what each command key did.
+    void CreateSpeech();
+    void ResultTyped();
+    void SpeakSettledResult();
+    void ReadResultAloud();
+    void SpeakNothingTaken();
+    void SpeakFormatChange();
+    void SpeakKeypad();
+    void SpeakCopied(const QString& text);
+    void HistoryListShown();
+    void Say(const QString& text);
+
     // Size modes, tray and clipboard (mathcalc_sizes.cpp).
     void MiniCalcBtnClick();
     void MidiCalcBtnClick();
@@ -214,4 +230,10 @@ private:
 
     std::unique_ptr<TTrayIcon> RxTrayIcon1;
     TFormPlacement* FormPlacement1 = nullptr;
+
+    std::unique_ptr<TAnnouncer> FAnnouncer;
+    // Started again at each edit; when it runs out, the result is said.
+    QTimer* FResultSpeech = nullptr;
+    // The result said last once the typing paused, so a pause with no new result says nothing.
+    QString FSpokenResult;
 };

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -100,6 +101,10 @@ void TMathCalcDlg::ShowResults(const QString& result)
         if (box->font() != font)
             box->setFont(font);
         WriteResult(box, text);
+        // Its format item says it when the arrow keys reach the item.
+        QAbstractButton* item = ResultFormatItems->button(index);
+        if (item->accessibleDescription() != text)
+            item->setAccessibleDescription(text);
     }
 }
 
@@ -109,6 +114,7 @@ void TMathCalcDlg::FormulaEdit1Change()
 {
     if (!std::exchange(FRecalculatePending, true))
         PostSettleRecalculation();
+    ResultTyped();
 }
 
 // Runs once the input already queued has been handled.
@@ -184,6 +190,7 @@ void TMathCalcDlg::InsertPendingKeys()
 void TMathCalcDlg::ResultFormatClick()
 {
     Recalculate();
+    SpeakFormatChange();
 }
 
 void TMathCalcDlg::RecalcBtnClick()
@@ -191,12 +198,18 @@ void TMathCalcDlg::RecalcBtnClick()
     SettleRecalculation();
     const TCommit commit = FState->Commit(FormulaEdit1->currentText().toStdString(),
         ResultEdit1->text().toStdString(), ResultFormatIndex(), FGlobals.MaxHistorySize);
-    if (!commit.Done)
+    if (!commit.Done) {
+        SpeakNothingTaken();
         return;
+    }
     ShowHistoryChange(commit.History);
     if (FGlobals.AutoSave)
         SaveHistory(FGlobals.HistoryFileName());
     FormulaEdit1->setEditText(QString::fromStdString(commit.Expression));
+    // The screen reader reads the new text itself; a result still waiting to be said is
+    // the one that was taken.
+    FResultSpeech->stop();
+    FSpokenResult = ResultEdit1->text();
 }
 
 void TMathCalcDlg::PopupMenu2Popup()
@@ -225,6 +238,7 @@ void TMathCalcDlg::FunctionBtnClick(const TFunctionButton& button)
         QLatin1String(button.Before) + FormulaEdit1->currentText() + QLatin1String(button.After));
     if (button.Recalculates)
         Recalculate();
+    ResultTyped();
 }
 
 // The key goes to the box as if typed: it replaces the selection or lands at the caret,

@@ -367,6 +367,7 @@ void TMathCalcDlg::CreateControls()
     ResultFormat->setObjectName(QStringLiteral("ResultFormat"));
     ResultFormat->setGeometry(468, 70, 105, 120);
     ResultFormat->setAutoFillBackground(true);
+    CaptionInItems(ResultFormat);
     {
         QPalette palette = ResultFormat->palette();
         palette.setColor(QPalette::Window, Colours::Navy);
@@ -496,6 +497,8 @@ void TMathCalcDlg::CreateControls()
         box->setLayoutDirection(Qt::LeftToRight);
     for (QLineEdit* box : ResultBoxes)
         box->setLayoutDirection(Qt::LeftToRight);
+    // What a screen reader is told to say, placed with the rest.
+    FAnnouncer = std::make_unique<TAnnouncer>(this);
     Mirror::MirrorPlaces(this);
 }
 

@@ -160,11 +160,13 @@ void TMathCalcDlg::CopyBtnClick()
 {
     SettleRecalculation();
     QGuiApplication::clipboard()->setText(ResultEdit1->text());
+    SpeakCopied(ResultEdit1->text());
 }
 
 void TMathCalcDlg::CopyExpression1Click()
 {
     SettleRecalculation();
-    QGuiApplication::clipboard()->setText(
-        FormulaEdit1->currentText() + QStringLiteral(" = ") + ResultEdit1->text());
+    const QString text = FormulaEdit1->currentText() + QStringLiteral(" = ") + ResultEdit1->text();
+    QGuiApplication::clipboard()->setText(text);
+    SpeakCopied(text);
 }

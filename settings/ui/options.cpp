@@ -2,6 +2,7 @@
 // TOptionsDlg: the options dialog's controls and its Execute.
 #include "settings/ui/options.h"
 
+#include "platform/accessible.h"
 #include "platform/appicon.h"
 #include "platform/fonts.h"
 #include "platform/mirror.h"
@@ -75,6 +76,7 @@ TOptionsDlg::TOptionsDlg(TGlobals& globals, QWidget* parent)
     setFixedSize(429, 220);
     // The sans face of 11 pixels that the layout was measured in; every caption fits with DejaVu Sans.
     setFont(StandInFont(lfSansSerif, 11));
+    InstallAccessibleInterfaces(); // before the bevel: a panel, not a window's frame
 
     // Created first so that it stays behind the controls it frames.
     Bevel1 = new QFrame(this);

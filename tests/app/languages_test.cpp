@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -445,6 +446,27 @@ private slots:
 
         QVERIFY2(misfits.isEmpty(),
             qPrintable(language + QStringLiteral(": ") + misfits.join(QStringLiteral(" | "))));
+    }
+
+    // No container of any window has a window's role: Qt gives a plain frame the role of a
+    // window's frame, and Orca then drops the focus of every button in it.
+    void ContainersAreNoWindowFrames()
+    {
+        QVERIFY(LoadLanguage(QString()));
+        const TAllWindows windows;
+        QStringList frames;
+        int containers = 0;
+        for (QWidget* window : windows.TopLevels())
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                QAccessibleInterface* widgetInterface = QAccessible::queryAccessibleInterface(widget);
+                if (widget->window() != window || !widgetInterface)
+                    continue;
+                containers += widgetInterface->role() == QAccessible::Grouping;
+                if (widgetInterface->role() == QAccessible::Border)
+                    frames << WindowName(window) + QLatin1Char('/') + widget->objectName();
+            }
+        QVERIFY2(frames.isEmpty(), qPrintable(frames.join(QStringLiteral(" | "))));
+        QVERIFY(containers >= 7); // the four function rows, two panels, the options' bevel
     }
 };
 

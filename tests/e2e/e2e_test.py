@@ -709,7 +709,7 @@ class Tools(Case):
         self.shot("about")
         picture = self.person.find("Vexa Soft home page", root=about)
         home = self.person.find("Home Page", root=about)
-        mail = [m for m in self.person.find_all(role=atspi.ROLE_LABEL, root=about)
+        mail = [m for m in self.person.find_all(role=atspi.ROLE_LINK, root=about)
                 if m.name.startswith("e-mail : ")][0]
         addresses = [a.strip() for a in mail.name[len("e-mail : "):].split(",")]
         rows = [
@@ -1260,7 +1260,9 @@ class Accessible(Case):
         self.assertEqual([january.getAccessibleAt(0, c).name for c in range(7)],
                          ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"])
         cell = january.getAccessibleAt(1, first)
-        self.assertEqual((cell.name, cell.getRole()), ("1", atspi.ROLE_TABLE_CELL))
+        self.assertEqual(cell.getRole(), atspi.ROLE_LIST_ITEM)
+        self.assertTrue(cell.name.startswith(datetime.date(year, 1, 1).strftime("%A, January 1, %Y")),
+                        cell.name)
         self.shot("calendar-tables")
         # Closed first: it lies over the tool buttons.
         self.person.close_window(self.person.x_window("Vexa Calendar"))
@@ -1273,7 +1275,7 @@ class Accessible(Case):
         self.assertEqual((table.nColumns, table.nRows), (17, 17))
         rows = [((0, 2), "1", atspi.ROLE_TABLE_COLUMN_HEADER),
                 ((5, 0), "4", atspi.ROLE_TABLE_ROW_HEADER),
-                ((5, 2), "A", atspi.ROLE_TABLE_CELL)]
+                ((5, 2), "A, code 65, hexadecimal 41", atspi.ROLE_LIST_ITEM)]
         for (row, column), name, role in rows:
             with self.subTest(row=row, column=column):
                 cell = table.getAccessibleAt(row, column)
@@ -1290,32 +1292,39 @@ class Accessible(Case):
 
         def hear(name):
             wait_for("the cell %r to take the focus" % name,
-                     lambda: heard() == (atspi.ROLE_TABLE_CELL, name))
+                     lambda: heard() == (atspi.ROLE_LIST_ITEM, name))
+
+        def hear_day(day):
+            """A day is named by its full date: "Friday, January 1, 2027"."""
+            wait_for("the day %d to take the focus" % day,
+                     lambda: heard() and heard()[0] == atspi.ROLE_LIST_ITEM
+                     and re.search(r", \w+ %d, \d+" % day, heard()[1]))
 
         self.person.click(self.button("Chars Map"))
         chars = self.person.window("Chars Map")
         table = self.person.find("Character table", atspi.ROLE_TABLE, chars).queryTable()
         self.person.click(table.getAccessibleAt(5, 2))
-        hear("A")
+        hear("A, code 65, hexadecimal 41")
         self.person.key("Right")
-        hear("B")
+        hear("B, code 66, hexadecimal 42")
         self.person.key("Down")
-        hear("R")
+        hear("R, code 82, hexadecimal 52")
         self.person.close_window(self.person.x_window("Chars Map"))
         self.person.gone("Chars Map")
 
         # The calendar opens with the focus in January, on today's day of the month: the day
         # before the click or the one read at the poll, should midnight pass in between.
-        before = str(datetime.date.today().day)
+        before = datetime.date.today().day
         self.person.click(self.button("Calendar"))
         self.person.window("Vexa Calendar")
         wait_for("today's cell to take the focus",
-                 lambda: heard() in ((atspi.ROLE_TABLE_CELL, before),
-                                    (atspi.ROLE_TABLE_CELL, str(datetime.date.today().day))))
+                 lambda: heard() and heard()[0] == atspi.ROLE_LIST_ITEM
+                 and re.search(r"^\w+, January (%d|%d), \d+" % (before, datetime.date.today().day),
+                               heard()[1]))
         self.person.key("Home")
-        hear("1")
+        hear_day(1)
         self.person.key("Down")
-        hear("8")
+        hear_day(8)
         self.shot("calendar-cell-focus")
 
 

@@ -4,6 +4,7 @@
 #include "platform/helpviewer.h"
 #include "tests/support/qtestfiles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -104,6 +105,7 @@ private slots:
     void UnreadableFileGivesMessageNamingIt_data();
     void UnreadableFileGivesMessageNamingIt();
     void ShippedDocumentLinksResolveAndRender();
+    void ReadByKeysAsADocument();
 
 private:
     void ShowFixture(int context);
@@ -203,7 +205,8 @@ void THelpViewerTest::OpensAtTheContextsTopic()
     QTRY_COMPARE(TopicAtTop(), topic);
     auto* topics = Viewer()->findChild<QListWidget*>(QStringLiteral("HelpTopics"));
     QCOMPARE(topics->count(), 3);
-    QCOMPARE(topics->currentItem()->text(), topic);
+    QCOMPARE(topics->selectedItems().size(), 1);
+    QCOMPARE(topics->selectedItems().first()->text(), topic);
 }
 
 void THelpViewerTest::MovesBetweenTopicsWithLinksListAndHistory()
@@ -216,7 +219,7 @@ void THelpViewerTest::MovesBetweenTopicsWithLinksListAndHistory()
 
     emit Browser()->anchorClicked(QUrl(QStringLiteral("#context-30")));
     QTRY_COMPARE(TopicAtTop(), QStringLiteral("Topic thirty"));
-    QCOMPARE(topics->currentItem()->text(), QStringLiteral("Topic thirty"));
+    QCOMPARE(topics->selectedItems().first()->text(), QStringLiteral("Topic thirty"));
 
     QTest::mouseClick(back, Qt::LeftButton);
     QTRY_COMPARE(TopicAtTop(), QStringLiteral("Topic contents"));
@@ -378,3 +381,80 @@ void THelpViewerTest::ShippedDocumentLinksResolveAndRender()
 
 QTEST_MAIN(THelpViewerTest)
 #include "helpviewer_test.moc"
+
+// Opened, the text has the focus with its caret at the topic, and a screen reader reads it as
+// a document, line by line; Tab goes from link to link and Enter follows one, the caret at
+// its topic. The topic shown becomes the list's current item once the list has the focus.
+void THelpViewerTest::ReadByKeysAsADocument()
+{
+    ShowFixture(20);
+    QApplication::setActiveWindow(Viewer());
+    QVERIFY(QTest::qWaitForWindowActive(Viewer()));
+    QTextBrowser* browser = Browser();
+    QCOMPARE(QApplication::focusWidget(), browser);
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(browser);
+    QCOMPARE(document->role(), QAccessible::Document);
+    QAccessibleTextInterface* text = document->textInterface();
+    QVERIFY(text);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+        QStringLiteral("Topic twenty\n"));
+    QTest::keyClick(browser, Qt::Key_Down);
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+        QStringLiteral("Filler line 0.\n"));
+    QCOMPARE(text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end),
+        QStringLiteral("Filler line 1.\n"));
+    QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end),
+        QStringLiteral("Filler line 0.\n"));
+
+    auto* topics = Viewer()->findChild<QListWidget*>(QStringLiteral("HelpTopics"));
+    topics->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(topics->currentRow(), 1);
+    QTest::keyClick(topics, Qt::Key_Down);
+    QTest::keyClick(topics, Qt::Key_Return);
+    QTRY_COMPARE(TopicAtTop(), QStringLiteral("Topic thirty"));
+
+    // A paragraph wider than the view is read as the lines it is laid out in.
+    browser->setPlainText(QString(40, QLatin1Char('x')).append(QLatin1Char(' ')).repeated(20));
+    const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+    QVERIFY(end > 0 && end < text->characterCount());
+    QCOMPARE(first, text->text(0, end));
+    QVERIFY(!first.contains(QLatin1Char('\n')));
+    delete Viewer();
+
+    ShowFixture(15);
+    QApplication::setActiveWindow(Viewer());
+    QVERIFY(QTest::qWaitForWindowActive(Viewer()));
+    browser = Browser();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), browser);
+    QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("twenty"));
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("thirty"));
+    QTest::keyClick(browser, Qt::Key_Return);
+    QTRY_COMPARE(TopicAtTop(), QStringLiteral("Topic thirty"));
+    QCOMPARE(QApplication::focusWidget(), browser);
+    // The caret moved by no key of its own: the topic is said.
+    QCOMPARE(Viewer()->findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName(),
+        QStringLiteral("Topic thirty"));
+    QCOMPARE(browser->textCursor().block().text(), QStringLiteral("Topic thirty"));
+    // No link follows, nor a heading's name: Tab leaves the text instead of starting over.
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BackBtn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), browser);
+    // Backwards it stops at links only, and leaves the text before the first.
+    QStringList stops;
+    for (int key = 0; key < 4 && QApplication::focusWidget() == browser; ++key) {
+        QTest::keyClick(browser, Qt::Key_Backtab, Qt::ShiftModifier);
+        if (QApplication::focusWidget() == browser)
+            stops << browser->textCursor().selectedText();
+    }
+    QVERIFY(QApplication::focusWidget() != browser);
+    QVERIFY2(!stops.isEmpty() && QStringList({ "twenty", "thirty" }).contains(stops.last()),
+        qPrintable(stops.join(QLatin1Char(','))));
+    for (const QString& stop : stops)
+        QVERIFY2(stop == QLatin1String("twenty") || stop == QLatin1String("thirty"), qPrintable(stop));
+}

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(grid.StartOfWeek(), 4);
     }
 
-    // Read out as a table: the weekday names as column headers, the day numbers as cells,
+    // Read out as a table: the weekday names as column headers, the days as cells,
     // the selected day as the selected cell, each cell where it is drawn.
     void accessibleTable()
     {
@@ -132,12 +132,12 @@ private slots:
         QCOMPARE(table->childCount(), 49);
         QCOMPARE(cells->cellAt(0, 0)->role(), QAccessible::ColumnHeader);
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Sun"));
-        QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("1"));
-        QCOMPARE(cells->cellAt(1, 0)->role(), QAccessible::Cell);
+        QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Value), QStringLiteral("1"));
+        QCOMPARE(cells->cellAt(1, 0)->role(), QAccessible::ListItem); // read alone, not by rows
         QCOMPARE(cells->cellAt(6, 6)->text(QAccessible::Name), QString()); // after the 31st
         QCOMPARE(cells->selectedCellCount(), 1);
         QAccessibleInterface* selected = cells->selectedCells().first();
-        QCOMPARE(selected->text(QAccessible::Name), QStringLiteral("10"));
+        QCOMPARE(selected->text(QAccessible::Value), QStringLiteral("10"));
         QVERIFY(selected->state().selected);
         QCOMPARE(selected->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
             QStringLiteral("Tue"));
@@ -146,7 +146,7 @@ private slots:
             QRect(grid.mapToGlobal(grid.CellRect(2, 2).topLeft()), grid.CellRect(2, 2).size()));
         grid.SetStartOfWeek(1);
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Mon"));
-        QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name), QStringLiteral("10"));
+        QCOMPARE(cells->selectedCells().first()->text(QAccessible::Value), QStringLiteral("10"));
     }
 
     // The client area less six lines, divided by seven, so a doubled grid has about doubled
@@ -204,26 +204,74 @@ private slots:
         QCOMPARE(clicked.count(), notifications);
     }
 
-    void keysMoveWithinTheMonth_data()
+    // Keys within the month move the selection; a key that leaves the month asks for the day
+    // it names and leaves the grid as it is.
+    void keys_data()
     {
-        QTest::addColumn<int>("startDay");
+        QTest::addColumn<QDate>("start");
         QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("control");
         QTest::addColumn<int>("expectedDay");
-        QTest::newRow("right") << 10 << int(Qt::Key_Right) << 11;
-        QTest::newRow("down a week") << 10 << int(Qt::Key_Down) << 17;
-        QTest::newRow("up stops at the 1st") << 3 << int(Qt::Key_Up) << 1;
-        QTest::newRow("down stops at the last") << 28 << int(Qt::Key_Down) << 31;
-        QTest::newRow("end") << 3 << int(Qt::Key_End) << 31;
+        QTest::addColumn<QDate>("requested");
+
+        const QDate march10(2026, 3, 10);
+        QTest::newRow("right") << march10 << int(Qt::Key_Right) << false << 11 << QDate();
+        QTest::newRow("down a week") << march10 << int(Qt::Key_Down) << false << 17 << QDate();
+        QTest::newRow("end") << QDate(2026, 3, 3) << int(Qt::Key_End) << false << 31 << QDate();
+        QTest::newRow("home") << march10 << int(Qt::Key_Home) << false << 1 << QDate();
+        QTest::newRow("right on the 31st into April")
+            << QDate(2026, 3, 31) << int(Qt::Key_Right) << false << 31 << QDate(2026, 4, 1);
+        QTest::newRow("left on the 1st into February")
+            << QDate(2026, 3, 1) << int(Qt::Key_Left) << false << 1 << QDate(2026, 2, 28);
+        QTest::newRow("up a week into February")
+            << QDate(2026, 3, 3) << int(Qt::Key_Up) << false << 3 << QDate(2026, 2, 24);
+        QTest::newRow("down a week into the next year")
+            << QDate(2026, 12, 28) << int(Qt::Key_Down) << false << 28 << QDate(2027, 1, 4);
+        QTest::newRow("page down a month, day kept")
+            << march10 << int(Qt::Key_PageDown) << false << 10 << QDate(2026, 4, 10);
+        QTest::newRow("page up a month, the 31st to the month's last")
+            << QDate(2026, 3, 31) << int(Qt::Key_PageUp) << false << 31 << QDate(2026, 2, 28);
+        QTest::newRow("ctrl page down a year")
+            << march10 << int(Qt::Key_PageDown) << true << 10 << QDate(2027, 3, 10);
+        QTest::newRow("ctrl page up from a leap day")
+            << QDate(2024, 2, 29) << int(Qt::Key_PageUp) << true << 29 << QDate(2023, 2, 28);
+        QTest::newRow("past 9999 still asked, the owner refuses")
+            << QDate(9999, 12, 31) << int(Qt::Key_Right) << false << 31 << QDate(10000, 1, 1);
     }
 
-    void keysMoveWithinTheMonth()
+    void keys()
     {
-        QFETCH(int, startDay);
+        QFETCH(QDate, start);
         QFETCH(int, key);
+        QFETCH(bool, control);
         QFETCH(int, expectedDay);
-        TMonthGrid grid(nullptr, QDate(2026, 3, startDay));
-        QTest::keyClick(&grid, Qt::Key(key));
-        QCOMPARE(grid.Date(), QDate(2026, 3, expectedDay));
+        QFETCH(QDate, requested);
+        TMonthGrid grid(nullptr, start);
+        QSignalSpy asked(&grid, &TMonthGrid::DateRequested);
+        QTest::keyClick(&grid, Qt::Key(key), control ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(grid.Date(), QDate(start.year(), start.month(), expectedDay));
+        QCOMPARE(asked.count(), requested.isValid() ? 1 : 0);
+        if (requested.isValid())
+            QCOMPARE(asked.first().first().toDate(), requested);
+    }
+
+    // A day is read by its full date, today's with that said; the header by its weekday.
+    void accessibleDayNames()
+    {
+        TMonthGrid grid(nullptr, QDate(2027, 1, 9));
+        grid.SetStartOfWeek(0); // 1 January 2027 is a Friday: column 5 of the first week
+        grid.SetToday(QDate(2027, 1, 1));
+        QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(&grid)->tableInterface();
+        QCOMPARE(
+            cells->cellAt(1, 5)->text(QAccessible::Name), QStringLiteral("Friday, January 1, 2027, today"));
+        QCOMPARE(cells->cellAt(2, 6)->text(QAccessible::Name), QStringLiteral("Saturday, January 9, 2027"));
+        QCOMPARE(cells->cellAt(2, 6)->text(QAccessible::Value), QStringLiteral("9"));
+        QVERIFY(cells->cellAt(2, 6)->state().selected);
+        QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Sun"));
+        QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QString()); // before the 1st
+        grid.SetYear(2028);
+        QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name),
+            QStringLiteral("Sunday, January 9, 2028"));
     }
 
     // Where the language reads from the right, the week runs from the right edge: a click

@@ -50,6 +50,40 @@ private slots:
         QTRY_VERIFY(!Window(owner));
     }
 
+    // It opens on the checked item, else on the first that can be chosen, also as a window.
+    void OpensOnItsCurrentItem_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("checked") << true << false << "Hex";
+        QTest::newRow("none checked") << false << false << "About";
+        QTest::newRow("checked, as a window") << true << true << "Hex";
+    }
+    void OpensOnItsCurrentItem()
+    {
+        QFETCH(bool, checked);
+        QFETCH(bool, refused);
+        QFETCH(QString, current);
+        QWidget owner;
+        auto* menu = new QMenu(&owner);
+        menu->addAction(QStringLiteral("Restore"))->setVisible(false);
+        menu->addAction(QStringLiteral("Formats:"))->setEnabled(false);
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("About"));
+        QAction* hex = menu->addAction(QStringLiteral("Hex"));
+        hex->setCheckable(true);
+        hex->setChecked(checked);
+        PopUpMenu(menu, QPoint(40, 30), refused);
+        if (refused)
+            menu->close();
+        QMenu* shown = menu;
+        if (refused)
+            QTRY_VERIFY((shown = Window(owner)));
+        QVERIFY(shown->activeAction());
+        QCOMPARE(shown->activeAction()->text(), current);
+    }
+
     void MenuClosedByAPersonStaysClosed_data()
     {
         QTest::addColumn<bool>("mayBeRefused");

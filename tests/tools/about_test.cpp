@@ -8,6 +8,7 @@
 #include "tests/support/qtestfiles.h"
 #include "tests/tools/toolstest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -72,17 +73,32 @@ private slots:
         QCOMPARE(ClippedCaptions(FBox.get()), QStringList());
     }
 
-    // Each page link opens exactly the address its tool tip shows, and the box stays open.
+    // Each page link opens exactly the address its tool tip shows, and the box stays open;
+    // a link follows a click, Enter or Space once it has the focus, and the press action
+    // of assistive technology.
     void links_data()
     {
         QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("address");
         QTest::newRow("picture") << "ProgramIcon"
+                                 << "click"
                                  << "https://www.example.org/";
         QTest::newRow("home page line") << "Label3"
+                                        << "click"
                                         << "https://www.example.org/calculator/";
         QTest::newRow("e-mail line") << "rxLabel1"
+                                     << "click"
                                      << "mailto:vexa@example.org,calc@example.org";
+        QTest::newRow("home page line by Enter") << "Label3"
+                                                 << "enter"
+                                                 << "https://www.example.org/calculator/";
+        QTest::newRow("picture by Space") << "ProgramIcon"
+                                          << "space"
+                                          << "https://www.example.org/";
+        QTest::newRow("e-mail line by the press action") << "rxLabel1"
+                                                         << "press"
+                                                         << "mailto:vexa@example.org,calc@example.org";
     }
 
     void links()
@@ -94,10 +110,50 @@ private slots:
         if (!address.startsWith("mailto:"))
             QCOMPARE(link->toolTip(), address);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        QFETCH(QString, way);
+        if (way == "click")
+            QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        else if (way == "press")
+            QAccessible::queryAccessibleInterface(link)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        else
+            QTest::keyClick(link, way == "enter" ? Qt::Key_Return : Qt::Key_Space);
         QCOMPARE(FStarted, QList<QStringList>({ { FDir->filePath("xdg-open"), address } }));
         QVERIFY(FMessages.isEmpty());
         QVERIFY(FBox->isVisible());
+    }
+
+    // Tab goes from OK through the three links as they are read, each a link by its name, the
+    // address or the hint as its description, with a focus frame while it has the focus.
+    void linksByTab()
+    {
+        FBox->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FBox.get()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1"));
+        const QList<QStringList> expected = {
+            { "ProgramIcon", "Vexa Soft home page", "https://www.example.org/" },
+            { "Label3", "Home Page", "https://www.example.org/calculator/" },
+            { "rxLabel1", "e-mail : vexa@example.org ,   calc@example.org", "Send letter to me .." },
+        };
+        for (const QStringList& link : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QCOMPARE(focused->objectName(), link[0]);
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(focused);
+            QCOMPARE(read->role(), QAccessible::Link);
+            QCOMPARE(read->text(QAccessible::Name), link[1]);
+            QCOMPARE(read->text(QAccessible::Description), link[2]);
+            QVERIFY(read->state().focusable && read->state().focused);
+            const QImage shown = focused->grab().toImage();
+            if (link[0] == "Label3")
+                QVERIFY(FBox->grab().save(ScreenshotPath("about_link_focus")));
+            focused->clearFocus();
+            QVERIFY2(focused->grab().toImage() != shown, "no focus frame drawn");
+            focused->setFocus(Qt::TabFocusReason);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(FBox.get())->role(), QAccessible::Dialog);
     }
 
     void noBrowser_data()

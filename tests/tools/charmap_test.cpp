@@ -15,8 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QRawFont>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class TCharsFormTest : public QObject {
@@ -176,7 +178,59 @@ private slots:
         QCOMPARE(entries, families);
     }
 
-    // The table is read out as a table with its hexadecimal headers; the font box by its name.
+    // Each name is drawn in its own font where that font has its letters, else in the box's
+    // font: a font without them would leave its row empty (an Arabic or a Lao font, or one
+    // that claims Latin and lacks the letters), a symbol font would show symbols.
+    void fontNamesDrawnInLetters()
+    {
+        auto* fonts = FForm->findChild<TFontComboBox*>("FontComboBox1");
+        int own = 0;
+        for (int i = 0; i < fonts->count(); ++i) {
+            const QString family = fonts->itemText(i);
+            const QFont drawn = fonts->itemData(i, Qt::FontRole).value<QFont>();
+            QFont alone(drawn);
+            alone.setStyleStrategy(QFont::NoFontMerging);
+            const QRawFont raw = QRawFont::fromFont(alone);
+            const bool letters = std::all_of(family.begin(), family.end(),
+                [&](QChar c) { return c.isSpace() || raw.supportsCharacter(c); });
+            QVERIFY2(letters, qPrintable(family + QStringLiteral(" drawn in ") + drawn.family()));
+            if (drawn.family() == family)
+                ++own;
+            else
+                QCOMPARE(drawn.family(), fonts->font().family());
+        }
+        QVERIFY(own > 0);
+        for (const char* family : { "Noto Kufi Arabic", "Noto Sans Lao", "Noto Color Emoji" })
+            if (fonts->findText(QString::fromLatin1(family)) >= 0)
+                QVERIFY2(!TFontComboBox::DrawsOwnName(QString::fromLatin1(family)), family);
+        QVERIFY(TFontComboBox::DrawsOwnName(QStringLiteral("DejaVu Sans")));
+    }
+
+    // What a screen reader says for a code: its character (a word where it shows none), then
+    // the code in decimal and hexadecimal, so a header digit is never taken for the character.
+    void spokenCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("letter") << 74 << "J, code 74, hexadecimal 4A";
+        QTest::newRow("code 0 has none") << 0 << "no character, code 0, hexadecimal 00";
+        QTest::newRow("blank") << 32 << "space, code 32, hexadecimal 20";
+        QTest::newRow("no-break space") << 160 << "space, code 160, hexadecimal A0";
+        QTest::newRow("percent stays itself") << 37 << "%, code 37, hexadecimal 25";
+        QTest::newRow("euro of the 8-bit set") << 128 << "\u20ac, code 128, hexadecimal 80";
+        QTest::newRow("unassigned in the set") << 129 << "no character, code 129, hexadecimal 81";
+        QTest::newRow("last") << 255 << "\u00ff, code 255, hexadecimal FF";
+    }
+
+    void spokenCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, spoken);
+        QCOMPARE(TCharsForm::SpokenCode(code), spoken);
+    }
+
+    // The table's cells are read by those names, each alone; the headers by their digits; the
+    // font box by its name and the font as its text.
     void accessibleTableAndFontBox()
     {
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Grid());
@@ -187,15 +241,33 @@ private slots:
         QCOMPARE(cells->cellAt(0, 11)->role(), QAccessible::ColumnHeader);
         QCOMPARE(cells->cellAt(0, 11)->text(QAccessible::Name), QStringLiteral("A"));
         QCOMPARE(cells->cellAt(5, 0)->role(), QAccessible::RowHeader);
-        QCOMPARE(cells->cellAt(5, 11)->text(QAccessible::Name), QStringLiteral("J"));
+        QCOMPARE(cells->cellAt(5, 11)->role(), QAccessible::ListItem);
+        QCOMPARE(cells->cellAt(5, 11)->text(QAccessible::Name), QStringLiteral("J, code 74, hexadecimal 4A"));
+        QCOMPARE(cells->cellAt(5, 11)->text(QAccessible::Value), QStringLiteral("J"));
         QCOMPARE(cells->rowDescription(5), QStringLiteral("4"));
         Click(11, 5);
-        QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name), QStringLiteral("J"));
-        QAccessibleInterface* font
-            = QAccessible::queryAccessibleInterface(FForm->findChild<QWidget*>("FontComboBox1"));
+        QCOMPARE(cells->selectedCells().first()->text(QAccessible::Name),
+            QStringLiteral("J, code 74, hexadecimal 4A"));
+        auto* box = FForm->findChild<TFontComboBox*>("FontComboBox1");
+        QAccessibleInterface* font = QAccessible::queryAccessibleInterface(box);
         QCOMPARE(font->role(), QAccessible::ComboBox);
         QCOMPARE(font->text(QAccessible::Name), QStringLiteral("Font"));
         QCOMPARE(font->text(QAccessible::Value), Grid()->font().family());
+        QAccessibleTextInterface* shown = font->textInterface();
+        QVERIFY(shown);
+        QCOMPARE(shown->text(0, shown->characterCount()), Grid()->font().family());
+        FForm->show();
+        FForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(shown->text(0, shown->characterCount()), box->currentText());
+        // Chosen in the closed box, the font is said: Qt 6.4 tells screen readers nothing
+        // they can read of it.
+        auto* said = FForm->findChild<QWidget*>(QStringLiteral("Announcer"));
+        QVERIFY(said);
+        QCOMPARE(said->accessibleName(), box->currentText());
+        QCOMPARE(QAccessible::queryAccessibleInterface(said)->role(), QAccessible::Notification);
     }
 
     void closeAndReopenKeepsState()

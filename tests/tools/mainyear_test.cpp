@@ -8,6 +8,8 @@
 #include "settings/globals.h"
 #include "tests/tools/toolstest.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -123,6 +125,83 @@ private slots:
         QCOMPARE(Label("YearLabel")->text(), QStringLiteral("Year %1").arg(year));
         for (int month = 1; month <= 12; ++month)
             QCOMPARE(Grid(month)->Date(), QDate(year, month, 17));
+    }
+
+    // Keys go on past a month's edge into the next grid, which takes the focus; a year away
+    // they step the year as the buttons do, with the same bounds.
+    void keysCrossMonthsAndYears_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("month"); // the grid that has the focus
+        QTest::addColumn<QList<int>>("keys"); // Qt::Key values, Ctrl added where | ControlModifier
+        QTest::addColumn<QDate>("focused"); // the focused grid's date afterwards
+        QTest::addColumn<QString>("error");
+
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("right from the 31st into February")
+            << QDate(2027, 1, 31) << 1 << QList<int> { Qt::Key_Right } << QDate(2027, 2, 1) << "";
+        QTest::newRow("down four times from the 31st of March")
+            << QDate(2027, 3, 31) << 3 << QList<int>(4, Qt::Key_Down) << QDate(2027, 4, 28) << "";
+        QTest::newRow("page down and page up")
+            << QDate(2027, 1, 9) << 1 << QList<int> { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp }
+            << QDate(2027, 2, 9) << "";
+        QTest::newRow("ctrl page down, the next year in the same month")
+            << QDate(2027, 1, 9) << 1 << QList<int> { ctrl | Qt::Key_PageDown } << QDate(2028, 1, 9) << "";
+        QTest::newRow("right on 31 December into January of the next year")
+            << QDate(2027, 12, 31) << 12 << QList<int> { Qt::Key_Right } << QDate(2028, 1, 1) << "";
+        QTest::newRow("page up from January into December of the year before")
+            << QDate(2027, 1, 9) << 1 << QList<int> { Qt::Key_PageUp } << QDate(2026, 12, 9) << "";
+        QTest::newRow("left on 1 January of year 1 ignored")
+            << QDate(1, 1, 1) << 1 << QList<int> { Qt::Key_Left } << QDate(1, 1, 1) << "";
+        QTest::newRow("ctrl page down from 9999 refused")
+            << QDate(9999, 6, 30) << 6 << QList<int> { ctrl | Qt::Key_PageDown } << QDate(9999, 6, 30)
+            << "Invalid argument to date encode.";
+        QTest::newRow("right on 31 December 9999 refused")
+            << QDate(9999, 12, 31) << 12 << QList<int> { Qt::Key_Right } << QDate(9999, 12, 31)
+            << "Invalid argument to date encode.";
+    }
+
+    void keysCrossMonthsAndYears()
+    {
+        QFETCH(QDate, today);
+        QFETCH(int, month);
+        QFETCH(QList<int>, keys);
+        QFETCH(QDate, focused);
+        QFETCH(QString, error);
+        Make(today);
+        FForm->show();
+        QApplication::setActiveWindow(FForm.get());
+        QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+        Grid(month)->setFocus();
+        for (const int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        auto* grid = qobject_cast<TMonthGrid*>(QApplication::focusWidget());
+        QVERIFY(grid);
+        QCOMPARE(grid->Date(), focused);
+        QCOMPARE(Label("YearLabel")->text(), QStringLiteral("Year %1").arg(focused.year()));
+        for (int other = 1; other <= 12; ++other)
+            QCOMPARE(Grid(other)->Year(), focused.year());
+        QCOMPARE(FMessages.size(), size_t(error.isEmpty() ? 0 : 1));
+        if (!error.isEmpty())
+            QCOMPARE(FMessages[0].Text, error);
+        for (QPushButton* button : FForm->findChildren<QPushButton*>())
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Today's cell says so, in its month only.
+    void todayIsNamed()
+    {
+        Make(QDate(2027, 1, 9));
+        QAccessibleInterface* january = QAccessible::queryAccessibleInterface(Grid(1));
+        QCOMPARE(january->tableInterface()->selectedCells().first()->text(QAccessible::Name),
+            QStringLiteral("Saturday, January 9, 2027, today"));
+        QAccessibleInterface* february = QAccessible::queryAccessibleInterface(Grid(2));
+        QCOMPARE(february->tableInterface()->selectedCells().first()->text(QAccessible::Name),
+            QStringLiteral("Tuesday, February 9, 2027"));
+        QTest::mouseClick(Button("NextYear"), Qt::LeftButton);
+        QCOMPARE(january->tableInterface()->selectedCells().first()->text(QAccessible::Name),
+            QStringLiteral("Sunday, January 9, 2028"));
     }
 
     // A value above 6 can only come from an edited settings file.
