@@ -599,7 +599,10 @@ class PanelsOnSway(Case):
                     self.session.shot_centre_drawn("swaybar-menu")
                 if attempt == 5:
                     break
-                self.session.xdotool("key", "Escape")
+                if attempt == 4:  # a click outside closes it too
+                    self.session.xdotool("mousemove", 100, sway.HEIGHT - 100, "click", "1")
+                else:
+                    self.session.xdotool("key", "Escape")
                 wait_for("the menu's window to close", lambda: self.session.windows() == [])
         # The keyboard is on the first item: Restore.
         self.session.xdotool("key", "Return")
