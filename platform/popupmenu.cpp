@@ -43,8 +43,8 @@ private:
 // The menu's commands in a window of their own, gone once one is chosen, Esc is pressed or
 // another window takes the keyboard. Its items are new actions that trigger the menu's: Qt's
 // accessibility keeps one item per action, and a second menu showing the same actions would
-// be read as empty. Its size is fixed and it names its owner as its parent, so a tiling
-// compositor floats it as it floats a dialog.
+// be read as empty. Its size is fixed, so a tiling compositor floats it as it floats a
+// dialog, whether or not its owner is shown to be named as its parent.
 void OpenAsWindow(QMenu* menu, const QPoint& pos)
 {
     auto* window = new QMenu(menu->parentWidget());
