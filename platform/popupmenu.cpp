@@ -2,8 +2,11 @@
 // PopUpMenu: a popup menu that opens as a window where the compositor refuses it.
 #include "platform/popupmenu.h"
 
+#include "platform/application.h"
+
 #include <QAction>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
@@ -33,15 +36,39 @@ QAction* CurrentItem(const QMenu* menu)
     return current;
 }
 
-// The menu's commands in a window of their own, gone once one is chosen or the window is
-// closed. Its items are new actions that trigger the menu's: Qt's accessibility keeps one
-// item per action, and a second menu showing the same actions would be read as empty.
+// Closes the menu's window once it has had the keyboard and loses it, as a click elsewhere
+// closes a popup.
+class TCloseOnLeaving : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            FActivated = true;
+        else if (event->type() == QEvent::WindowDeactivate && FActivated)
+            QTimer::singleShot(0, watched, [watched] { static_cast<QWidget*>(watched)->close(); });
+        return false;
+    }
+
+private:
+    bool FActivated = false;
+};
+
+// The menu's commands in a window of their own, gone once one is chosen, Esc is pressed or
+// another window takes the keyboard. Its items are new actions that trigger the menu's: Qt's
+// accessibility keeps one item per action, and a second menu showing the same actions would
+// be read as empty. Its size is fixed, so a tiling compositor floats it as it floats a
+// dialog, whether or not its owner is shown to be named as its parent.
 void OpenAsWindow(QMenu* menu, const QPoint& pos)
 {
     auto* window = new QMenu(menu->parentWidget());
     window->setWindowFlags(Qt::Window | Qt::Tool);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(menu->objectName() + QLatin1String("Window"));
+    window->setWindowTitle(menu->title().isEmpty() ? Application::Title() : menu->title());
+    window->installEventFilter(new TCloseOnLeaving(window));
     for (QAction* action : menu->actions()) {
         if (action->isSeparator()) {
             window->addSeparator()->setVisible(action->isVisible());
@@ -57,9 +84,19 @@ void OpenAsWindow(QMenu* menu, const QPoint& pos)
             action->trigger();
         });
     }
+    window->setFixedSize(window->sizeHint());
     window->move(pos);
     window->show();
     window->setActiveAction(CurrentItem(window));
+}
+
+// Whether the compositor can be asked for a popup: one needs a shown window of the program
+// to belong to. Without one (the main window hidden in the tray) Qt shows the popup as a
+// window of the screen's size.
+bool HasParentSurface(const QMenu* menu)
+{
+    const QWidget* owner = menu->parentWidget();
+    return (owner && owner->window()->isVisible()) || QGuiApplication::focusWindow();
 }
 
 } // namespace
@@ -71,17 +108,30 @@ void PopUpMenu(QMenu* menu, const QPoint& pos)
 
 void PopUpMenu(QMenu* menu, const QPoint& pos, bool mayBeRefused)
 {
-    if (mayBeRefused) {
-        auto hidden = std::make_shared<QMetaObject::Connection>();
-        QElapsedTimer shown;
-        shown.start();
-        *hidden = QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, pos, hidden, shown] {
-            QObject::disconnect(*hidden);
-            // Once the popup's own closing is done.
-            if (shown.elapsed() < RefusedWithinMs)
-                QTimer::singleShot(0, menu, [menu, pos] { OpenAsWindow(menu, pos); });
-        });
+    if (mayBeRefused && !HasParentSurface(menu)) {
+        OpenAsWindow(menu, pos);
+        return;
     }
+    // A command run without a click (by an assistive technology) leaves a popup open; it
+    // closes before the command runs, which may hide the window it belongs to.
+    auto hidden = std::make_shared<QMetaObject::Connection>();
+    auto chosen = std::make_shared<QMetaObject::Connection>();
+    auto done = [hidden, chosen] {
+        QObject::disconnect(*hidden);
+        QObject::disconnect(*chosen);
+    };
+    *chosen = QObject::connect(menu, &QMenu::triggered, menu, [menu, done] {
+        done();
+        menu->hide();
+    });
+    QElapsedTimer shown;
+    shown.start();
+    *hidden = QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, pos, done, shown, mayBeRefused] {
+        done();
+        // Once the popup's own closing is done.
+        if (mayBeRefused && shown.elapsed() < RefusedWithinMs)
+            QTimer::singleShot(0, menu, [menu, pos] { OpenAsWindow(menu, pos); });
+    });
     menu->popup(pos);
     menu->setActiveAction(CurrentItem(menu));
 }

@@ -10,7 +10,9 @@ class QPoint;
 // technology presses the opener, or when a key opens it once released (Qt from 6.11 on asks
 // for the popup all the same, where Qt 6.8 showed such a menu as a window). The menu's
 // commands then open in a window of their own, placed by the desktop, which closes when one
-// of them is chosen.
+// of them is chosen, with Esc or when another window takes the keyboard. Where no window of
+// the program is shown for a popup to belong to (the main window hidden in the tray), the
+// menu opens as that window at once.
 void PopUpMenu(QMenu* menu, const QPoint& pos);
 // The same, told whether the platform may refuse the popup (on Wayland).
 void PopUpMenu(QMenu* menu, const QPoint& pos, bool mayBeRefused);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Tests of PopUpMenu: a popup closed at once, as a compositor closes one it refuses, comes
-// back as a window with the same commands, each running the menu's and closing the window;
-// a menu a person closes stays closed.
+// Tests of PopUpMenu: a popup closed at once, as a compositor closes one it refuses, or one
+// with no shown window to belong to, comes as a window with the same commands, each running
+// the menu's and closing the window; a menu a person closes stays closed, and a command run
+// without a click closes the popup before it runs.
 #include "platform/popupmenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,9 +24,20 @@ class TPopUpMenuTest : public QObject {
     }
 
 private slots:
+    void RefusedPopupOpensAsAWindow_data()
+    {
+        QTest::addColumn<bool>("ownerShown");
+        QTest::newRow("refused") << true;
+        QTest::newRow("no shown window to belong to") << false;
+    }
     void RefusedPopupOpensAsAWindow()
     {
+        QFETCH(bool, ownerShown);
         QWidget owner;
+        if (ownerShown) {
+            owner.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        }
         auto* menu = new QMenu(&owner);
         QAction* hidden = menu->addAction(QStringLiteral("Restore"));
         hidden->setVisible(false);
@@ -35,16 +48,23 @@ private slots:
         hex->setChecked(true);
         QSignalSpy chosen(about, &QAction::triggered);
         PopUpMenu(menu, QPoint(40, 30), true);
-        menu->close();
+        if (ownerShown)
+            menu->close();
         QMenu* window = nullptr;
         QTRY_VERIFY((window = Window(owner)));
-        QVERIFY(window->isVisible());
+        QVERIFY(!menu->isVisible());
         QCOMPARE(window->pos(), QPoint(40, 30));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vexa Calculator"));
+        // A fixed size, which a tiling compositor floats.
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->size(), window->sizeHint());
         QStringList items;
         for (QAction* item : window->actions())
             items << QStringLiteral("%1%2%3").arg(
                 item->isVisible() ? "" : "-", item->text(), item->isChecked() ? "*" : "");
         QCOMPARE(items, QStringList({ "-Restore", "About", "", "Hex*" }));
+        // On the checked item, as the popup would open.
+        QCOMPARE(window->activeAction(), window->actions()[3]);
         window->actions()[1]->trigger();
         QCOMPARE(chosen.count(), 1);
         QTRY_VERIFY(!Window(owner));
@@ -84,6 +104,50 @@ private slots:
         QCOMPARE(shown->activeAction()->text(), current);
     }
 
+    void WindowClosesWhenAnotherTakesTheKeyboard()
+    {
+        QWidget owner;
+        auto* menu = new QMenu(&owner);
+        menu->addAction(QStringLiteral("About"));
+        PopUpMenu(menu, QPoint(40, 30), true);
+        QMenu* window = Window(owner);
+        QVERIFY(window);
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(window->isActiveWindow());
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!Window(owner));
+    }
+
+    void CommandRunWithoutAClickClosesThePopupFirst_data()
+    {
+        QTest::addColumn<bool>("mayBeRefused");
+        QTest::newRow("on Wayland") << true;
+        QTest::newRow("elsewhere") << false;
+    }
+    void CommandRunWithoutAClickClosesThePopupFirst()
+    {
+        QFETCH(bool, mayBeRefused);
+        QWidget owner;
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        auto* menu = new QMenu(&owner);
+        QAction* hide = menu->addAction(QStringLiteral("Hide"));
+        bool menuShown = true;
+        connect(hide, &QAction::triggered, &owner, [&] {
+            menuShown = menu->isVisible();
+            owner.hide();
+        });
+        PopUpMenu(menu, QPoint(40, 30), mayBeRefused);
+        QVERIFY(menu->isVisible());
+        hide->trigger();
+        QVERIFY(!menuShown);
+        QTest::qWait(50);
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!Window(owner)); // not taken for a refusal
+    }
+
     void MenuClosedByAPersonStaysClosed_data()
     {
         QTest::addColumn<bool>("mayBeRefused");
@@ -96,6 +160,8 @@ private slots:
         QFETCH(bool, mayBeRefused);
         QFETCH(int, openMs);
         QWidget owner;
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
         auto* menu = new QMenu(&owner);
         menu->addAction(QStringLiteral("About"));
         PopUpMenu(menu, QPoint(40, 30), mayBeRefused);

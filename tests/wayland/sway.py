@@ -15,6 +15,8 @@ from harness import wait_for
 # The user sway runs as where the suite runs as root; made on first use, kept for the next run.
 USER = "vexa-e2e"
 WIDTH, HEIGHT = compositor.WIDTH, compositor.HEIGHT
+# The program's windows' app_id, as the tree lists it.
+APP_ID = "org.example.VexaCalculator"
 
 SWAY_CONFIG = """xwayland disable
 output * bg #303030 solid_color
@@ -101,6 +103,17 @@ class Session(compositor.NestedSession):
         wait_for("the icon in the panel", drawn)
         os.remove(os.path.join(self.screenshots, "probe.png"))
 
+    def shot_centre_drawn(self, name):
+        """A screenshot, once something is drawn in the middle of the output, where sway
+        puts a floating window: a window is listed in the tree before its frame is shown."""
+        def drawn():
+            path = self.screenshot(name)
+            out = subprocess.run(["convert", path, "-gravity", "center", "-crop", "60x60+0+0",
+                                  "-format", "%k", "info:"], capture_output=True,
+                                 timeout=20).stdout
+            return int(out or 0) > 2
+        wait_for("a window drawn in the middle", drawn)
+
     def start_waybar(self):
         """waybar with its tray; it owns the StatusNotifierWatcher itself where none is."""
         path = os.path.join(self.root, "waybar.json")
@@ -117,6 +130,25 @@ class Session(compositor.NestedSession):
         """sway's own bar, whose tray asks an item for its menu through ContextMenu."""
         self.panel = self.desktop.spawn(["swaybar", "--bar_id", "tray"], env=self.host_env)
         return self.panel
+
+    def windows(self):
+        """The windows sway shows, from its tree: app_id, title, floating, and the client's
+        size in logical pixels."""
+        out = subprocess.run(["swaymsg", "-t", "get_tree"], env=self.host_env, check=True,
+                             capture_output=True, timeout=10).stdout
+        found = []
+
+        def walk(node, floating):
+            if node.get("pid"):
+                rect = node["window_rect"]
+                found.append((node.get("app_id"), node.get("name"), floating,
+                              (rect["width"], rect["height"])))
+            for child in node.get("nodes", []):
+                walk(child, floating)
+            for child in node.get("floating_nodes", []):
+                walk(child, True)
+        walk(json.loads(out), False)
+        return found
 
     def stop(self):
         if self.panel is not None:

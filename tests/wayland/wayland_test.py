@@ -583,17 +583,31 @@ class PanelsOnSway(Case):
         self.hide_in_tray()
         self.session.wait_tray_icon()
         self.shot("swaybar-icon")
+        # The window hidden leaves none behind.
+        self.assertEqual(self.session.windows(), [])
         x, y = sway.WIDTH - 12, 10
-        for attempt in range(5):
+        for attempt in range(6):
             with self.subTest(attempt=attempt):
                 menu = self.person.popup_after(lambda: self.session.xdotool(
                     "mousemove", x, y, "click", "3"))
                 self.assertEqual([i.name for i in self.person.menu_items(menu)], TRAY_MENU)
+                # One window, floating, of the menu's size.
+                wait_for("the menu's window", lambda: any(w[2] for w in self.session.windows()))
+                self.assertEqual(self.session.windows(), [
+                    (sway.APP_ID, MAIN_NAME, True, self.person.size(menu))])
                 if attempt == 0:
-                    self.shot("swaybar-menu")
-                self.session.xdotool("key", "Escape")
-                wait_for("the menu to close", lambda: not menu.getState().contains(
-                    self.person.atspi.STATE_SHOWING))
+                    self.session.shot_centre_drawn("swaybar-menu")
+                if attempt == 5:
+                    break
+                if attempt == 4:  # a click outside closes it too
+                    self.session.xdotool("mousemove", 100, sway.HEIGHT - 100, "click", "1")
+                else:
+                    self.session.xdotool("key", "Escape")
+                wait_for("the menu's window to close", lambda: self.session.windows() == [])
+        # The keyboard is on the first item: Restore.
+        self.session.xdotool("key", "Return")
+        wait_for("the main window, restored", lambda: [
+            w[1] for w in self.session.windows()] == [MAIN_TITLE])
         self.assert_alive()
 
 
