@@ -40,6 +40,9 @@ BUILD_PACKAGES = cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-l10n-
 TEST_PACKAGES  = xvfb openbox trayer/stalonetray xdotool xclip x11-utils dbus at-spi2-core python3-pyatspi \
                  python3-gi python3-dbus imagemagick weston qt6-wayland xwayland sway waybar \
                  mutter kwin-wayland kwin-style-breeze
+# Input methods the expression box is typed through (tests/im): IBus with a Japanese and a
+# Chinese engine, and Fcitx 5 with the same and its Qt 6 plugin.
+TEST_PACKAGES += ibus ibus-anthy ibus-libpinyin fcitx5 fcitx5-anthy fcitx5-chinese-addons fcitx5-frontend-qt6
 BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool dbus-daemon
 FUZZ_PACKAGES  = clang libclang-rt-dev
 FORMAT_PACKAGES = clang-format
