@@ -386,6 +386,8 @@ void TLongLineEdit::CommitPending()
     QInputMethodEvent commit;
     commit.setCommitString(FPreedit);
     inputMethodEvent(&commit);
+    // A method that commits what it had on a reset would commit it twice.
+    const QScopedValueRollback dropping(FDropping, true);
     QGuiApplication::inputMethod()->reset();
 }
 
@@ -397,8 +399,11 @@ void TLongLineEdit::DropPending()
     // events on to the box.
     const QObject* focus = QGuiApplication::focusObject();
     const auto* combo = qobject_cast<const QComboBox*>(focus);
-    if (focus == this || (combo && combo->lineEdit() == this))
+    if (focus == this || (combo && combo->lineEdit() == this)) {
+        // A method that commits what it had on a reset would put it into the new text.
+        const QScopedValueRollback dropping(FDropping, true);
         QGuiApplication::inputMethod()->reset();
+    }
 }
 
 QRect TLongLineEdit::CharacterRect(int position) const
@@ -639,6 +644,10 @@ void TLongLineEdit::dropEvent(QDropEvent* event)
 
 void TLongLineEdit::inputMethodEvent(QInputMethodEvent* event)
 {
+    if (FDropping) {
+        event->accept();
+        return;
+    }
     const QScopedValueRollback typing(FTyping, true);
     if (!isReadOnly()) {
         FPreedit = event->preeditString();

@@ -122,6 +122,7 @@ class SideBySide(unittest.TestCase):
     word = None  # typed while composing: (keys, the pending text they leave, what it commits)
     after_sin = None  # keys typed after the function button, and the text they end with
     conversion = None  # (keys, the steps of a conversion with segments)
+    stock_commits_on_click = True
 
     @classmethod
     def start_method(cls):
@@ -160,7 +161,7 @@ class SideBySide(unittest.TestCase):
     def test_a_click_beside_the_pending_text_commits_it_where_it_stands(self):
         probe = self.probe("123456")
         committed = "123456" + self.word[2]
-        for edit in EDITS:
+        for edit in EDITS if self.stock_commits_on_click else ("box",):
             with self.subTest(edit=edit):
                 self.focus(probe, edit)
                 self.compose(probe, edit)
@@ -268,6 +269,13 @@ class IBusChinese(SideBySide):
 
 
 class FcitxCases(SideBySide):
+    # Under Fcitx 5.0 a stock edit drops its pending text on a click beside it or on it, and
+    # tells no cursor rectangle while composing: the box commits it, as under IBus, and the
+    # other two have no stock behaviour to compare with here.
+    stock_commits_on_click = False
+    test_a_click_on_the_pending_text_is_the_input_methods = None
+    test_candidates_below_the_whole_line = None
+
     @classmethod
     def start_method(cls):
         return methods.Fcitx(DESKTOP, cls.im)
@@ -298,7 +306,7 @@ class FcitxJapanese(FcitxCases):
 
 class FcitxChinese(FcitxCases):
     im = "pinyin"
-    word = ("jisuan", "ji suan", "jisuan")
+    word = ("jisuan", "ji suan", "ji suan")
     after_sin = ("ka", "Sin(2+)ka")
     conversion = ("jisuanqi", (None, "Left", "Left"))
 

@@ -108,7 +108,7 @@ class Fcitx:
     """Fcitx 5 with the one input method and the addons it needs, on the session bus, with
     what its clients send it read off the bus."""
 
-    ADDONS = ("keyboard", "dbus", "dbusfrontend", "xcb", "classicui", "punctuation", "pinyinhelper",
+    ADDONS = ("keyboard", "dbus", "dbusfrontend", "xcb", "punctuation", "pinyinhelper",
               "fullwidth", "chttrans", "spell", "quickphrase", "cloudpinyin")
 
     def __init__(self, desktop, im):
