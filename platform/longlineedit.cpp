@@ -307,7 +307,8 @@ TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
     const qreal needed = r.width() - left;
     qsizetype count = std::min(shown.size() - start, qsizetype(std::max<qreal>(needed, 0) / 4) + 16);
     for (;;) {
-        const QTextLine line = LayOut(layout, shown.mid(start, count), this, PreeditFormats(int(start), int(count)));
+        const QTextLine line
+            = LayOut(layout, shown.mid(start, count), this, PreeditFormats(int(start), int(count)));
         if (line.naturalTextWidth() >= needed || start + count >= shown.size())
             return { int(start),
                 QPointF(r.left() + left, r.top() - (qRound(line.ascent()) - fontMetrics().ascent())) };
@@ -679,13 +680,12 @@ QVariant TLongLineEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant ar
     switch (query) {
     case Qt::ImCursorRectangle:
         return QRectF(InputMethodRect(ShownCursor()));
-    case Qt::ImAnchorRectangle: {
-        // The other end of the selection, or the cursor.
-        const int anchor = !hasSelectedText()      ? cursorPosition()
-            : cursorPosition() == selectionStart() ? selectionEnd()
-                                                   : selectionStart();
-        return QRectF(InputMethodRect(anchor + (anchor > cursorPosition() ? int(FPreedit.size()) : 0)));
-    }
+    case Qt::ImAnchorRectangle:
+        // The other end of the selection, or the cursor (in the pending text, if any).
+        if (!hasSelectedText())
+            return QRectF(InputMethodRect(ShownCursor()));
+        return QRectF(
+            InputMethodRect(cursorPosition() == selectionStart() ? selectionEnd() : selectionStart()));
     case Qt::ImCursorPosition:
         if (!argument.toPointF().isNull())
             return PositionAt(argument.toPointF().toPoint());

@@ -2,8 +2,8 @@
 // The expression box and a stock QLineEdit of the same width in one window, for input methods
 // to be tried on both alike, each holding the text given as the argument at the start. Each
 // change of either text or caret, each input method event either gets and each move of the
-// keyboard between them is written to
-// standard output as one JSON line, and so is where each box is on the screen once shown.
+// keyboard between them is written to standard output as one JSON line, and so is where each
+// box is on the screen once shown.
 //   improbe [TEXT]
 #include "platform/longlineedit.h"
 
@@ -93,7 +93,8 @@ int main(int argc, char** argv)
     window.show();
     // Once placed by the window manager.
     QTimer::singleShot(500, &window, [&] {
-        for (QWidget* w : { static_cast<QWidget*>(box), static_cast<QWidget*>(stock), static_cast<QWidget*>(sin) }) {
+        for (QWidget* w :
+            { static_cast<QWidget*>(box), static_cast<QWidget*>(stock), static_cast<QWidget*>(sin) }) {
             const QPoint at = w->mapToGlobal(QPoint(0, 0));
             Say({ { "widget", w == sin ? QStringLiteral("sin") : w->objectName() }, { "x", at.x() },
                 { "y", at.y() }, { "width", w->width() }, { "height", w->height() } });
