@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # A stand-in for IBus's panel, the program that places the candidate window and shows the
-# engine's mode: it writes each rectangle the daemon passes on from the focused client (where
-# a real panel would put its window below it) and each mode the engine shows to standard
-# output, one JSON line each.
+# engine's mode and auxiliary text: it writes each rectangle the daemon passes on from the
+# focused client (where a real panel would put its window below it), each mode and each
+# auxiliary text the engine shows to standard output, one JSON line each.
 #   ibus_panel.py  (started by ibus-daemon --panel, which gives it IBUS_ADDRESS)
 import json
 import sys
@@ -20,6 +20,9 @@ def say(what):
 class Panel(IBus.PanelService):
     def do_set_cursor_location(self, x, y, w, h):
         say({"x": x, "y": y, "width": w, "height": h})
+
+    def do_update_auxiliary_text(self, text, visible):
+        say({"auxiliary": text.get_text()})
 
     def do_focus_in(self, context):
         say({"focus": context})

@@ -123,6 +123,7 @@ class SideBySide(unittest.TestCase):
     after_sin = None  # keys typed after the function button, and the text they end with
     conversion = None  # (keys, the steps of a conversion with segments)
     stock_commits_on_click = True
+    auxiliary = None  # what the engine shows beside the pending text once it has every key
 
     @classmethod
     def start_method(cls):
@@ -156,6 +157,9 @@ class SideBySide(unittest.TestCase):
     def compose(self, probe, edit):
         keys, pending, _ = self.word
         DESKTOP.xdotool("type", "--delay", "30", keys)
+        if self.auxiliary:
+            # Its pending text can read the same before the last key has reached it.
+            wait_for("the engine to have all of %s" % keys, lambda: self.method.auxiliary() == self.auxiliary)
         wait_for("%r pending in the %s edit" % (pending, edit), lambda: probe.pending(edit) == pending)
 
     def test_a_click_beside_the_pending_text_commits_it_where_it_stands(self):
@@ -255,6 +259,7 @@ class IBusJapanese(SideBySide):
 
 
 class IBusChinese(SideBySide):
+    auxiliary = "ji suan |"
     word = ("jisuan", "计算", "计算")
     after_sin = ("ka", "Sin(2+)ka")
     conversion = ("jisuanqi", (None, "Left", "Left"))
@@ -363,6 +368,7 @@ class IBusWindow(unittest.TestCase):
             return DESKTOP.x(["import", "-window", "root", "-crop", "40x%d+%d+%d" % (h, x + 2, y), "rgb:-"])
         before = right_of_caret()
         self.person.type("zhong")
+        wait_for("the engine to have all of zhong", lambda: self.method.auxiliary() == "zhong |")
         wait_for("the pending text drawn at the caret", lambda: right_of_caret() != before)
         # It is not the box's text until committed.
         self.assertEqual(self.person.text(self.expression), text)

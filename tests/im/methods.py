@@ -62,6 +62,12 @@ class IBus:
     def mark(self):
         return len(self.told())
 
+    def auxiliary(self):
+        """The engine's last auxiliary text (the Chinese engine's: the pinyin typed so far,
+        with its caret as a bar)."""
+        shown = [t["auxiliary"] for t in self.told() if "auxiliary" in t]
+        return shown[-1] if shown else None
+
     def switch_on(self, since, desktop):
         """Once the engine shows its mode to the client focused since the mark, switches it to
         composing."""
