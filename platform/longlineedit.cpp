@@ -150,9 +150,9 @@ TLongLineEdit::TLongLineEdit(QWidget* parent)
     const auto changed = [this] { RestartCaret(); };
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         FRightToLeft = MayHoldRightToLeft(text);
-        // QLineEdit resets the input method when the program sets its text only when its own
-        // layout holds the pending text, which in NoEcho mode it never does: any change but
-        // one typed or committed drops what is pending, here and in the input method.
+        // QLineEdit in NoEcho mode leaves the input method composing when the program sets
+        // its text: any change but one typed or committed drops what is pending, here and in
+        // the input method.
         if (!FPreedit.isEmpty() && !FTyping)
             DropPending();
         RestartCaret();

@@ -113,7 +113,7 @@ private:
     Qt::InputMethodHints FHints;
     bool FSwitching = false; // in SetEcho
     bool FTyping = false; // in a key from the keyboard or an input method's event
-    bool FDropping = false; // in DropPending
+    bool FDropping = false; // while the box resets the input method itself
     bool FRightToLeft = false; // the text may hold characters written right to left
     QString FPreedit;
     int FPreeditCursor = 0;
