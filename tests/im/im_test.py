@@ -121,7 +121,9 @@ class SideBySide(unittest.TestCase):
     method = None  # started once for the class
     word = None  # typed while composing: (keys, the pending text they leave, what it commits)
     after_sin = None  # keys typed after the function button, and the text they end with
-    conversion = None  # (keys, the steps of a conversion with segments)
+    # A conversion with segments: keys, the pending text they leave, the engine's auxiliary text
+    # then (where it has one), and the keys of each step.
+    conversion = None
     stock_commits_on_click = True
     auxiliary = None  # what the engine shows beside the pending text once it has every key
 
@@ -170,8 +172,12 @@ class SideBySide(unittest.TestCase):
                 self.focus(probe, edit)
                 self.compose(probe, edit)
                 probe.click(edit, 3)  # left of the 1
-                wait_for("the pending text committed where it was, the caret at the click in the %s edit"
-                         % edit, lambda: probe.state(edit) == (committed, 0))
+                seen = []
+                try:
+                    wait_for("the pending text committed where it was, the caret at the click",
+                             lambda: seen.append(probe.state(edit)) or seen[-1] == (committed, 0))
+                except AssertionError:
+                    self.fail("the %s edit holds %r, not %r" % (edit, seen[-1], (committed, 0)))
 
     def test_a_click_on_the_pending_text_is_the_input_methods(self):
         probe = self.probe()
@@ -201,13 +207,15 @@ class SideBySide(unittest.TestCase):
     def test_pending_text_drawn_as_the_stock_edit_draws_it(self):
         """Each step of a conversion: its segments, the one being converted highlighted, and
         the caret where the input method puts it or hidden."""
-        keys, steps = self.conversion
+        keys, pending, auxiliary, steps = self.conversion
         probe = self.probe()
         shots = {}
         for edit in EDITS:
             self.focus(probe, edit)
             DESKTOP.xdotool("type", "--delay", "30", keys)
-            wait_for("%s composing in the %s edit" % (keys, edit), lambda: probe.pending(edit))
+            if auxiliary:
+                wait_for("the engine to have all of %s" % keys, lambda: self.method.auxiliary() == auxiliary)
+            wait_for("%r pending in the %s edit" % (pending, edit), lambda: probe.pending(edit) == pending)
             shots[edit] = []
             for step in steps:
                 seen = len(probe.said(edit, "preedit"))
@@ -246,7 +254,7 @@ class SideBySide(unittest.TestCase):
 class IBusJapanese(SideBySide):
     word = ("keisan", "けいさn", "けいさn")
     after_sin = ("ka", "Sin(2+)か")
-    conversion = ("kyouhaiitenkidesu", (None, "space", "Right", "Right"))
+    conversion = ("kyouhaiitenkidesu", "きょうはいいてんきです", None, (None, "space", "Right", "Right"))
 
     @classmethod
     def start_method(cls):
@@ -259,10 +267,12 @@ class IBusJapanese(SideBySide):
 
 
 class IBusChinese(SideBySide):
-    auxiliary = "ji suan |"
-    word = ("jisuan", "计算", "计算")
+    # One syllable: on a click some moments after "jisuan", the engine at times still commits
+    # what it had after "jisu", in the stock edit as in the box.
+    auxiliary = "zhong |"
+    word = ("zhong", "中", "中")
     after_sin = ("ka", "Sin(2+)ka")
-    conversion = ("jisuanqi", (None, "Left", "Left"))
+    conversion = ("jisuanqi", "计算器", "ji suan qi |", (None, "Left", "Left"))
 
     @classmethod
     def start_method(cls):
@@ -306,14 +316,14 @@ class FcitxJapanese(FcitxCases):
     im = "anthy"
     word = ("keisan", "けいさn", "けいさn")
     after_sin = ("ka", "Sin(2+)か")
-    conversion = ("kyouhaiitenkidesu", (None, "space", "Right", "Right"))
+    conversion = ("kyouhaiitenkidesu", "きょうはいいてんきです", None, (None, "space", "Right", "Right"))
 
 
 class FcitxChinese(FcitxCases):
     im = "pinyin"
     word = ("jisuan", "ji suan", "ji suan")
     after_sin = ("ka", "Sin(2+)ka")
-    conversion = ("jisuanqi", (None, "Left", "Left"))
+    conversion = ("jisuanqi", "ji suan qi", None, (None, "Left", "Left"))
 
 
 class IBusWindow(unittest.TestCase):
