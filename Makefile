@@ -44,6 +44,9 @@ TEST_PACKAGES  = xvfb openbox trayer/stalonetray xdotool xclip x11-utils dbus at
                  mutter kwin-wayland kwin-style-breeze
 # The screen-reader suite: Orca, speaking through speech-dispatcher's dummy output module.
 TEST_PACKAGES += orca speech-dispatcher
+# Input methods the expression box is typed through (tests/im): IBus with a Japanese and a
+# Chinese engine, and Fcitx 5 with the same and its Qt 6 plugin.
+TEST_PACKAGES += ibus ibus-anthy ibus-libpinyin fcitx5 fcitx5-anthy fcitx5-chinese-addons fcitx5-frontend-qt6
 BENCH_PACKAGES = libbenchmark-dev libmuparser-dev valgrind xvfb xdotool dbus-daemon
 FUZZ_PACKAGES  = clang libclang-rt-dev
 FORMAT_PACKAGES = clang-format

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGlyphRun>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
@@ -29,13 +31,17 @@ constexpr int HorizontalMargin = 2;
 // Lays out a piece of the text on one line, with the characters QLineEdit shows as spaces
 // replaced, so that no font draws boxes for them. A tab is drawn as a space too: a piece's
 // tab stops would fall where that piece starts, and the text would move as the view does.
-QTextLine LayOut(QTextLayout& layout, QString text, const QWidget* widget)
+// The formats, from the piece's start, are the input method's for its pending text: laid out
+// with the text, as QLineEdit lays them out, an underline runs under a highlighted segment too.
+QTextLine LayOut(QTextLayout& layout, QString text, const QWidget* widget,
+    const QList<QTextLayout::FormatRange>& formats = {})
 {
     for (QChar& c : text)
         if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     layout.setText(text);
     layout.setFont(widget->font());
+    layout.setFormats(formats);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -144,6 +150,11 @@ TLongLineEdit::TLongLineEdit(QWidget* parent)
     const auto changed = [this] { RestartCaret(); };
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         FRightToLeft = MayHoldRightToLeft(text);
+        // QLineEdit in NoEcho mode leaves the input method composing when the program sets
+        // its text: any change but one typed or committed drops what is pending, here and in
+        // the input method.
+        if (!FPreedit.isEmpty() && !FTyping)
+            DropPending();
         RestartCaret();
     });
     connect(this, &QLineEdit::cursorPositionChanged, this, changed);
@@ -296,7 +307,8 @@ TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
     const qreal needed = r.width() - left;
     qsizetype count = std::min(shown.size() - start, qsizetype(std::max<qreal>(needed, 0) / 4) + 16);
     for (;;) {
-        const QTextLine line = LayOut(layout, shown.mid(start, count), this);
+        const QTextLine line
+            = LayOut(layout, shown.mid(start, count), this, PreeditFormats(int(start), int(count)));
         if (line.naturalTextWidth() >= needed || start + count >= shown.size())
             return { int(start),
                 QPointF(r.left() + left, r.top() - (qRound(line.ascent()) - fontMetrics().ascent())) };
@@ -309,7 +321,7 @@ TLongLineEdit::TView TLongLineEdit::LayOutView(QTextLayout& layout) const
 TLongLineEdit::TView TLongLineEdit::LayOutWhole(
     QTextLayout& layout, const QString& shown, const QRect& r) const
 {
-    const QTextLine line = LayOut(layout, shown, this);
+    const QTextLine line = LayOut(layout, shown, this, PreeditFormats(0, int(shown.size())));
     const int cursorX = qRound(line.cursorToX(ShownCursor()));
     const int used = qRound(line.naturalTextWidth()) + 1;
     const int width = std::max(1, r.width());
@@ -326,6 +338,20 @@ TLongLineEdit::TView TLongLineEdit::LayOutWhole(
     FFirst = line.xToCursor(FScroll);
     FFirstX = 0;
     return { 0, QPointF(r.left() - FScroll, r.top() - (qRound(line.ascent()) - fontMetrics().ascent())) };
+}
+
+QList<QTextLayout::FormatRange> TLongLineEdit::PreeditFormats(int start, int count) const
+{
+    QList<QTextLayout::FormatRange> formats;
+    if (FPreedit.isEmpty())
+        return formats;
+    for (const QTextLayout::FormatRange& range : FPreeditFormats) {
+        const int from = std::max(cursorPosition() + range.start - start, 0);
+        const int to = std::min(cursorPosition() + range.start + range.length - start, count);
+        if (from < to)
+            formats.append({ from, to - from, range.format });
+    }
+    return formats;
 }
 
 int TLongLineEdit::ShownPositionAt(const QPoint& point) const
@@ -361,7 +387,24 @@ void TLongLineEdit::CommitPending()
     QInputMethodEvent commit;
     commit.setCommitString(FPreedit);
     inputMethodEvent(&commit);
+    // A method that commits what it had on a reset would commit it twice.
+    const QScopedValueRollback dropping(FDropping, true);
     QGuiApplication::inputMethod()->reset();
+}
+
+void TLongLineEdit::DropPending()
+{
+    FPreedit.clear();
+    FPreeditFormats.clear();
+    // In an editable combo box the combo has the keyboard and passes the input method's
+    // events on to the box.
+    const QObject* focus = QGuiApplication::focusObject();
+    const auto* combo = qobject_cast<const QComboBox*>(focus);
+    if (focus == this || (combo && combo->lineEdit() == this)) {
+        // A method that commits what it had on a reset would put it into the new text.
+        const QScopedValueRollback dropping(FDropping, true);
+        QGuiApplication::inputMethod()->reset();
+    }
 }
 
 QRect TLongLineEdit::CharacterRect(int position) const
@@ -400,6 +443,20 @@ QRect TLongLineEdit::CaretRectAt(int shown) const
         x, r.top(), std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this)), r.height());
 }
 
+// As QLineEdit tells an input method where its cursor is: a few pixels either side of the
+// caret and the laid-out line's full height and one more, so that a candidate window the
+// method puts below it clears the pending text's underline.
+QRect TLongLineEdit::InputMethodRect(int shown) const
+{
+    QTextLayout layout;
+    const TView view = LayOutView(layout);
+    const QTextLine line = layout.lineAt(0);
+    const int x = qRound(
+        view.Origin.x() + line.cursorToX(std::clamp(shown - view.Start, 0, int(layout.text().size()))));
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return QRect(x - 5, qRound(view.Origin.y()), width + 9, int(line.height()) + 1);
+}
+
 void TLongLineEdit::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -431,10 +488,6 @@ void TLongLineEdit::paintEvent(QPaintEvent*)
         add(start + (start > cursorPosition() ? shift : 0), stop + (stop >= cursorPosition() ? shift : 0),
             selected);
     }
-    // The pending text in the formats the input method gives it.
-    if (!FPreedit.isEmpty())
-        for (const QTextLayout::FormatRange& range : FPreeditFormats)
-            add(cursorPosition() + range.start, cursorPosition() + range.start + range.length, range.format);
     painter.setPen(colours.text().color());
     layout.draw(&painter, view.Origin, formats);
     if (FCaretOn && hasFocus() && !isReadOnly() && !(FCaretHidden && !FPreedit.isEmpty()))
@@ -448,6 +501,9 @@ void TLongLineEdit::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    // A key from the keyboard, which the input method has seen first, edits as typing does; one
+    // the program sends (a keypad button's) is the program's change.
+    const QScopedValueRollback typing(FTyping, event->spontaneous());
     if (NeedsNoLayout(event)) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -589,6 +645,11 @@ void TLongLineEdit::dropEvent(QDropEvent* event)
 
 void TLongLineEdit::inputMethodEvent(QInputMethodEvent* event)
 {
+    if (FDropping) {
+        event->accept();
+        return;
+    }
+    const QScopedValueRollback typing(FTyping, true);
     if (!isReadOnly()) {
         FPreedit = event->preeditString();
         FPreeditCursor = int(FPreedit.size());
@@ -618,14 +679,13 @@ QVariant TLongLineEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant ar
 {
     switch (query) {
     case Qt::ImCursorRectangle:
-        return QRectF(CaretRect());
-    case Qt::ImAnchorRectangle: {
-        // The other end of the selection, or the cursor.
-        const int anchor = !hasSelectedText()      ? cursorPosition()
-            : cursorPosition() == selectionStart() ? selectionEnd()
-                                                   : selectionStart();
-        return QRectF(CaretRectAt(anchor + (anchor > cursorPosition() ? int(FPreedit.size()) : 0)));
-    }
+        return QRectF(InputMethodRect(ShownCursor()));
+    case Qt::ImAnchorRectangle:
+        // The other end of the selection, or the cursor (in the pending text, if any).
+        if (!hasSelectedText())
+            return QRectF(InputMethodRect(ShownCursor()));
+        return QRectF(
+            InputMethodRect(cursorPosition() == selectionStart() ? selectionEnd() : selectionStart()));
     case Qt::ImCursorPosition:
         if (!argument.toPointF().isNull())
             return PositionAt(argument.toPointF().toPoint());
@@ -666,6 +726,12 @@ void TLongLineEdit::focusInEvent(QFocusEvent* event)
 
 void TLongLineEdit::focusOutEvent(QFocusEvent* event)
 {
+    // The application resets the input method when the keyboard moves on, but for a popup;
+    // what was pending here is gone from it.
+    if (event->reason() != Qt::PopupFocusReason) {
+        FPreedit.clear();
+        FPreeditFormats.clear();
+    }
     QLineEdit::focusOutEvent(event);
     FCaretTimer.stop();
     FCaretOn = false;

@@ -85,14 +85,20 @@ private:
     TView LayOutView(QTextLayout& layout) const;
     // The same for a text with characters written right to left, laid out whole.
     TView LayOutWhole(QTextLayout& layout, const QString& shown, const QRect& line) const;
+    // The input method's formats for the pending text, in a piece of the shown text.
+    QList<QTextLayout::FormatRange> PreeditFormats(int start, int count) const;
     int ShownToText(int shown) const;
     int ShownPositionAt(const QPoint& point) const;
     // Where in the pending text the point is, or -1 off it or with none pending.
     int PendingOffsetAt(const QPoint& point) const;
     // Ends the input method's composition with its text where it stands.
     void CommitPending();
+    // Drops the pending text, here and in the input method.
+    void DropPending();
     // The caret's rectangle at a shown position.
     QRect CaretRectAt(int shown) const;
+    // Where the cursor is at a shown position, as the input method is told.
+    QRect InputMethodRect(int shown) const;
     // Switches QLineEdit's echo mode, keeping the input method hints.
     void SetEcho(QLineEdit::EchoMode mode);
     void SelectTo(int position);
@@ -106,6 +112,8 @@ private:
     mutable int FScroll = 0;
     Qt::InputMethodHints FHints;
     bool FSwitching = false; // in SetEcho
+    bool FTyping = false; // in a key from the keyboard or an input method's event
+    bool FDropping = false; // while the box resets the input method itself
     bool FRightToLeft = false; // the text may hold characters written right to left
     QString FPreedit;
     int FPreeditCursor = 0;

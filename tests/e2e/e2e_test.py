@@ -857,68 +857,6 @@ class Failure(Case):
         self.assertIsNone(self.program.read("vexa_calc.hst"))
 
 
-class InputMethod(Case):
-    """The expression box under IBus with its Chinese engine: the pending text is drawn where
-    the caret was, a space commits it there, and a click beside it commits it where it stands
-    before the caret moves."""
-
-    def setUp(self):
-        address = "unix:path=" + tempfile.mktemp(prefix="ibus-", dir=DESKTOP.root)
-        env = dict(DESKTOP.env, IBUS_ADDRESS=address)
-        daemon = DESKTOP.spawn(["ibus-daemon", "--panel=disable", "--xim=false", "--address=" + address],
-                               env=env)
-        self.addCleanup(lambda: (os.killpg(daemon.pid, 15), daemon.wait(timeout=10)))
-
-        def ibus(*args):
-            out = subprocess.run(["ibus", *args], env=env, capture_output=True, timeout=20)
-            return out.stdout.decode(errors="replace")
-        engines = wait_for("IBus to list its engines", lambda: ibus("list-engine"))
-        if "libpinyin" not in engines:
-            self.skipTest("no IBus Chinese engine (ibus-libpinyin)")
-        # The call may time out while the engine starts; what counts is the engine chosen.
-        ibus("engine", "libpinyin")
-        wait_for("the Chinese engine chosen", lambda: ibus("engine").strip() == "libpinyin")
-        # The toolkit finds the daemon by the address file it writes in its configuration.
-        self.environment = {"QT_IM_MODULE": "ibus", "IBUS_ADDRESS": address,
-                            "XDG_CONFIG_HOME": DESKTOP.env["XDG_CONFIG_HOME"]}
-        super().setUp()
-
-    def start_composing(self):
-        """Types "zhong" with the caret after "12+" of "12+34"; the pending text once drawn."""
-        self.assertTrue(self.expression.queryEditableText().setTextContents("12+34"))
-        self.wait_expression("12+34")
-        self.person.click(self.expression)
-        self.person.key("End", "Left", "Left")
-        edit = self.expression.queryText()
-        wait_for("the caret after 12+", lambda: edit.caretOffset == 3)
-        x, y, _, h = edit.getCharacterExtents(3, self.person.atspi.DESKTOP_COORDS)
-
-        def right_of_caret():
-            return DESKTOP.x(["import", "-window", "root", "-crop", "40x%d+%d+%d" % (h, x + 2, y), "rgb:-"])
-        before = right_of_caret()
-        self.person.type("zhong")
-        wait_for("the pending text drawn after 12+", lambda: right_of_caret() != before)
-        # It is not the box's text until committed.
-        self.assertEqual(self.person.text(self.expression), "12+34")
-        return edit
-
-    def test_pending_text_drawn_at_the_caret_and_committed_there(self):
-        self.start_composing()
-        self.shot("input-method-chinese-pending")
-        self.person.key("space")
-        self.wait_expression("12+\u4e2d34")
-        wait_for("the result of the committed text",
-                 lambda: self.person.text(self.result_boxes[0]) == "Undefinite function or parameter")
-
-    def test_a_click_beside_the_pending_text_commits_it_where_it_stands(self):
-        edit = self.start_composing()
-        x, y, _, h = edit.getCharacterExtents(0, self.person.atspi.DESKTOP_COORDS)
-        self.person.click_at(x + 1, y + h // 2)
-        wait_for("the pending text committed after 12+",
-                 lambda: re.fullmatch("12\\+[^a-z]+34", self.person.text(self.expression)))
-        wait_for("the caret where clicked", lambda: edit.caretOffset == 0)
-
-
 def history_bytes(entries):
     return "".join(entry + "\r\n" for entry in entries).encode()
 

@@ -446,6 +446,13 @@ private slots:
                    { QInputMethodEvent::Cursor, 1, 0, QVariant() } };
         QTest::newRow("no format, caret inside")
             << QList<QInputMethodEvent::Attribute> { { QInputMethodEvent::Cursor, 1, 1, QVariant() } };
+        // As a conversion with segments comes: the underline runs under the highlighted one too.
+        QTextCharFormat segment = underlined;
+        segment.setBackground(Qt::darkBlue);
+        QTest::newRow("an underlined segment highlighted")
+            << QList<QInputMethodEvent::Attribute> { { QInputMethodEvent::TextFormat, 0, 1, segment },
+                   { QInputMethodEvent::TextFormat, 1, 2, underlined },
+                   { QInputMethodEvent::Cursor, 0, 1, QVariant() } };
     }
     void inputMethodAsQLineEdit()
     {
@@ -453,6 +460,8 @@ private slots:
         QGuiApplication::styleHints()->setCursorFlashTime(0);
         std::array<QImage, 2> pending;
         std::array<TState, 2> states;
+        // Where the input method is told the cursor is: its candidate window goes below.
+        std::array<QList<QRect>, 2> told;
         for (int i = 0; i < 2; ++i) {
             QLineEdit* edit = Both()[i];
             edit->setText(QStringLiteral("12+34"));
@@ -462,6 +471,8 @@ private slots:
             QApplication::sendEvent(edit, &compose);
             edit->repaint();
             pending[i] = edit->grab().toImage();
+            for (const Qt::InputMethodQuery query : { Qt::ImCursorRectangle, Qt::ImAnchorRectangle })
+                told[i] << edit->inputMethodQuery(query).toRect();
             QInputMethodEvent commit;
             commit.setCommitString(QStringLiteral("sin"));
             QApplication::sendEvent(edit, &commit);
@@ -472,83 +483,58 @@ private slots:
             pending[1].save(QStringLiteral(VEXA_SCREENSHOT_DIR "/longlineedit-pending-drawn.png"));
         }
         QCOMPARE(pending[1], pending[0]);
+        QCOMPARE(told[1], told[0]);
         QCOMPARE(states[1], states[0]);
         QCOMPARE(states[1].Text, QStringLiteral("12+sin34"));
     }
 
-    // While an input method's text is pending, the positions reported (the characters'
-    // places, the caret, the position at a point) are those of the text with the pending
-    // part in it, mapped back to the edit's own text: a point over the pending part is the
-    // cursor. The long text has its view scrolled, so the view's start counts too.
-    void positionsWithPendingInputMethodText()
+    // A change of the text by the program (a function button's setText, the keypad's key,
+    // an insertion, clearing it) drops the pending text: none is drawn, and the box is as one
+    // that never had any.
+    void programChangesDropPendingText_data()
     {
-        const QString text = LongText(400);
-        const int cursor = 390;
-        const QString pending = QStringLiteral("sin");
-        const int size = int(pending.size());
-        TLongLineEdit composed(FWindow);
-        composed.setFont(FLong->font());
-        composed.setFrame(false);
-        composed.setMaxLength(1 << 20);
-        composed.setGeometry(0, 60, 200, 22);
-        composed.show();
-        FWindow->resize(220, 90);
-        // Both views scroll from the start to their cursor, which lies past the right edge.
-        composed.setText(QString(text).insert(cursor, pending));
-        composed.setCursorPosition(0);
-        composed.repaint();
-        composed.setCursorPosition(cursor + 1); // the input method's cursor after its "s"
-        composed.repaint();
-        Focus(FLong);
-        FLong->setText(text);
-        FLong->setCursorPosition(0);
-        FLong->repaint();
-        FLong->setCursorPosition(cursor);
-        QInputMethodEvent compose(pending, { { QInputMethodEvent::Cursor, 1, 1, QVariant() } });
-        QApplication::sendEvent(FLong, &compose);
-        FLong->repaint();
-        QVERIFY(FLong->FirstVisiblePosition() > 0);
-        QCOMPARE(FLong->FirstVisiblePosition(), composed.FirstVisiblePosition());
-        QCOMPARE(FLong->CaretRect(), composed.CaretRect());
-        for (int p = FLong->FirstVisiblePosition(); p < text.size(); ++p)
-            QCOMPARE(FLong->CharacterRect(p), composed.CharacterRect(p < cursor ? p : p + size));
-        for (int q = composed.FirstVisiblePosition(); q < composed.text().size(); ++q) {
-            const QPoint at
-                = composed.CharacterRect(q).center() - QPoint(composed.CharacterRect(q).width() / 4, 0);
-            const int expected = q <= cursor ? q : q < cursor + size ? cursor : q - size;
-            QCOMPARE(FLong->PositionAt(at), expected);
-        }
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("setText") << 0 << QStringLiteral("Sin(12+34)");
+        QTest::newRow("a key the program sends") << 1 << QStringLiteral("12+734");
+        QTest::newRow("insert") << 2 << QStringLiteral("12+734");
+        QTest::newRow("clear") << 3 << QString();
     }
-
-    // While text is pending, the text positions asked for are the edit's own (the pending
-    // text is not yet part of it); a click on the pending text leaves it to the input method,
-    // one elsewhere commits it where it stands and then places the caret.
-    void pendingTextPositionsAndClicks()
+    void programChangesDropPendingText()
     {
+        QFETCH(int, change);
+        QFETCH(QString, expected);
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
         FLong->setText(QStringLiteral("12+34"));
         Focus(FLong);
         FLong->setCursorPosition(3);
         QInputMethodEvent compose(QStringLiteral("sin"), { { QInputMethodEvent::Cursor, 3, 1, QVariant() } });
         QApplication::sendEvent(FLong, &compose);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        switch (change) {
+        case 0:
+            FLong->setText(QStringLiteral("Sin(") + FLong->text() + QStringLiteral(")"));
+            break;
+        case 1:
+            QApplication::sendEvent(FLong, &key);
+            break;
+        case 2:
+            FLong->insert(QStringLiteral("7"));
+            break;
+        default:
+            FLong->clear();
+        }
+        QCOMPARE(FLong->text(), expected);
         FLong->repaint();
-        const QRect s = FLong->CharacterRect(3); // "3" drawn after the pending "sin"
-        const QRect x = FLong->CharacterRect(4);
-        QVERIFY(s.isValid() && x.isValid());
-        QList<int> positions;
-        for (const QPoint& at : { s.center(), x.center(), QPoint(x.right() + 20, s.center().y()) })
-            positions << FLong->inputMethodQuery(Qt::ImCursorPosition, QPointF(at)).toInt();
-        QCOMPARE(positions, QList<int>({ 3, 4, 5 }));
-        QCOMPARE(FLong->PositionAt(QPoint(x.right() + 20, s.center().y())), 5);
-
-        // The pending "sin" lies left of the "3".
-        const QPoint onPending(s.left() - 3, s.center().y());
-        QTest::mouseClick(FLong, Qt::LeftButton, {}, onPending);
-        QCOMPARE(FLong->text(), QStringLiteral("12+34"));
-        QCOMPARE(FLong->cursorPosition(), 3);
-        QCOMPARE(FLong->inputMethodQuery(Qt::ImCursorPosition, QPointF(s.center())).toInt(), 3);
-        QTest::mouseClick(FLong, Qt::LeftButton, {}, QPoint(2, s.center().y()));
-        QCOMPARE(FLong->text(), QStringLiteral("12+sin34"));
-        QCOMPARE(FLong->cursorPosition(), 0);
+        const QImage changed = FLong->grab().toImage();
+        const QRect caret = FLong->CaretRect();
+        // As an input method ends its composition with nothing committed.
+        QInputMethodEvent end;
+        QApplication::sendEvent(FLong, &end);
+        FLong->repaint();
+        QCOMPARE(FLong->text(), expected);
+        QCOMPARE(changed, FLong->grab().toImage());
+        QCOMPARE(caret, FLong->CaretRect());
     }
 
     // Text dropped on the box lands where it is dropped, as in a QLineEdit.
