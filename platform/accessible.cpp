@@ -570,8 +570,3 @@ void TAnnouncer::Announce(const QString& text)
     FNote->lower();
     FNote->show();
 }
-
-QString TAnnouncer::LastAnnounced() const
-{
-    return FNote->accessibleName();
-}

@@ -60,14 +60,12 @@ void InstallAccessibleInterfaces();
 
 // Says a short text through assistive technology without moving the focus: a notification
 // under the window's other controls, too small to see, that screen readers speak when it
-// appears. Qt 6.4 has no announcement event, and the text of a changed description or
-// name reaches Orca as an object path.
+// appears. Qt 6.4 has no announcement event, and in place of a changed description's text
+// it sends Orca an object path.
 class TAnnouncer {
 public:
     explicit TAnnouncer(QWidget* window);
     void Announce(const QString& text);
-    // The last text said, empty before the first.
-    QString LastAnnounced() const;
 
 private:
     QWidget* FNote;

@@ -26,8 +26,7 @@ def spoken_roles():
     desktop's C locale has it). Orca 43 says "push button", later releases "button"."""
     return {atspi.ROLE_PUSH_BUTTON: "button", atspi.ROLE_COMBO_BOX: "combo box",
             atspi.ROLE_RADIO_BUTTON: "radio button", atspi.ROLE_TOGGLE_BUTTON: "toggle button",
-            atspi.ROLE_CHECK_BOX: "check box", atspi.ROLE_LIST: "list",
-            atspi.ROLE_MENU_ITEM: "", atspi.ROLE_LIST_ITEM: ""}
+            atspi.ROLE_CHECK_BOX: "check box"}
 
 
 def setUpModule():
@@ -135,7 +134,7 @@ class Results(Case):
 
     def test_result_once_the_typing_pauses_and_on_ctrl_r(self):
         self.person.type("2+3*4")
-        said = self.hear("14")
+        self.hear("14")
         said = READER.quiet()
         # Said once, and none of the results on the way (2, 5).
         self.assertEqual(len(lines_with(said, "14")), 1, said)
@@ -158,7 +157,7 @@ class Results(Case):
     def test_a_new_format_says_its_value_with_its_name_once(self):
         self.person.type("255")
         self.hear("255")
-        # Past the two buttons of the top row and the 25 function buttons.
+        # Past the take-the-result button and the 25 function buttons.
         self.press(*["Tab"] * 27)
         said = self.hear("selected radio button")
         self.assertEqual(len(lines_with(said, "Result format")), 1, said)

@@ -5,6 +5,7 @@ import os
 import re
 import signal
 import subprocess
+import sys
 import threading
 import time
 import tty
@@ -120,25 +121,26 @@ class ScreenReader:
         self.heard = len(self.all_spoken())
 
     def stop(self):
-        """Ends Orca and waits until it has gone."""
+        """Ends Orca and waits until it has gone: killed if it has not ended soon after it
+        was asked to. Orca and the process that started its namespace share a process group,
+        and the namespace ends with Orca."""
         if self.orca is None:
             return
-        # Orca and the process that started its namespace share a process group.
         self.desktop.procs.remove(self.orca)
-        try:
-            os.killpg(self.orca.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-        self.orca.wait()
-        os.close(self.slave)
-        # Orca has gone when its end of the terminal closes.
-        self.copier.join(timeout=5)
-        if self.copier.is_alive():
+        for sig in (signal.SIGTERM, signal.SIGKILL):
             try:
-                os.killpg(self.orca.pid, signal.SIGKILL)
+                os.killpg(self.orca.pid, sig)
             except ProcessLookupError:
                 pass
-            self.copier.join()
+            try:
+                self.orca.wait(timeout=3)
+                break
+            except subprocess.TimeoutExpired:
+                sys.stderr.write("Orca had not ended 3 s after signal %d\n" % sig)
+        self.orca.wait()
+        os.close(self.slave)
+        # Everything that held its end of the terminal has gone with the namespace.
+        self.copier.join(timeout=5)
         self.orca = None
 
     def all_spoken(self):
