@@ -245,7 +245,7 @@ void THelpViewer::ShowTopic(const QString& fileName, const QString& text, int co
         FillTopics();
     show();
     raise();
-    activateWindow();
+    Application::ActivateWindow(this);
 }
 
 void THelpViewer::GoToContext(int context)
