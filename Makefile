@@ -129,10 +129,11 @@ mutate-deps: test-deps
 ci-deps:
 	$(call apt_install,$(CI_PACKAGES))
 
-# CMake runs every time, cheap on a configured tree: tools installed since the last run are
-# found (a tool not found is looked for again) and CMAKE_FLAGS always counts. make test asks
-# for the end-to-end suites it has just installed the tools of, so a suite that still cannot
-# be registered stops the configure with what it misses instead of leaving it out.
+# CMake runs every time (here and for bench and fuzz), cheap on a configured tree: tools
+# installed since the last run are found (a tool not found is looked for again) and CMAKE_FLAGS
+# always counts. make test asks for the end-to-end suites it has just installed the tools of,
+# so a suite that still cannot be registered stops the configure with what it misses instead
+# of leaving it out.
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 configure: deps
 	$(CONFIGURE) -DVEXA_REQUIRE_E2E=OFF $(CMAKE_FLAGS)
@@ -147,12 +148,12 @@ test: test-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: bench-deps
-	@[ -f $(BUILD)-bench/CMakeCache.txt ] || cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DVEXA_BENCH=ON -DBUILD_TESTING=OFF
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DVEXA_BENCH=ON -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	bench/run.sh $(BUILD)-bench
 
 fuzz: fuzz-deps
-	@[ -f $(BUILD)-fuzz/CMakeCache.txt ] || CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DVEXA_FUZZ=ON -DVEXA_GUI=OFF -DBUILD_TESTING=OFF
+	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DVEXA_FUZZ=ON -DVEXA_GUI=OFF -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -20,7 +21,7 @@ void DefaultMessageBox(TMessageKind kind, const QString& caption, const QString&
     // The window that had the keyboard gets it back: a window manager that does not hand it
     // on when the box closes (or none) would leave the keys typed next to nobody.
     if (owner && owner->isVisible())
-        owner->activateWindow();
+        Application::ActivateWindow(owner);
 }
 
 TMessageBoxHook& Hook()
@@ -53,6 +54,14 @@ QWidget* OwnerWindow()
         if (widget->isVisible() && widget->windowType() == Qt::Window)
             return widget;
     return nullptr;
+}
+
+void ActivateWindow(QWidget* window)
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus && !focus->handle())
+        return;
+    window->activateWindow();
 }
 
 void SetMessageBoxHook(TMessageBoxHook hook)

@@ -29,6 +29,13 @@ bool CompositorPlacesWindows();
 // window, else the first shown top-level window.
 QWidget* OwnerWindow();
 
+// Asks for the keyboard for the window, as QWidget::activateWindow does, unless the window
+// that has it has lost its native window: a dialog just hidden on Wayland, before the
+// compositor has said it left. Qt's request starts from that native window (Qt 6.4 reads
+// it without a check and crashes); the compositor, taking the dialog away, hands the
+// keyboard on itself.
+void ActivateWindow(QWidget* window);
+
 void SetMessageBoxHook(TMessageBoxHook hook);
 void ResetMessageBoxHook();
 

@@ -337,7 +337,7 @@ void THelpViewer::ShowTopic(const QString& fileName, const QString& text, int co
     Browser->setFocus(Qt::OtherFocusReason);
     show();
     raise();
-    activateWindow();
+    Application::ActivateWindow(this);
 }
 
 void THelpViewer::GoToContext(int context)

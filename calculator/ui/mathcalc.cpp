@@ -249,7 +249,7 @@ const TSecondaryWindows& TMathCalcDlg::SecondaryWindows()
 
 void TMathCalcDlg::FocusExpression()
 {
-    activateWindow();
+    Application::ActivateWindow(this);
     FormulaEdit1->setFocus();
 }
 
@@ -278,7 +278,7 @@ void TMathCalcDlg::ShowSecondary(QWidget* window)
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
-    window->activateWindow();
+    Application::ActivateWindow(window);
 }
 
 void TMathCalcDlg::CalendarBtnClick()

@@ -39,6 +39,16 @@ std::vector<std::string> EvalCommand(const std::vector<std::string>& args)
     return command;
 }
 
+// The words as the null-terminated array that exec takes; the words must outlive it.
+std::vector<char*> ExecArray(std::vector<std::string>& words)
+{
+    std::vector<char*> array;
+    for (auto& word : words)
+        array.push_back(word.data());
+    array.push_back(nullptr);
+    return array;
+}
+
 // Runs the built vexa_eval with the arguments, the text on its standard input and only
 // the given environment, in a scratch directory of its own. prepare runs in the child
 // just before the program starts, to put other files in place of the standard streams.
@@ -48,14 +58,9 @@ TRun RunEval(const std::vector<std::string>& args, const std::string& input = ""
     const TTempDir dir;
     WriteBytes(dir / "in", input);
     std::vector<std::string> command = EvalCommand(args);
-    std::vector<char*> argv;
-    for (auto& word : command)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const auto& e : environment)
-        envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
+    std::vector<std::string> variables = environment;
+    const std::vector<char*> argv = ExecArray(command);
+    const std::vector<char*> envp = ExecArray(variables);
 
     const pid_t child = fork();
     if (child == 0) {
@@ -257,10 +262,7 @@ TEST(VexaEval, EachAnswerGoesOutBeforeTheNextLineIsRead)
     // A write to a program the alarm ended fails instead of ending the test.
     const auto oldSigpipe = std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> command = EvalCommand({});
-    std::vector<char*> argv;
-    for (auto& word : command)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = ExecArray(command);
     const pid_t child = fork();
     if (child == 0) {
         alarm(20);

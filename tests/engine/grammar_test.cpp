@@ -110,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, GrammarTest,
         TOutcomeRow { "ProductJustTooLarge", "1.5E19*1E19", Error(peOverflow) },
         // ln x + ln y comes out exactly ln C here: the limit itself is already too large.
         TOutcomeRow { "ProductAtTheLimit", "15000007532754239488*6666663312110911488", Error(peOverflow) },
+        // ... and here one unit (2^-57) under it, which still counts as in range.
+        TOutcomeRow { "ProductJustUnderTheLimit", "13868747187338346496*7210456615093272576",
+            "99999999900028160437767036032419627008" },
         // Each product and quotient is rounded to Real48 before the next step: the exact
         // 3 * (1/3) is 1 - 2^-41 and the extended 1/3 has 24 bits more than the Real48 one.
         TOutcomeRow { "ProductRoundedBeforeTheNextStep", "1/3*3-1", "0" },

@@ -113,11 +113,12 @@ class Session:
                 r"xserver listening on display (:\d+)", self.weston_log()))
             self.env["DISPLAY"] = number.group(1)
         self.output = wait_for("weston's window", self._output_window)
-        # The Xvfb's focus goes to weston's window before any program starts. Left to follow
-        # the pointer, it moved at the suite's first focus call, and weston, which drops the
-        # keyboard focus when its window loses the X focus and restores it when the focus
-        # comes back, could lose a window activated in between for good: the window's toolkit
-        # still took itself for active, but no key reached it, and no click brought them back.
+        # The Xvfb's focus goes to weston's window before any program starts, and stays there:
+        # the Xvfb has no window manager to move it. Left to follow the pointer, it would move
+        # with the first click or focus call, and weston, which drops the keyboard focus when
+        # its window loses the X focus and restores it when the focus comes back, could lose a
+        # window activated in between for good: the window's toolkit still took itself for
+        # active, but no key reached it, and no click brought them back.
         self.xdotool("windowfocus", "--sync", self.output)
 
     def _start_xvfb(self):

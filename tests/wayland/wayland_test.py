@@ -20,7 +20,7 @@ import kwin  # noqa: E402
 import mutter  # noqa: E402
 import sway  # noqa: E402
 from compositor import Desktop, Program, Session  # noqa: E402
-from harness import DEADLINE, Timeout, atspi, settings_file, wait_for  # noqa: E402
+from harness import atspi, settings_file, wait_for  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
 
 BIN_DIR = None
@@ -132,30 +132,12 @@ class Case(unittest.TestCase):
     def press(self, name, role=None):
         self.person.press(self.control(name, role or atspi.ROLE_PUSH_BUTTON))
 
-    def has_keyboard(self, title, done=lambda: False):
-        """Waits until the compositor has given the keyboard to the window (keys sent before
-        that go to whichever window had it), or until done() holds. weston does not always
-        give it to a new window on a loaded machine; a person then clicks into the window,
-        and so does this, at the top left of its blue background found on a screenshot."""
+    def has_keyboard(self, title):
+        """Waits until the compositor has given the keyboard to the window: keys sent before
+        that go to whichever window had it."""
         active = self.person.atspi.STATE_ACTIVE
-
-        def ready():
-            return done() or any(w.getState().contains(active) for w in self.person.windows(title))
-        try:
-            wait_for("%r to have the keyboard" % title, ready, deadline=DEADLINE / 5)
-        except Timeout:
-            if title != MAIN_NAME:
-                raise
-
-            def clicked():
-                # Clicked again while it has not come: a click can land while weston is still
-                # tidying up after the last program, which then takes the keyboard away.
-                if ready():
-                    return True
-                self.click_main_window()
-                return False
-            wait_for("%r to have the keyboard after a click" % title, clicked, interval=1)
-        self.session.xdotool("windowfocus", "--sync", self.session.output)
+        wait_for("%r to have the keyboard" % title, lambda: any(
+            w.getState().contains(active) for w in self.person.windows(title)))
 
     def blue_box(self):
         """The top left corner of the pure blue of the gradient's first band on the screen
@@ -169,12 +151,6 @@ class Case(unittest.TestCase):
         if not found or found.group(1, 2) == ("1", "1"):
             return None
         return int(found.group(3)), int(found.group(4))
-
-    def click_main_window(self):
-        x, y = wait_for("the main window on the screen", self.blue_box)
-        # One call, the move before the click; no --sync: xdotool then waits for the pointer
-        # to move, forever where it already stands there from the click before.
-        self.session.xdotool("mousemove", x + 4, y + 4, "click", "1")
 
     def stop_program(self):
         """Ends the program and waits until weston has taken its window off the screen, so
