@@ -59,7 +59,9 @@ int NegativePattern(char csPrecedes, char sepBySpace, char signPosition)
         { 1, 9, 6, 13 },
         { 2, 12, 7, 10 },
     };
-    const int row = signPosition >= 0 && signPosition <= 4 ? signPosition : 1;
+    // The C library's "unspecified" is CHAR_MAX, whether char is signed or not.
+    const int position = static_cast<unsigned char>(signPosition);
+    const int row = position <= 4 ? position : 1;
     const int column = (csPrecedes == 0 ? 2 : 0) + (space ? 1 : 0);
     return Patterns[row][column];
 }
