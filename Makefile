@@ -172,6 +172,9 @@ test-windows:
 	@[ -f $(BUILD)-windows/CMakeCache.txt ] || cmake -S . -B $(BUILD)-windows -DCMAKE_TOOLCHAIN_FILE=cmake/MinGWToolchain.cmake \
 	  -DVEXA_GUI=OFF -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD)-windows -j $(JOBS)
+	@# The prefix is made once before the tests: programs started side by side on a prefix
+	@# that does not exist yet race to create it, and one loses its server.
+	WINEPREFIX=$(abspath $(BUILD)-windows)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= DISPLAY= wineboot --init
 	ctest --test-dir $(BUILD)-windows --output-on-failure -j $(JOBS)
 
 # Each mutant of mutate/mutants.txt in turn, in a scratch copy under $(BUILD)-mutate/.
