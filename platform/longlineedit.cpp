@@ -383,7 +383,7 @@ void TLongLineEdit::CommitPending()
     // the text instead, the box commits what it showed: Qt 6.8's IBus client drops it
     // for an engine whose text is cleared when the keyboard leaves the box (the Japanese
     // and Chinese engines' default), and a stock QLineEdit then loses it. A click beside
-    // the text is no such move: what the user typed stays, whichever toolkit runs.
+    // the text is no such move: what the user typed stays, under every version of Qt.
     const QString pending = FPreedit;
     const QString before = text();
     QGuiApplication::inputMethod()->commit();

@@ -75,6 +75,17 @@ class Probe:
         told = self.said(edit, "preedit")
         return told[-1]["preedit"] if told else ""
 
+    def taken(self, edit):
+        """The edit's text and caret once the input method's last event left nothing pending
+        and what it committed, if anything, is in the edit; None before."""
+        told = self.said(edit)
+        events = [i for i, t in enumerate(told) if "preedit" in t]
+        if not events or told[events[-1]]["preedit"]:
+            return None
+        if told[events[-1]]["commit"] and not any("text" in t for t in told[events[-1] + 1:]):
+            return None
+        return self.state(edit)
+
     def rect(self, widget):
         w = self.where[widget]
         return w["x"], w["y"], w["width"], w["height"]
@@ -164,17 +175,6 @@ class SideBySide(unittest.TestCase):
             wait_for("the engine to have all of %s" % keys, lambda: self.method.auxiliary() == self.auxiliary)
         wait_for("%r pending in the %s edit" % (pending, edit), lambda: probe.pending(edit) == pending)
 
-    def taken(self, probe, edit):
-        """The edit's text and caret once the input method's last event left nothing pending
-        and what it committed, if anything, is in the edit; None before."""
-        told = probe.said(edit)
-        events = [i for i, t in enumerate(told) if "preedit" in t]
-        if not events or told[events[-1]]["preedit"]:
-            return None
-        if told[events[-1]]["commit"] and not any("text" in t for t in told[events[-1] + 1:]):
-            return None
-        return probe.state(edit)
-
     def test_a_click_beside_the_pending_text_commits_it_where_it_stands(self):
         probe = self.probe("123456")
         committed = "123456" + self.word[2]
@@ -205,7 +205,7 @@ class SideBySide(unittest.TestCase):
             probe.click(edit, 12)  # on the first pending character
             # What the input method does with it: IBus and Fcitx 5 commit the pending text, or
             # drop it where the engine has it cleared on a move of the keyboard.
-            ends[edit] = wait_for("the pending text in the %s edit taken" % edit, lambda: self.taken(probe, edit))
+            ends[edit] = wait_for("the pending text in the %s edit taken" % edit, lambda: probe.taken(edit))
         self.assertEqual(ends["box"], ends["stock"])
 
     def test_a_function_button_drops_the_pending_text(self):
