@@ -379,13 +379,18 @@ void TLongLineEdit::CommitPending()
 {
     if (FPreedit.isEmpty())
         return;
-    // The input method commits its own text, if it can at once; otherwise the box commits
-    // what it shows and the input method forgets it.
+    // The input method commits its own text where it can at once. Where it cannot, or drops
+    // the text instead, the box commits what it showed: Qt 6.8's IBus client drops it
+    // for an engine whose text is cleared when the keyboard leaves the box (the Japanese
+    // and Chinese engines' default), and a stock QLineEdit then loses it. A click beside
+    // the text is no such move: what the user typed stays, under every version of Qt.
+    const QString pending = FPreedit;
+    const QString before = text();
     QGuiApplication::inputMethod()->commit();
-    if (FPreedit.isEmpty())
+    if (FPreedit.isEmpty() && text() != before)
         return;
     QInputMethodEvent commit;
-    commit.setCommitString(FPreedit);
+    commit.setCommitString(pending);
     inputMethodEvent(&commit);
     // A method that commits what it had on a reset would commit it twice.
     const QScopedValueRollback dropping(FDropping, true);

@@ -75,6 +75,17 @@ class Probe:
         told = self.said(edit, "preedit")
         return told[-1]["preedit"] if told else ""
 
+    def taken(self, edit):
+        """The edit's text and caret once the input method's last event left nothing pending
+        and what it committed, if anything, is in the edit; None before."""
+        told = self.said(edit)
+        events = [i for i, t in enumerate(told) if "preedit" in t]
+        if not events or told[events[-1]]["preedit"]:
+            return None
+        if told[events[-1]]["commit"] and not any("text" in t for t in told[events[-1] + 1:]):
+            return None
+        return self.state(edit)
+
     def rect(self, widget):
         w = self.where[widget]
         return w["x"], w["y"], w["width"], w["height"]
@@ -172,12 +183,18 @@ class SideBySide(unittest.TestCase):
                 self.focus(probe, edit)
                 self.compose(probe, edit)
                 probe.click(edit, 3)  # left of the 1
+                # The box commits on every release. Qt 6.8's IBus client drops the text, as on
+                # a move of the keyboard, where the engine has it cleared then (the default of
+                # both engines): the stock edit is no reference there.
+                ends = [(committed, 0)] if edit == "box" else [(committed, 0), ("123456", 0)]
                 seen = []
                 try:
                     wait_for("the pending text committed where it was, the caret at the click",
-                             lambda: seen.append(probe.state(edit)) or seen[-1] == (committed, 0))
+                             lambda: seen.append(probe.state(edit)) or seen[-1] in ends)
                 except AssertionError:
                     self.fail("the %s edit holds %r, not %r" % (edit, seen[-1], (committed, 0)))
+                if seen[-1] != (committed, 0):
+                    self.skipTest("the toolkit's stock edit drops the pending text on a click beside it here")
 
     def test_a_click_on_the_pending_text_is_the_input_methods(self):
         probe = self.probe()
@@ -186,9 +203,9 @@ class SideBySide(unittest.TestCase):
             self.focus(probe, edit)
             self.compose(probe, edit)
             probe.click(edit, 12)  # on the first pending character
-            # What the input method does with it: IBus and Fcitx 5 commit the pending text.
-            ends[edit] = wait_for("the pending text in the %s edit taken" % edit, lambda: not probe.pending(edit)
-                                  and probe.state(edit)[0] and probe.state(edit))
+            # What the input method does with it: IBus and Fcitx 5 commit the pending text, or
+            # drop it where the engine has it cleared on a move of the keyboard.
+            ends[edit] = wait_for("the pending text in the %s edit taken" % edit, lambda: probe.taken(edit))
         self.assertEqual(ends["box"], ends["stock"])
 
     def test_a_function_button_drops_the_pending_text(self):
