@@ -388,7 +388,7 @@ QTEST_MAIN(THelpViewerTest)
 void THelpViewerTest::ReadByKeysAsADocument()
 {
     ShowFixture(20);
-    QApplication::setActiveWindow(Viewer());
+    Viewer()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Viewer()));
     QTextBrowser* browser = Browser();
     QCOMPARE(QApplication::focusWidget(), browser);
@@ -425,7 +425,7 @@ void THelpViewerTest::ReadByKeysAsADocument()
     delete Viewer();
 
     ShowFixture(15);
-    QApplication::setActiveWindow(Viewer());
+    Viewer()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Viewer()));
     browser = Browser();
     QTest::keyClick(browser, Qt::Key_Tab);

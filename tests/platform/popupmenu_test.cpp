@@ -112,11 +112,11 @@ private slots:
         PopUpMenu(menu, QPoint(40, 30), true);
         QMenu* window = Window(owner);
         QVERIFY(window);
-        QApplication::setActiveWindow(window);
+        window->activateWindow();
         QTRY_VERIFY(window->isActiveWindow());
         QWidget other;
         other.show();
-        QApplication::setActiveWindow(&other);
+        other.activateWindow();
         QTRY_VERIFY(!Window(owner));
     }
 

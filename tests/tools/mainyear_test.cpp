@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, error);
         Make(today);
         FForm->show();
-        QApplication::setActiveWindow(FForm.get());
+        FForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
         Grid(month)->setFocus();
         for (const int key : keys)
