@@ -128,7 +128,10 @@ protected:
     // Tab selects the next link, Shift+Tab the one before, and past the last (or the first)
     // the focus goes on to the next control: Qt's own search starts again at the other end,
     // so Tab never left the text. An anchor that only names a place is passed over.
-    // Qt tells assistive technology nothing of the link selected, so it is told here.
+    // Qt tells assistive technology nothing of the link selected, so it is told here, as the
+    // caret's move, with which a screen reader reads the selection the caret now ends. Not as
+    // a change of selection: Orca 48 reads that only after keys it knows to select text, and
+    // one it takes in after the next Tab leaves that Tab's link nothing new to read.
     bool focusNextPrevChild(bool next) override
     {
         if (!hasFocus())
@@ -145,9 +148,8 @@ protected:
                 break;
         }
         if (QAccessible::isActive()) {
-            QAccessibleTextSelectionEvent selection(
-                this, textCursor().selectionStart(), textCursor().selectionEnd());
-            QAccessible::updateAccessibility(&selection);
+            QAccessibleTextCursorEvent caret(this, textCursor().position());
+            QAccessible::updateAccessibility(&caret);
         }
         return true;
     }
