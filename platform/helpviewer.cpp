@@ -128,7 +128,11 @@ protected:
     // Tab selects the next link, Shift+Tab the one before, and past the last (or the first)
     // the focus goes on to the next control: Qt's own search starts again at the other end,
     // so Tab never left the text. An anchor that only names a place is passed over.
-    // Qt tells assistive technology nothing of the link selected, so it is told here.
+    // Qt tells assistive technology nothing of the link selected, so it is told here, as a
+    // move of the caret, on which a screen reader reads what the selection has become. Not as
+    // a change of the selection: Orca 48 skips that after a key it does not know to select
+    // text, yet keeps the selection as it stands by then, so after a quick second Tab it found
+    // nothing new to read at the caret's move.
     bool focusNextPrevChild(bool next) override
     {
         if (!hasFocus())
@@ -145,9 +149,8 @@ protected:
                 break;
         }
         if (QAccessible::isActive()) {
-            QAccessibleTextSelectionEvent selection(
-                this, textCursor().selectionStart(), textCursor().selectionEnd());
-            QAccessible::updateAccessibility(&selection);
+            QAccessibleTextCursorEvent caret(this, textCursor().position());
+            QAccessible::updateAccessibility(&caret);
         }
         return true;
     }

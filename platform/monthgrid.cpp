@@ -43,7 +43,6 @@ TMonthGrid::TMonthGrid(QWidget* parent, QDate date)
     InstallAccessibleInterfaces();
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
-    UpdateAccessibleText();
 }
 
 void TMonthGrid::SetYear(int year)
@@ -76,7 +75,6 @@ void TMonthGrid::Encode(int year, int month, int day)
     FDate = date;
     if (otherMonth)
         RenewAccessibleCells(this);
-    UpdateAccessibleText();
     NotifyCurrentCell(this, *this);
     update();
 }
@@ -116,7 +114,6 @@ QString TMonthGrid::GridCellText(int column, int row) const
 void TMonthGrid::SetToday(QDate today)
 {
     FToday = today;
-    UpdateAccessibleText();
 }
 
 QString TMonthGrid::DayName(QDate date) const
@@ -293,9 +290,4 @@ void TMonthGrid::keyPressEvent(QKeyEvent* event)
         SetDay(target.day());
     else if (target.isValid())
         emit DateRequested(target);
-}
-
-void TMonthGrid::UpdateAccessibleText()
-{
-    setAccessibleDescription(DayName(FDate));
 }

@@ -92,7 +92,6 @@ private:
     int FirstCellIndex() const; // cells before the 1st, counted from the header's first day
     QSize CellSize() const;
     QPoint GridOrigin() const;
-    void UpdateAccessibleText();
 
     QDate FDate;
     QDate FToday;

@@ -27,7 +27,6 @@ TStringGrid::TStringGrid(int colCount, int rowCount, int cellSize, QWidget* pare
     InstallAccessibleInterfaces();
     FCells.resize(colCount * rowCount);
     setFocusPolicy(Qt::StrongFocus);
-    UpdateAccessibleText();
 }
 
 QString TStringGrid::Cell(int col, int row) const
@@ -42,8 +41,6 @@ void TStringGrid::SetCell(int col, int row, const QString& text)
     if (col < 0 || col >= FColCount || row < 0 || row >= FRowCount)
         return;
     FCells[row * FColCount + col] = text;
-    if (QPoint(col, row) == FCurrent)
-        UpdateAccessibleText();
     update(CellRect(col, row));
 }
 
@@ -86,7 +83,6 @@ void TStringGrid::MoveTo(int col, int row)
     emit SelectCell(col, row);
     FCurrent = { col, row };
     FSelection = { FCurrent, FCurrent };
-    UpdateAccessibleText();
     NotifyCurrentCell(this, *this);
     update();
 }
@@ -226,10 +222,4 @@ QString TStringGrid::GridCellName(int column, int row) const
 void TStringGrid::SetCellNames(std::function<QString(int col, int row)> names)
 {
     FCellNames = std::move(names);
-    UpdateAccessibleText();
-}
-
-void TStringGrid::UpdateAccessibleText()
-{
-    setAccessibleDescription(GridCellName(FCurrent.x(), FCurrent.y()));
 }

@@ -67,7 +67,6 @@ private:
     bool IsFixed(int col, int row) const { return col < FixedCols || row < FixedRows; }
     QPoint Clamped(QPoint cell) const;
     void MarkTo(QPoint cell);
-    void UpdateAccessibleText();
 
     int FColCount;
     int FRowCount;

@@ -22,20 +22,41 @@ AudioOutputMethod "libao"
 
 # One utterance in Orca's debug log: Orca 43 writes the voice right after the closing quote,
 # later releases after a space; what follows the quote is never read.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?:[ {].*)?$")
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?:[ {].*)?$", re.DOTALL)
+# The start of a record of the log: its time.
+RECORD = re.compile(r"\d\d:\d\d:\d\d\.\d+ - ")
 
 
-def spoken_in(text):
-    """The utterances of a debug log, oldest first."""
-    found = []
-    for line in text.splitlines():
+class SpeechLog:
+    """The utterances of a debug log, read a line at a time as it comes, oldest first. A text
+    with a line break in it (a line of a document, which ends in one) goes on over the next
+    lines until its closing quote: Orca 48 indents them to where the record's message starts."""
+
+    def __init__(self):
+        self.utterances = []
+        self.open = None  # (the message's column, the record so far) until its quote closes
+
+    def feed(self, line):
+        if self.open is not None:
+            column, record = self.open
+            if RECORD.match(line):  # never closed: a new record begins
+                self.open = None
+            else:
+                if not line[:column].strip():
+                    line = line[column:]
+                self.close(column, record + "\n" + line)
+                return
         at = line.find("SPEECH OUTPUT: '")
-        if at < 0:
-            continue
-        match = UTTERANCE.search(line, at)
+        if at >= 0:
+            self.close(at, line[at:])
+
+    def close(self, column, record):
+        match = UTTERANCE.match(record)
         if match:
-            found.append(match.group(1))
-    return found
+            self.utterances.append(match.group(1))
+            self.open = None
+        else:
+            self.open = (column, record)
 
 
 class LogCopy(threading.Thread):
@@ -45,7 +66,8 @@ class LogCopy(threading.Thread):
     def __init__(self, fd, path):
         super().__init__(daemon=True)
         self.fd, self.path = fd, path
-        self.utterances = []
+        self.speech = SpeechLog()
+        self.utterances = self.speech.utterances
 
     def run(self):
         rest = b""
@@ -59,7 +81,8 @@ class LogCopy(threading.Thread):
                     break
                 out.write(data)
                 *lines, rest = (rest + data).split(b"\n")
-                self.utterances += spoken_in(b"\n".join(lines).decode(errors="replace"))
+                for line in lines:
+                    self.speech.feed(line.decode(errors="replace"))
         os.close(self.fd)
 
 

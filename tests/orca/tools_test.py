@@ -102,7 +102,7 @@ class Tools(ToolCase):
         where it goes."""
         self.open_from_menu("a", "Vexa Calculator  Version 1.02")
         lines = ("dialog", "Programm   : Calculator", "Version       : 1.02", "Free software by Vexa Soft",
-                 "OK push button")
+                 "OK", orca_test.spoken_roles()[orca_test.atspi.ROLE_PUSH_BUTTON])
         orca_test.READER.hear("Orca to read the box", lambda said: self.in_order(said, lines))
         self.step("Tab", "Vexa Soft home page link", "https://www.example.org/")
         self.step("Tab", "Home Page link", "https://www.example.org/calculator/")
