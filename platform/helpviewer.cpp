@@ -145,7 +145,11 @@ protected:
                 setTextCursor(before);
                 return QWidget::focusNextPrevChild(next);
             }
-            if (!textCursor().charFormat().anchorHref().isEmpty())
+            // The link's own first character: a cursor's format is that of the character
+            // before its position, which going backwards is the one before the link.
+            QTextCursor first(document());
+            first.setPosition(textCursor().selectionStart() + 1);
+            if (!first.charFormat().anchorHref().isEmpty())
                 break;
         }
         if (QAccessible::isActive()) {

@@ -148,7 +148,14 @@ public slots:
     }
     QDBusVariant GetProperty(int id, const QString& name)
     {
-        return QDBusVariant(FMenu->Properties(id, { name }).value(name));
+        // A property an item leaves out has the protocol's default: shown and enabled for
+        // those two, else empty. An invalid variant would make no reply at all.
+        const QVariant value = FMenu->Properties(id, { name }).value(name);
+        if (value.isValid())
+            return QDBusVariant(value);
+        if (name == QLatin1String("visible") || name == QLatin1String("enabled"))
+            return QDBusVariant(true);
+        return QDBusVariant(QString());
     }
     void Event(int id, const QString& eventId, const QDBusVariant&, uint) { FMenu->Event(id, eventId); }
     QList<int> EventGroup(const TDBusMenuEventList& events)

@@ -109,6 +109,8 @@ void PopUpMenu(QMenu* menu, const QPoint& pos)
 void PopUpMenu(QMenu* menu, const QPoint& pos, bool mayBeRefused)
 {
     if (mayBeRefused && !HasParentSurface(menu)) {
+        // The window is filled from the menu as it stands, brought up to date as a popup is.
+        emit menu->aboutToShow();
         OpenAsWindow(menu, pos);
         return;
     }

@@ -17,6 +17,7 @@ from person import MAIN_NAME, MAIN_TITLE, Person  # noqa: E402
 
 WATCHER = os.path.join(os.path.dirname(HERE), "wayland", "sni_watcher.py")
 ITEM = "org.kde.StatusNotifierItem"
+DBUSMENU = "com.canonical.dbusmenu"
 TRAY_MENU = ["Restore", "About", "Calendar", "Chars Map", "Exit"]
 
 BIN_DIR = None
@@ -77,6 +78,12 @@ class NotifierItem(unittest.TestCase):
         # The picture a panel draws when it has no icon theme entry to look up.
         sizes = [(int(w), int(h), len(pixels)) for w, h, pixels in self.prop(item, "IconPixmap")]
         self.assertIn((22, 22, 22 * 22 * 4), sizes)
+        # The menu answers for a property an item leaves out with the protocol's default.
+        menu = self.bus.get_object(item.bus_name, str(self.prop(item, "Menu")))
+        _, (root, _, children) = menu.GetLayout(0, 1, [], dbus_interface=DBUSMENU)
+        first = int(children[0][0])
+        self.assertEqual(menu.GetProperty(first, "icon-name", dbus_interface=DBUSMENU), "")
+        self.assertTrue(menu.GetProperty(first, "visible", dbus_interface=DBUSMENU))
         item.Activate(0, 0, dbus_interface=ITEM)
         wait_for("the window back", lambda: self.person.mapped(self.wid))
         wait_for("the item to go", lambda: self.items() == [])

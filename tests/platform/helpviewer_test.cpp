@@ -453,8 +453,6 @@ void THelpViewerTest::ReadByKeysAsADocument()
             stops << browser->textCursor().selectedText();
     }
     QVERIFY(QApplication::focusWidget() != browser);
-    QVERIFY2(!stops.isEmpty() && QStringList({ "twenty", "thirty" }).contains(stops.last()),
-        qPrintable(stops.join(QLatin1Char(','))));
-    for (const QString& stop : stops)
-        QVERIFY2(stop == QLatin1String("twenty") || stop == QLatin1String("thirty"), qPrintable(stop));
+    // Every link on the way, those that do not start their paragraph too.
+    QCOMPARE(stops, QStringList({ "thirty", "twenty" }));
 }

@@ -47,7 +47,10 @@ private slots:
         hex->setCheckable(true);
         hex->setChecked(true);
         QSignalSpy chosen(about, &QAction::triggered);
+        // The menu's owner brings its items up to date as it is about to show.
+        QSignalSpy updated(menu, &QMenu::aboutToShow);
         PopUpMenu(menu, QPoint(40, 30), true);
+        QVERIFY(!updated.isEmpty());
         if (ownerShown)
             menu->close();
         QMenu* window = nullptr;
