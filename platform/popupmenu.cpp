@@ -36,6 +36,29 @@ QAction* CurrentItem(const QMenu* menu)
     return current;
 }
 
+// Marks the menu's current item once the mouse button that opened it is released, then goes.
+class TMarkAfterRelease : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonRelease && type != QEvent::Hide)
+            return false;
+        auto* menu = static_cast<QMenu*>(watched);
+        if (type == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, menu, [menu] {
+                if (menu->isVisible() && !menu->activeAction())
+                    menu->setActiveAction(CurrentItem(menu));
+            });
+        deleteLater();
+        menu->removeEventFilter(this);
+        return false;
+    }
+};
+
 // Closes the menu's window once it has had the keyboard and loses it, as a click elsewhere
 // closes a popup.
 class TCloseOnLeaving : public QObject {
@@ -135,5 +158,13 @@ void PopUpMenu(QMenu* menu, const QPoint& pos, bool mayBeRefused)
             QTimer::singleShot(0, menu, [menu, pos] { OpenAsWindow(menu, pos); });
     });
     menu->popup(pos);
-    menu->setActiveAction(CurrentItem(menu));
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+        menu->setActiveAction(CurrentItem(menu));
+        return;
+    }
+    // Opened by a press still held (a right click opens its menu on the press): the release
+    // comes at the menu's corner, which lies on the first item where the style draws no
+    // margin, and Qt 6.11 closes the menu on that release when the item is already marked.
+    // The current item is marked once the button is up, unless the mouse marked one.
+    menu->installEventFilter(new TMarkAfterRelease(menu));
 }

@@ -106,6 +106,27 @@ private slots:
         QVERIFY(shown->activeAction());
         QCOMPARE(shown->activeAction()->text(), current);
     }
+    // A right click opens its menu on the press: the item is marked once the button is up,
+    // for the release at the menu's corner may lie on it, and then the menu stays open.
+    void MarksItsCurrentItemOnceThePressIsReleased()
+    {
+        QWidget owner;
+        owner.resize(200, 100);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        auto* menu = new QMenu(&owner);
+        menu->addAction(QStringLiteral("About"));
+        menu->addAction(QStringLiteral("Exit"));
+        QTest::mousePress(&owner, Qt::RightButton, {}, QPoint(20, 20));
+        const QPoint corner = owner.mapToGlobal(QPoint(20, 20));
+        PopUpMenu(menu, corner, false);
+        QVERIFY(menu->isVisible());
+        QVERIFY(!menu->activeAction());
+        QTest::mouseRelease(menu, Qt::RightButton, {}, menu->mapFromGlobal(corner));
+        QTRY_VERIFY(menu->activeAction());
+        QCOMPARE(menu->activeAction()->text(), QStringLiteral("About"));
+        QVERIFY(menu->isVisible());
+    }
 
     void WindowClosesWhenAnotherTakesTheKeyboard()
     {
