@@ -4,6 +4,7 @@
 #   tools_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]
 import datetime
 import os
+import re
 import sys
 import unittest
 
@@ -44,9 +45,16 @@ class ToolCase(Case):
         return said
 
     @staticmethod
-    def in_order(lines, texts):
-        said, at = " | ".join(lines), 0
+    def spaced(text):
+        """The text with its blanks as Orca 49 speaks them, where Orca 48 kept them as they
+        stand: none before a punctuation mark, and a run of them as one."""
+        return re.sub(r" ([,.:;!?])", r"\1", " ".join(text.split()))
+
+    @classmethod
+    def in_order(cls, lines, texts):
+        said, at = cls.spaced(" | ".join(lines)), 0
         for text in texts:
+            text = cls.spaced(text)
             at = said.find(text, at)
             if at < 0:
                 return False
@@ -68,8 +76,9 @@ class Tools(ToolCase):
         said = self.step("Right", long_date(following))
         self.assertNotIn(long_date(following + datetime.timedelta(days=1)), " ".join(said))
         said = self.step("Down", long_date(following + datetime.timedelta(days=7)))
-        self.assertEqual([line for line in said if ", %d" % following.year in line],
-                         [long_date(following + datetime.timedelta(days=7)) + "."])
+        # The date alone, closed with a period by Orca 48 and without by Orca 49.
+        self.assertEqual([line.removesuffix(".") for line in said if ", %d" % following.year in line],
+                         [long_date(following + datetime.timedelta(days=7))])
         day = following + datetime.timedelta(days=7)
         self.step("ctrl+Next", long_date(day.replace(year=day.year + 1)))
         day = day.replace(year=day.year + 1)
