@@ -56,7 +56,6 @@ public:
     QString HeaderText(int column) const;
 
     // The day marked as today for assistive technology; none unless set.
-    QDate Today() const { return FToday; }
     void SetToday(QDate today);
     // What assistive technology reads for a day: the full date in the language's long
     // format, and whether it is today ("Saturday, January 9, 2027, today").

@@ -6,7 +6,6 @@
 
 #include "calculator/ui/mathcalc_tables.h"
 
-#include "calculator/calcstate.h"
 #include "platform/accessible.h"
 #include "platform/application.h"
 
