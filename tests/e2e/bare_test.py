@@ -18,10 +18,9 @@ DESKTOP = None
 
 
 class BareDesktop(Desktop):
-    def start(self):
+    def set_up(self):
         self.env["DISPLAY"] = self.start_xvfb("1024x768")[1]
         self.start_buses()
-        return self
 
 
 def setUpModule():

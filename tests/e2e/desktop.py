@@ -75,11 +75,10 @@ class Desktop(harness.Desktop):
             "VEXA_E2E_OPENER_LOG": self.opener_log,
         })
 
-    def start(self):
+    def set_up(self):
         self.env["DISPLAY"] = self.start_xvfb("1024x768")[1]
         self.start_buses()
         self._start_wm()
-        return self
 
     def _start_wm(self):
         rc = os.path.join(self.root, "openbox-rc.xml")

@@ -100,6 +100,18 @@ class Desktop:
         self.procs.append(proc)
         return proc
 
+    def start(self):
+        """Brings the desktop up with set_up(); what had started when a step fails is ended."""
+        try:
+            self.set_up()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def set_up(self):
+        raise NotImplementedError
+
     def start_xvfb(self, size):
         """An Xvfb of size ("WxH") on a display it picks itself: the process and the display."""
         read, write = os.pipe()

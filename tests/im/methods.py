@@ -131,11 +131,25 @@ class Fcitx:
                                  "type='method_call',interface='org.fcitx.Fcitx.InputContext1'"],
                                 env=self.env, stdout=subprocess.PIPE)
         threading.Thread(target=self._read_monitor, args=(monitor.stdout,), daemon=True).start()
-        self.proc = desktop.spawn(["fcitx5", "--disable=all", "--enable=" + ",".join(self.ADDONS + (im,))], env=self.env)
-        # It answers once its bus name is taken; "0" while no client has the focus.
-        wait_for("Fcitx 5 on the bus", lambda: self.remote().returncode == 0)
+        self.log = os.path.join(root, "log")
+        with open(self.log, "w") as log:
+            self.proc = desktop.spawn(["fcitx5", "--disable=all", "--enable=" + ",".join(self.ADDONS + (im,))],
+                                      env=self.env, stderr=log)
+        # Asked for by name before it owns it, the bus would start the stock one in its place
+        # (Debian installs an activation file), which takes the name while this one gives up:
+        # so no call goes to the name until the bus says it is owned.
+        wait_for("Fcitx 5 on the bus", self._owns_name)
         self.im = im
         self.client_env = {"QT_IM_MODULE": "fcitx"}
+
+    def _owns_name(self):
+        if self.proc.poll() is not None:
+            with open(self.log, errors="replace") as f:
+                raise RuntimeError("Fcitx 5 ended (%d):\n%s" % (self.proc.returncode, f.read()[-2000:]))
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                                "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.fcitx.Fcitx5"],
+                               env=self.env, capture_output=True, timeout=10)
+        return reply.stdout.split() == [b"boolean", b"true"]
 
     def _read_monitor(self, stream):
         call = None

@@ -43,9 +43,8 @@ class Desktop(harness.Desktop):
         # event where the compositor has no seat: it asks the missing seat for its input.)
         self.env["QT_IM_MODULE"] = "none"
 
-    def start(self):
+    def set_up(self):
         self.start_buses()
-        return self
 
     def start_watcher(self, *options):
         """A StatusNotifierWatcher with a host, as a panel with a tray puts on the bus; with
