@@ -143,12 +143,23 @@ class Desktop:
 
         # The accessibility bus is ready when the launcher answers with its address.
         def a11y_address():
+            if not self.owns("org.a11y.Bus"):
+                return False
             out = subprocess.run(
                 ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
                 capture_output=True, timeout=5)
             return out.returncode == 0 and out.stdout.strip()
         wait_for("the accessibility bus", a11y_address)
+
+    def owns(self, name):
+        """Whether a client owns name on the session bus. Unlike a call to the name this starts
+        nothing: the bus would start a service Debian installs for it, which would take the
+        name from the one the test is starting."""
+        out = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                             env=self.env, capture_output=True, timeout=10)
+        return out.stdout.split() == [b"boolean", b"true"]
 
     def stop(self):
         for proc in reversed(self.procs):

@@ -135,9 +135,8 @@ class Fcitx:
         with open(self.log, "w") as log:
             self.proc = desktop.spawn(["fcitx5", "--disable=all", "--enable=" + ",".join(self.ADDONS + (im,))],
                                       env=self.env, stderr=log)
-        # Asked for by name before it owns it, the bus would start the stock one in its place
-        # (Debian installs an activation file), which takes the name while this one gives up:
-        # so no call goes to the name until the bus says it is owned.
+        # Called by name before it owns the name, the bus would start the stock Fcitx 5 in
+        # its place, whose default profile has neither engine.
         wait_for("Fcitx 5 on the bus", self._owns_name)
         self.im = im
         self.client_env = {"QT_IM_MODULE": "fcitx"}
@@ -146,10 +145,7 @@ class Fcitx:
         if self.proc.poll() is not None:
             with open(self.log, errors="replace") as f:
                 raise RuntimeError("Fcitx 5 ended (%d):\n%s" % (self.proc.returncode, f.read()[-2000:]))
-        reply = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
-                                "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.fcitx.Fcitx5"],
-                               env=self.env, capture_output=True, timeout=10)
-        return reply.stdout.split() == [b"boolean", b"true"]
+        return self.desktop.owns("org.fcitx.Fcitx5")
 
     def _read_monitor(self, stream):
         call = None
