@@ -159,7 +159,10 @@ class Results(Case):
         self.hear("255")
         # Past the take-the-result button and the 25 function buttons.
         self.press(*["Tab"] * 27)
-        said = self.hear("selected radio button")
+        # Orca says the value, the item's description, after its name and role, at times in
+        # an utterance of its own.
+        said = READER.hear("the first format with its value",
+                           lambda said: lines_with(said, "selected radio button") and lines_with(said, "255"))
         self.assertEqual(len(lines_with(said, "Result format")), 1, said)
         self.assertTrue(lines_with(said, "Decimal (Float)") and lines_with(said, "255"), said)
         for key, name, value in (("Down", "Hexadecimal", "FF"), ("Down", "Currency", "$255.00"),
