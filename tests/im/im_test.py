@@ -102,13 +102,15 @@ class Probe:
                          check=True)
 
     def settled(self, edit):
-        """The edit's pixels once two looks in a row see the same."""
-        last = [self.pixels(edit)]
-
+        """The edit's pixels once it has drawn what the input method told it last, and
+        neither heard nor drew anything more while two looks saw the same."""
         def same():
-            now = self.pixels(edit)
-            alike, last[0] = now == last[0], now
-            return alike and now
+            told = self.said(edit)
+            last = max((i for i, t in enumerate(told) if "preedit" in t), default=-1)
+            if not any("painted" in t for t in told[last + 1:]):
+                return None
+            first, second = self.pixels(edit), self.pixels(edit)
+            return first == second and len(self.said(edit)) == len(told) and first
         return wait_for("the %s edit's drawing to settle" % edit, same)
 
     def save(self, edit, name):

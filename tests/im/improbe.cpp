@@ -28,7 +28,8 @@ void Say(const QJsonObject& what)
     std::fflush(stdout);
 }
 
-// Tells of the input method's events before the edit has them.
+// Tells of the input method's events before the edit has them, and of each paint once it
+// is on the server: the call queued during the paint runs after the window's flush.
 class TInputMethodLog : public QObject {
 public:
     using QObject::QObject;
@@ -40,6 +41,13 @@ protected:
             const auto* im = static_cast<QInputMethodEvent*>(event);
             Say({ { "edit", watched->objectName() }, { "preedit", im->preeditString() },
                 { "commit", im->commitString() } });
+        } else if (event->type() == QEvent::Paint) {
+            QMetaObject::invokeMethod(
+                this,
+                [name = watched->objectName()] {
+                    Say({ { "edit", name }, { "painted", true } });
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
