@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
 # What a person can do and see: keys and clicks through the X server, the clipboard through
 # xclip, the boxes read through the accessibility bus as a screen reader reads them.
-import os
 import subprocess
 
 import harness
