@@ -3,9 +3,7 @@
 # through the server as a person drives it, and read through the accessibility bus and screenshots.
 #   e2e_test.py BIN_DIR SCREENSHOT_DIR [unittest arguments]
 import os
-import re
 import stat
-import subprocess
 import sys
 import tempfile
 import unittest

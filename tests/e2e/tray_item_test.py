@@ -13,7 +13,7 @@ sys.path.insert(0, HERE)
 
 from desktop import Desktop, Program  # noqa: E402
 from harness import settings_file, wait_for  # noqa: E402
-from person import MAIN_NAME, MAIN_TITLE, Person  # noqa: E402
+from person import MAIN_NAME, Person  # noqa: E402
 
 WATCHER = os.path.join(os.path.dirname(HERE), "wayland", "sni_watcher.py")
 ITEM = "org.kde.StatusNotifierItem"

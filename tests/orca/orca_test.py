@@ -11,7 +11,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 
 from desktop import Desktop, Program  # noqa: E402
-from harness import atspi, settings_file, wait_for  # noqa: E402
+from harness import atspi, settings_file  # noqa: E402
 from person import MAIN_NAME, Person  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 
