@@ -144,6 +144,8 @@ public slots:
         TDBusMenuItemList items;
         for (int id : ids)
             items.append({ id, FMenu->Properties(id, propertyNames) });
+        if (ids.isEmpty()) // every item, the root's included
+            AppendAll(FMenu->Layout(0, propertyNames), items);
         return items;
     }
     QDBusVariant GetProperty(int id, const QString& name)
@@ -185,6 +187,13 @@ signals:
     void ItemActivationRequested(int id, uint timestamp);
 
 private:
+    static void AppendAll(const TDBusMenuLayout& layout, TDBusMenuItemList& items)
+    {
+        items.append({ layout.Id, layout.Properties });
+        for (const TDBusMenuLayout& child : layout.Children)
+            AppendAll(child, items);
+    }
+
     TDBusMenu* FMenu;
 };
 

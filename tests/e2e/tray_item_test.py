@@ -84,6 +84,12 @@ class NotifierItem(unittest.TestCase):
         first = int(children[0][0])
         self.assertEqual(menu.GetProperty(first, "icon-name", dbus_interface=DBUSMENU), "")
         self.assertTrue(menu.GetProperty(first, "visible", dbus_interface=DBUSMENU))
+        # No ids asks for every item: the root, then each item as the layout has it.
+        every = menu.GetGroupProperties([], ["label"], dbus_interface=DBUSMENU)
+        _, (_, _, labelled) = menu.GetLayout(0, 1, ["label"], dbus_interface=DBUSMENU)
+        self.assertEqual([(int(id), props.get("label")) for id, props in every],
+                         [(0, None)] + [(int(child[0]), child[1].get("label")) for child in labelled])
+        self.assertEqual(every[-1][1]["label"], "_Exit")
         item.Activate(0, 0, dbus_interface=ITEM)
         wait_for("the window back", lambda: self.person.mapped(self.wid))
         wait_for("the item to go", lambda: self.items() == [])
