@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QtEndian>
 
@@ -43,6 +44,22 @@ void RegisterTypes()
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+// A host gives its point in the screen's own pixels, the menu is placed in the toolkit's,
+// which differ by the screen's scale (QT_SCALE_FACTOR, or the desktop's); each screen keeps
+// its top left corner in both.
+QPoint FromScreenPixels(const QPoint& native)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        const QRect logical = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        if (QRect(logical.topLeft(), (QSizeF(logical.size()) * ratio).toSize()).contains(native)
+            || screen == screens.constLast())
+            return logical.topLeft() + (native - logical.topLeft()) / ratio;
+    }
+    return native;
 }
 
 } // namespace
@@ -92,7 +109,7 @@ public:
 public slots:
     void Activate(int, int) { FItem->Activate(); }
     void SecondaryActivate(int, int) { }
-    void ContextMenu(int x, int y) { FItem->OpenMenu(QPoint(x, y)); }
+    void ContextMenu(int x, int y) { FItem->OpenMenu(FromScreenPixels(QPoint(x, y))); }
     void Scroll(int, const QString&) { }
 
 signals:

@@ -37,12 +37,15 @@ def tearDownModule():
         DESKTOP.stop()
 
 
-class NotifierItem(unittest.TestCase):
+class ItemCase(unittest.TestCase):
+    """The program with the item hidden in the tray when asked, and the bus to reach it."""
+    env = None
+
     def setUp(self):
         import dbus
         self.start_watcher()
         self.bus = dbus.bus.BusConnection(DESKTOP.env["DBUS_SESSION_BUS_ADDRESS"])
-        self.program = Program(DESKTOP, BIN_DIR, {"vexa_calc.ini": settings_file(MinToTray=1)})
+        self.program = Program(DESKTOP, BIN_DIR, {"vexa_calc.ini": settings_file(MinToTray=1)}, env=self.env)
         self.addCleanup(self.program.stop)
         self.person = Person(DESKTOP, self.program)
         self.person.window(MAIN_NAME)
@@ -69,6 +72,8 @@ class NotifierItem(unittest.TestCase):
     def prop(self, item, name):
         return item.Get(ITEM, name, dbus_interface="org.freedesktop.DBus.Properties")
 
+
+class NotifierItem(ItemCase):
     def test_the_item_names_the_program(self):
         item = self.hidden_in_the_tray()
         self.assertEqual(self.prop(item, "Title"), "Vexa Calculator")
@@ -122,6 +127,19 @@ class NotifierItem(unittest.TestCase):
                 self.person.key("Escape")
                 wait_for("the menu to close", lambda: not self.person.popups())
         self.assertTrue(self.program.alive(), self.program.stderr())
+
+
+class ScaledNotifierItem(ItemCase):
+    """The program drawn at twice the size: the host's point is in the screen's pixels."""
+    env = {"QT_SCALE_FACTOR": "2"}
+
+    def test_context_menu_opens_at_the_point_given(self):
+        item = self.hidden_in_the_tray()
+        item.ContextMenu(600, 300, dbus_interface=ITEM)
+        menu = wait_for("the menu", lambda: self.person.popups() and self.person.popups()[0])
+        DESKTOP.screenshot("tray-item-menu-scaled")
+        # Qt 6.4 tells the menu's place in its own pixels, half the screen's here.
+        self.assertEqual(self.person.extents(menu)[:2], (300, 150))
 
 
 if __name__ == "__main__":
