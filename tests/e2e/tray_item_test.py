@@ -136,10 +136,15 @@ class ScaledNotifierItem(ItemCase):
     def test_context_menu_opens_at_the_point_given(self):
         item = self.hidden_in_the_tray()
         item.ContextMenu(600, 300, dbus_interface=ITEM)
-        menu = wait_for("the menu", lambda: self.person.popups() and self.person.popups()[0])
+        wait_for("the menu", self.person.popups)
+
+        def dark(x, y):  # the root window's, where no window is
+            return DESKTOP.x(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "rgb:-"]) == b"\0\0\0"
+        # Read off the screen: the toolkit's accessible places are in its own pixels or the
+        # screen's, depending on its release.
+        wait_for("the menu's corner at the point", lambda: not dark(600, 300))
         DESKTOP.screenshot("tray-item-menu-scaled")
-        # Qt 6.4 tells the menu's place in its own pixels, half the screen's here.
-        self.assertEqual(self.person.extents(menu)[:2], (300, 150))
+        self.assertTrue(dark(599, 300) and dark(600, 299))
 
 
 if __name__ == "__main__":
