@@ -139,7 +139,8 @@ class ScaledNotifierItem(ItemCase):
         wait_for("the menu", self.person.popups)
 
         def dark(x, y):  # the root window's, where no window is
-            return DESKTOP.x(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "rgb:-"]) == b"\0\0\0"
+            return DESKTOP.x(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8",
+                              "rgb:-"]) == b"\0\0\0"
         # Read off the screen: the toolkit's accessible places are in its own pixels or the
         # screen's, depending on its release.
         wait_for("the menu's corner at the point", lambda: not dark(600, 300))
