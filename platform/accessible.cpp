@@ -557,6 +557,9 @@ TAnnouncer::TAnnouncer(QWidget* window)
     InstallAccessibleInterfaces();
     FNote->setObjectName(QStringLiteral("Announcer"));
     FNote->setProperty(NotificationProperty, true);
+    // Qt may have described the widget already, as it was made or named (Qt 6.11 does): as a
+    // plain widget, a filler, whose appearing a screen reader passes over.
+    ForgetInterface(FNote);
     FNote->setGeometry(0, 0, 1, 1);
     FNote->setFocusPolicy(Qt::NoFocus);
     FNote->hide();
