@@ -126,11 +126,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check((t.Result + t.Bin + t.Oct + t.Dec + t.Hex + t.Curr + t.Cust).empty());
         return 0;
     }
+    const auto boxesSayError = [&t] {
+        for (const std::string* box : { &t.Bin, &t.Oct, &t.Dec, &t.Hex, &t.Curr, &t.Cust })
+            Check(*box == "Error");
+    };
+    // Refused before the evaluator, which would stop at it: the parser keeps its last state.
+    if (text.find('\0') != std::string::npos) {
+        Check(t.IsError && t.Result == NulCharacterMessage);
+        boxesSayError();
+        return 0;
+    }
     Check(t.IsError == (parser.ErrorCode() != peNone));
     if (t.IsError) {
         Check(t.Result == ErrorMessage(parser.ErrorCode()));
-        for (const std::string* box : { &t.Bin, &t.Oct, &t.Dec, &t.Hex, &t.Curr, &t.Cust })
-            Check(*box == "Error");
+        boxesSayError();
         return 0;
     }
     const Real48 value = parser.Value();
