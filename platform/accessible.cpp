@@ -428,14 +428,6 @@ public:
     }
 };
 
-// Drops the interface Qt may have made already (when the widget was named or first told
-// of), so that the factory makes the next.
-void ForgetInterface(QWidget* widget)
-{
-    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
-}
-
 // A checkable button as Qt's own interface describes it, but toggled by a click.
 class TAccessibleClickedButton : public QAccessibleWidget {
 public:
@@ -505,20 +497,23 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 
 } // namespace
 
+void ForgetAccessibleInterface(QWidget* widget)
+{
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
 void ClickOnToggle(QAbstractButton* button)
 {
     button->setProperty(ClickOnToggleProperty, true);
-    // Qt may have made its own interface already, when the button got its name.
-    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(button);
-    if (existing && !dynamic_cast<TAccessibleClickedButton*>(existing))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    ForgetAccessibleInterface(button);
 }
 
 void CaptionInItems(QWidget* group)
 {
     InstallAccessibleInterfaces();
     group->setProperty(CaptionInItemsProperty, true);
-    ForgetInterface(group);
+    ForgetAccessibleInterface(group);
 }
 
 void RenewAccessibleCells(QWidget* widget)
@@ -560,9 +555,8 @@ TAnnouncer::TAnnouncer(QWidget* window)
     InstallAccessibleInterfaces();
     FNote->setObjectName(QStringLiteral("Announcer"));
     FNote->setProperty(NotificationProperty, true);
-    // Qt may have described the widget already, as it was made or named (Qt 6.11 does): as a
-    // plain widget, a filler, whose appearing a screen reader passes over.
-    ForgetInterface(FNote);
+    // As a plain widget, a filler, whose appearing a screen reader passes over.
+    ForgetAccessibleInterface(FNote);
     FNote->setGeometry(0, 0, 1, 1);
     FNote->setFocusPolicy(Qt::NoFocus);
     FNote->hide();

@@ -42,6 +42,11 @@ void NotifyCurrentCellLater(QWidget* widget, const TAccessibleGridSource& grid);
 // anew, where a screen reader would keep silent for the object it has just read.
 void RenewAccessibleCells(QWidget* widget);
 
+// Drops the interface Qt may have made for the widget already, as it was made (Qt 6.11) or
+// named, so that the next is asked of the factories: for a widget just marked as one an
+// installed factory describes.
+void ForgetAccessibleInterface(QWidget* widget);
+
 // Marks a checkable button whose handlers listen to its clicks: assistive technology's toggle
 // action clicks it, where Qt's own interface would only check it and run none of them.
 void ClickOnToggle(QAbstractButton* button);
@@ -53,9 +58,9 @@ void CaptionInItems(QWidget* group);
 
 // Installs, once, the factory that gives every TAccessibleGridSource widget its table,
 // every combo box an interface that keeps its accessible name (on Linux Qt's own one
-// reports the box's text as its name, so "Expression" became "1+2" on typing), and every
-// plain frame a panel's role. Called by the constructors concerned, before Qt could
-// describe their objects itself.
+// reports the box's text as its name, so "Expression" became "1+2" on typing), every
+// plain frame a panel's role and every plain window a window's. Called by the program
+// before its first widget and by the constructors concerned.
 void InstallAccessibleInterfaces();
 
 // Says a short text through assistive technology without moving the focus: a notification

@@ -2,6 +2,8 @@
 // The document interface of a read-only text view: its text, caret and selection.
 #include "platform/accessibledocument.h"
 
+#include "platform/accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTextBlock>
@@ -186,8 +188,5 @@ void ReadAsDocument(QTextEdit* view)
     }();
     (void)installed;
     view->setProperty(DocumentProperty, true);
-    // Qt may have described the view already, when it got its name.
-    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(view);
-        existing && existing->role() != QAccessible::Document)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    ForgetAccessibleInterface(view);
 }

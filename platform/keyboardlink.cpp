@@ -2,6 +2,7 @@
 // TKeyboardLink: the focus, its frame, the keys that follow the link, and its accessible role.
 #include "platform/keyboardlink.h"
 
+#include "platform/accessible.h"
 #include "platform/application.h"
 
 #include <QAccessible>
@@ -95,10 +96,7 @@ TKeyboardLink::TKeyboardLink(QWidget* control, std::function<void()> handler)
         return true;
     }();
     (void)installed;
-    // Qt may have described the control already, when it got its name.
-    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(control);
-        existing && existing->role() != QAccessible::Link)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    ForgetAccessibleInterface(control);
     // By Tab alone: a click follows the link and leaves the focus where it was, so Enter
     // still presses the default button.
     control->setFocusPolicy(Qt::TabFocus);
