@@ -81,18 +81,13 @@ TMathCalcDlg::~TMathCalcDlg() = default;
 void TMathCalcDlg::ConnectHandlers()
 {
     // Each size says its name, and ">>" what it did: a screen reader hears the window change.
-    connect(MiniCalcBtn, &QToolButton::clicked, this, Guard([this] {
-        MiniCalcBtnClick();
-        Say(MiniCalcBtn->accessibleName());
-    }));
-    connect(MidiCalcBtn, &QToolButton::clicked, this, Guard([this] {
-        MidiCalcBtnClick();
-        Say(MidiCalcBtn->accessibleName());
-    }));
-    connect(MaxiCalcBtn, &QToolButton::clicked, this, Guard([this] {
-        MaxiCalcBtnClick();
-        Say(MaxiCalcBtn->accessibleName());
-    }));
+    for (const auto& [button, click] : { std::pair(MiniCalcBtn, &TMathCalcDlg::MiniCalcBtnClick),
+             std::pair(MidiCalcBtn, &TMathCalcDlg::MidiCalcBtnClick),
+             std::pair(MaxiCalcBtn, &TMathCalcDlg::MaxiCalcBtnClick) })
+        connect(button, &QToolButton::clicked, this, Guard([this, button = button, click = click] {
+            (this->*click)();
+            Say(button->accessibleName());
+        }));
     connect(SpeedButton20, &QToolButton::clicked, this, Guard([this] { HelpBtnClick(); }));
     connect(SpeedButton21, &QToolButton::clicked, this, Guard([this] { About1Click(); }));
     connect(SpeedButton22, &QToolButton::clicked, this, Guard([this] { OptionsBtnClick(); }));

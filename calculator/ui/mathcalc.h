@@ -136,6 +136,8 @@ private:
     void CreateSpeech();
     void ResultTyped();
     void SpeakSettledResult();
+    // The result shown is said, or needs saying no more: the pause's speech is called off.
+    void ResultSpoken();
     void ReadResultAloud();
     void SpeakNothingTaken();
     void SpeakFormatChange();

@@ -208,8 +208,7 @@ void TMathCalcDlg::RecalcBtnClick()
     FormulaEdit1->setEditText(QString::fromStdString(commit.Expression));
     // The screen reader reads the new text itself; a result still waiting to be said is
     // the one that was taken.
-    FResultSpeech->stop();
-    FSpokenResult = ResultEdit1->text();
+    ResultSpoken();
 }
 
 void TMathCalcDlg::PopupMenu2Popup()

@@ -66,6 +66,12 @@ void TMathCalcDlg::ResultTyped()
     FResultSpeech->start();
 }
 
+void TMathCalcDlg::ResultSpoken()
+{
+    FResultSpeech->stop();
+    FSpokenResult = ResultEdit1->text();
+}
+
 void TMathCalcDlg::SpeakSettledResult()
 {
     SettleRecalculation();
@@ -78,10 +84,9 @@ void TMathCalcDlg::SpeakSettledResult()
 
 void TMathCalcDlg::ReadResultAloud()
 {
-    FResultSpeech->stop();
     SettleRecalculation();
+    ResultSpoken();
     const QString result = ResultEdit1->text();
-    FSpokenResult = result;
     //: Said by a screen reader on Ctrl+R or Copy when the result box is empty
     Say(result.isEmpty() ? QCoreApplication::translate("TMathCalcDlg", "No result")
                          : NameAndValue(ResultEdit1->accessibleName(), result));
@@ -90,8 +95,7 @@ void TMathCalcDlg::ReadResultAloud()
 // Enter on an error takes nothing into the expression box: the message says why.
 void TMathCalcDlg::SpeakNothingTaken()
 {
-    FResultSpeech->stop();
-    FSpokenResult = ResultEdit1->text();
+    ResultSpoken();
     //: Said by a screen reader when Enter takes nothing from an expression in error; %1 is its message
     Say(QCoreApplication::translate("TMathCalcDlg", "No result to take: %1").arg(ResultEdit1->text()));
 }
@@ -104,7 +108,7 @@ void TMathCalcDlg::SpeakFormatChange()
     const int format = ResultFormatIndex();
     if (format < 0 || focusWidget() == ResultFormatItems->button(format))
         return;
-    FSpokenResult = ResultEdit1->text();
+    ResultSpoken();
     Say(NameAndValue(
         QCoreApplication::translate("TMathCalcDlg", ResultFormats[format].MenuCaption), ResultEdit1->text()));
 }
