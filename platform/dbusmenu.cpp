@@ -142,11 +142,13 @@ bool TDBusMenu::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (watched == FMenu && !FUpdateDue
         && (type == QEvent::ActionAdded || type == QEvent::ActionChanged || type == QEvent::ActionRemoved)) {
-        // Once for all the changes of one pass: a menu brought up to date changes several.
+        // A new revision at once, so that AboutToShow and GetLayout, asked in the same pass,
+        // tell of it; the signal once for all the changes of the pass (a menu brought up to
+        // date changes several).
         FUpdateDue = true;
+        ++FRevision;
         QTimer::singleShot(0, this, [this] {
             FUpdateDue = false;
-            ++FRevision;
             emit LayoutUpdated(FRevision, 0);
         });
     }

@@ -81,8 +81,13 @@ private slots:
         const uint before = dbusMenu.Revision();
         about->setVisible(false);
         about->setText(QStringLiteral("Info"));
+        // At once, as a panel's AboutToShow learns whether the menu it is about to show changed.
+        QCOMPARE(dbusMenu.Revision(), before + 1);
         QTRY_COMPARE(updated.count(), 1);
         QCOMPARE(dbusMenu.Revision(), before + 1);
+        QObject::connect(&menu, &QMenu::aboutToShow, &menu, [about] { about->setVisible(true); });
+        dbusMenu.AboutToShow(0);
+        QCOMPARE(dbusMenu.Revision(), before + 2);
     }
 
     void ClickTriggersAfterTheCall()
