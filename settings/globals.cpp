@@ -50,7 +50,8 @@ void InitGlobals(TGlobals& globals, const std::string& programFile, const TUserD
     globals.ProgramDir = ProgramDirectory(programFile);
     globals.HelpFileName = globals.ProgramDir + "vexa_calc.hlp";
     globals.DataDir = globals.ProgramDir;
-    if (FileExists(globals.ProgramDir + InstalledMarkerName) || !DirectoryAcceptsFiles(globals.ProgramDir)) {
+    if (!FileIsMissing(globals.ProgramDir + InstalledMarkerName)
+        || !DirectoryAcceptsFiles(globals.ProgramDir)) {
         // With no usable user directory either, the program directory stays, and a save
         // that cannot write there says so.
         const std::string userDir = UserDataDirectory(userDirs);

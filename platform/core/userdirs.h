@@ -28,6 +28,3 @@ std::string ProgramDirectory(const std::string& programFile);
 
 // Whether the running user may create files in the directory.
 bool DirectoryAcceptsFiles(const std::string& directory);
-
-// Whether anything the path leads to stands at fileName.
-bool FileExists(const std::string& fileName);

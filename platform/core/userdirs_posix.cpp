@@ -68,8 +68,3 @@ bool DirectoryAcceptsFiles(const std::string& directory)
 {
     return ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
-
-bool FileExists(const std::string& fileName)
-{
-    return ::access(fileName.c_str(), F_OK) == 0;
-}

@@ -73,9 +73,3 @@ bool DirectoryAcceptsFiles(const std::string& directory)
     ::CloseHandle(handle);
     return true;
 }
-
-bool FileExists(const std::string& fileName)
-{
-    const std::wstring wide = WidePath(fileName);
-    return !wide.empty() && ::GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
