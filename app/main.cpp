@@ -2,7 +2,6 @@
 // Program start: the globals, the application object, then the windows in their order.
 #include "app/startup.h"
 #include "engine/vexaparser.h"
-#include "platform/accessible.h"
 #include "platform/appicon.h"
 #include "platform/application.h"
 #include "platform/translations.h"
@@ -60,8 +59,6 @@ int main(int argc, char** argv)
     InitGlobals(globals, "/proc/self/exe");
 
     QApplication app(argc, argv);
-    // Before any widget: from Qt 6.11 a widget is described as it is made.
-    InstallAccessibleInterfaces();
     // The toolkit has taken its own options out of argv: whatever is left is not ours either.
     if (argc > 1) {
         std::fprintf(stderr,

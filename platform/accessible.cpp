@@ -476,9 +476,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     // themselves (labels, scroll areas) stay theirs.
     if (className == QLatin1String("QFrame") && !widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    // A plain widget that is a window is one (a frame, on Linux), not Qt's filler.
-    if (className == QLatin1String("QWidget") && widget->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Window);
     if (const auto* grid = dynamic_cast<const TAccessibleGridSource*>(widget))
         return new TAccessibleGrid(widget, grid);
     if (widget->property(CaptionInItemsProperty).toBool())

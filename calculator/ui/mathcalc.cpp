@@ -53,7 +53,6 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, TSecondaryWindowFactory secondaryW
     , FSecondaryWindowFactory(std::move(secondaryWindows))
     , RxTrayIcon1(std::make_unique<TTrayIcon>())
 {
-    InstallAccessibleInterfaces(); // before the window is named, and the expression box made
     setObjectName(QStringLiteral("MathCalcDlg"));
     setWindowTitle(QCoreApplication::translate("TMathCalcDlg", "Vexa Calculator   Version %1")
                        .arg(QStringLiteral(VEXA_VERSION)));
@@ -61,6 +60,7 @@ TMathCalcDlg::TMathCalcDlg(TGlobals& globals, TSecondaryWindowFactory secondaryW
     setAccessibleName(Application::Title());
     // The initial client size; the size mode applied below usually replaces it.
     setFixedSize(590, 248);
+    InstallAccessibleInterfaces(); // before the expression box exists
     CreateControls();
     CreateSpeech();
 

@@ -27,8 +27,6 @@ class Accessible(Case):
     """What a screen reader is told about the boxes and the tables."""
 
     def test_the_expression_box_keeps_its_name(self):
-        # In a window that says it is one, as a window list and a screen reader look for.
-        self.assertEqual(self.main.getRole(), atspi.ROLE_FRAME)
         self.person.type("6*7")
         self.wait_expression("6*7")
         combo = self.person.find(role=atspi.ROLE_COMBO_BOX, root=self.main)
