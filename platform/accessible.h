@@ -58,9 +58,9 @@ void CaptionInItems(QWidget* group);
 
 // Installs, once, the factory that gives every TAccessibleGridSource widget its table,
 // every combo box an interface that keeps its accessible name (on Linux Qt's own one
-// reports the box's text as its name, so "Expression" became "1+2" on typing), every
-// plain frame a panel's role and every plain window a window's. Called by the program
-// before its first widget and by the constructors concerned.
+// reports the box's text as its name, so "Expression" became "1+2" on typing), and every
+// plain frame a panel's role. Called by the constructors concerned, before Qt could
+// describe their objects itself.
 void InstallAccessibleInterfaces();
 
 // Says a short text through assistive technology without moving the focus: a notification
