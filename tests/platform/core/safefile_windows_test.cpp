@@ -208,8 +208,8 @@ TEST_F(WindowsFileTest, TheProgramDirectoryIsAbsoluteAndAWritableOneStaysClean)
     EXPECT_EQ(EntryCount(Dir.Path()), 0u) << "the probe is gone";
     EXPECT_FALSE(DirectoryAcceptsFiles(Dir / "none/"));
     WriteBytes(Dir / "marker", "");
-    EXPECT_TRUE(FileExists(Dir / "marker"));
-    EXPECT_FALSE(FileExists(Dir / "none"));
+    EXPECT_FALSE(FileIsMissing(Dir / "marker"));
+    EXPECT_TRUE(FileIsMissing(Dir / "none"));
 }
 
 } // namespace
